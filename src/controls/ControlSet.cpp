@@ -1,0 +1,104 @@
+#include "ControlSet.h"
+
+#include <stdexcept>
+
+namespace stolbik {
+
+Control& ControlSet::add(Control control)
+{
+    if (index_.count(control.name) != 0)
+        throw std::logic_error("duplicate control " + control.name);
+    index_.emplace(control.name, controls_.size());
+    controls_.push_back(std::move(control));
+    return controls_.back();
+}
+
+bool ControlSet::has(std::string_view name) const { return index_.find(name) != index_.end(); }
+
+const Control& ControlSet::at(std::string_view name) const
+{
+    auto it = index_.find(name);
+    if (it == index_.end())
+        throw std::out_of_range("no control " + std::string(name));
+    return controls_[it->second];
+}
+
+Control& ControlSet::mut(std::string_view name) { return const_cast<Control&>(at(name)); }
+
+void ControlSet::changed()
+{
+    ++revision_;
+    if (listener_)
+        listener_();
+}
+
+void ControlSet::setVisible(std::string_view name, bool visible)
+{
+    Control& c = mut(name);
+    if (c.visible == visible)
+        return;
+    c.visible = visible;
+    changed();
+}
+
+void ControlSet::setEnabled(std::string_view name, bool enabled)
+{
+    Control& c = mut(name);
+    if (c.enabled == enabled)
+        return;
+    c.enabled = enabled;
+    changed();
+}
+
+void ControlSet::setLeft(std::string_view name, int left)
+{
+    Control& c = mut(name);
+    if (c.rect.left == left)
+        return;
+    c.rect.left = left;
+    changed();
+}
+
+void ControlSet::setTop(std::string_view name, int top)
+{
+    Control& c = mut(name);
+    if (c.rect.top == top)
+        return;
+    c.rect.top = top;
+    changed();
+}
+
+void ControlSet::setText(std::string_view name, std::string text)
+{
+    Control& c = mut(name);
+    if (c.text == text)
+        return;
+    c.text = std::move(text);
+    changed();
+}
+
+void ControlSet::setTextColour(std::string_view name, Colour colour)
+{
+    Control& c = mut(name);
+    if (c.textColour == colour)
+        return;
+    c.textColour = colour;
+    changed();
+}
+
+const Control* ControlSet::hitTest(int x, int y) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const Control& c = *it;
+        if (c.kind != Kind::Picture && c.kind != Kind::Label)
+            continue;
+        if (!c.visible || !c.rect.contains(x, y))
+            continue;
+        if (c.kind == Kind::Picture && !c.enabled)
+            continue;
+        return &c;
+    }
+    return nullptr;
+}
+
+} // namespace stolbik

@@ -1,0 +1,43 @@
+#include "PointerRouter.h"
+
+#include <utility>
+
+namespace stolbik {
+
+PointerRouter::PointerRouter(ControlSet& controls, ClickAction click)
+    : controls_(controls), click_(std::move(click))
+{
+}
+
+void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick)
+{
+    if (button != PointerButton::Primary || !captured_.empty())
+        return;
+    const Control* target = controls_.hitTest(x, y);
+    if (target == nullptr)
+        return;
+    captured_ = target->name;
+    pressedLook_ = target->pressedLook;
+    doubleClick_ = doubleClick;
+    if (!pressedLook_.empty()) {
+        controls_.hide(captured_);
+        controls_.show(pressedLook_);
+    }
+}
+
+void PointerRouter::release(int x, int y, PointerButton button)
+{
+    if (button != PointerButton::Primary || captured_.empty())
+        return;
+    // Taken out first: the click action may open a modal question whose own events come back here.
+    const std::string name = std::exchange(captured_, {});
+    const std::string look = std::exchange(pressedLook_, {});
+    if (!doubleClick_ && controls_.at(name).rect.contains(x, y))
+        click_(name);
+    if (!look.empty()) {
+        controls_.show(name);
+        controls_.hide(look);
+    }
+}
+
+} // namespace stolbik

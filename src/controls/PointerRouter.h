@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ControlSet.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace stolbik {
+
+enum class PointerButton : std::uint8_t { Primary, Secondary, Middle };
+
+// Turns pointer presses and releases on a screen's pictures and labels into click actions,
+// with the image-button rule: a press on a picture that has a pressed look hides the picture and
+// shows the pressed look; the release goes to the pressed control wherever the pointer is, runs the
+// click action only when it is inside that control and is not the second press of a double click,
+// and then always shows the picture again and hides the pressed look.
+// Only the primary button works the controls; the others are ignored, so nothing is left stuck.
+class PointerRouter {
+public:
+    using ClickAction = std::function<void(std::string_view control)>;
+
+    PointerRouter(ControlSet& controls, ClickAction click);
+
+    void press(int x, int y, PointerButton button, bool doubleClick = false);
+    void release(int x, int y, PointerButton button);
+
+    // The control that holds the pointer between a press and its release, or empty.
+    const std::string& captured() const { return captured_; }
+
+private:
+    ControlSet& controls_;
+    ClickAction click_;
+    std::string captured_;
+    std::string pressedLook_;
+    bool doubleClick_ = false;
+};
+
+} // namespace stolbik
