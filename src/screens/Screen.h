@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ControlSet.h"
+#include "Services.h"
+
+#include <memory>
+#include <string_view>
+
+namespace stolbik {
+
+// One of the three screens as the view sees it: its controls, the click actions of its pictures,
+// labels and buttons by control name, and the tick of its coin timer.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual ScreenId id() const = 0;
+    virtual std::string_view title() const = 0; // the window title, UTF-8
+
+    ControlSet& controls() { return controls_; }
+    const ControlSet& controls() const { return controls_; }
+
+    // The click action of a control (picture, label, push or level button). Names without an action,
+    // and controls that are hidden or disabled, are ignored.
+    virtual void click(std::string_view control) = 0;
+    // One tick of the coin timer; only the column screens have one.
+    virtual void tick() {}
+
+protected:
+    explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}
+
+private:
+    ControlSet controls_;
+};
+
+// What the screens need from outside, shared by all three.
+struct Services {
+    SoundPlayer& sound;
+    RandomSource& random;
+    Dialogs& dialogs;
+    ScoreFiles& scores;
+    ScreenHost& host;
+};
+
+// Each factory runs the screen's creation steps (its own timer start value, seeding the random
+// source). The program creates them in this order: subtraction, addition, multiplication.
+std::unique_ptr<Screen> makeVych(const Services& services, Timer& coinTimer);
+std::unique_ptr<Screen> makeSum(const Services& services, Timer& coinTimer);
+std::unique_ptr<Screen> makeUmn(const Services& services);
+
+} // namespace stolbik
