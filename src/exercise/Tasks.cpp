@@ -62,7 +62,9 @@ constexpr std::array<LevelRule, 5> subtractionLevels{{
      {digit, digit, digit, empty}},
 }};
 
-constexpr std::array<Column, 4> operandColumns{Column::E, Column::D, Column::S, Column::T};
+// Operand cells by column E, D, S, T (names spelled out: this runs for every task).
+constexpr std::array<const char*, 4> upperCells{"LS1E", "LS1D", "LS1S", "LS1T"};
+constexpr std::array<const char*, 4> lowerCells{"LS2E", "LS2D", "LS2S", "LS2T"};
 
 std::uint8_t makeDigit(const DigitRule& rule, const Digits& upper, RandomSource& random) {
     switch (rule.kind) {
@@ -80,14 +82,14 @@ std::uint8_t makeDigit(const DigitRule& rule, const Digits& upper, RandomSource&
 
 // Draws and writes one operand; returns its value.
 std::int32_t makeOperand(const std::array<DigitRule, 3>& rules, const std::array<CellLook, 4>& looks,
-                         std::string (*cell)(Column), Digits& digits, const Digits& upper,
+                         const std::array<const char*, 4>& cells, Digits& digits, const Digits& upper,
                          ControlSet& controls, RandomSource& random) {
     for (int i = 0; i < 3; ++i) {
         digits[i] = makeDigit(rules[i], upper, random);
-        if (rules[i].kind != K::Unused) controls.setText(cell(operandColumns[i]), std::to_string(digits[i]));
+        if (rules[i].kind != K::Unused) controls.setText(cells[i], std::to_string(digits[i]));
     }
     for (int i = 0; i < 4; ++i) {
-        const std::string name = cell(operandColumns[i]);
+        const char* name = cells[i];
         if (looks[i] == CellLook::Hidden) {
             controls.hide(name);
             continue;
@@ -111,9 +113,9 @@ void generateTask(Operation op, ExerciseState& state, ControlSet& controls, Rand
         if (r.level == state.level) rule = &r;
     if (rule == nullptr) return;
 
-    state.firstNumber = makeOperand(rule->upper, rule->upperCells, upperCell, state.firstDigit,
+    state.firstNumber = makeOperand(rule->upper, rule->upperCells, upperCells, state.firstDigit,
                                     state.firstDigit, controls, random);
-    state.secondNumber = makeOperand(rule->lower, rule->lowerCells, lowerCell, state.secondDigit,
+    state.secondNumber = makeOperand(rule->lower, rule->lowerCells, lowerCells, state.secondDigit,
                                      state.firstDigit, controls, random);
     state.expectedResult = op == Operation::Addition ? state.firstNumber + state.secondNumber
                                                      : state.firstNumber - state.secondNumber;
