@@ -33,16 +33,14 @@ inline std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
 inline std::optional<Wav> readWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
-        return std::nullopt;
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return std::nullopt;
     Wav w;
     bool haveFormat = false;
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::string id = b.substr(at, 4);
         const std::uint32_t size = le(b, at + 4, 4);
         const std::size_t body = at + 8;
-        if (body + size > b.size())
-            return std::nullopt;
+        if (body + size > b.size()) return std::nullopt;
         if (id == "fmt " && size >= 16) {
             w.format = static_cast<int>(le(b, body, 2));
             w.channels = static_cast<int>(le(b, body + 2, 2));
@@ -55,8 +53,7 @@ inline std::optional<Wav> readWav(const std::filesystem::path& path) {
         }
         at = body + size + (size & 1);
     }
-    if (!haveFormat || w.channels <= 0 || w.rate <= 0)
-        return std::nullopt;
+    if (!haveFormat || w.channels <= 0 || w.rate <= 0) return std::nullopt;
     return w;
 }
 

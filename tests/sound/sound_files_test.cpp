@@ -65,7 +65,8 @@ TEST_P(ShippedSound, IsQuiet16BitPcmOfItsLengthStartingAndEndingInSilence) {
 
     for (int c = 0; c < wav->channels; ++c) {
         EXPECT_LE(std::abs(wav->samples[c]), nearZero) << "click at the start";
-        EXPECT_LE(std::abs(wav->samples[wav->samples.size() - wav->channels + c]), nearZero) << "click at the end";
+        EXPECT_LE(std::abs(wav->samples[wav->samples.size() - wav->channels + c]), nearZero)
+            << "click at the end";
     }
 }
 

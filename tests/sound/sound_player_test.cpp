@@ -38,14 +38,18 @@ double secondsToRun(const auto& action) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
-fs::path programDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path programDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 // Each test runs in a fresh, empty working folder, so the shipped sounds are found beside the
 // program unless a test puts a Sounds folder of its own here.
 class SoundPlayerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous = fs::current_path();
         folder = fs::temp_directory_path() / ("stolbik_sound_" + std::to_string(::getpid()));
@@ -69,9 +73,9 @@ protected:
 TEST_F(SoundPlayerTest, AcceptsOnlyPlainNamesUnderSounds) {
     const SdlSoundPlayer player;
     const std::string shipped = (programDir() / "Sounds/boing.wav").string();
-    for (const std::string name : {"", "boing.wav", "Sounds", "Sounds/", "Sounds/./boing.wav",
-                                   "Sounds/../Sounds/boing.wav", "../Sounds/boing.wav", "./Sounds/boing.wav",
-                                   "Pictures/boing.wav", "Sounds/none.wav"})
+    for (const std::string name :
+         {"", "boing.wav", "Sounds", "Sounds/", "Sounds/./boing.wav", "Sounds/../Sounds/boing.wav",
+          "../Sounds/boing.wav", "./Sounds/boing.wav", "Pictures/boing.wav", "Sounds/none.wav"})
         EXPECT_FALSE(player.resolve(name)) << '"' << name << '"';
     ASSERT_TRUE(fs::exists(shipped));
     EXPECT_FALSE(player.resolve(shipped)) << "absolute paths are refused";
@@ -118,7 +122,8 @@ TEST_F(SoundPlayerTest, SyncPlayReturnsWhenTheSoundHasEnded) {
     SdlSoundPlayer player;
     ASSERT_TRUE(player.hasDevice());
     player.play("Sounds/Drum2.wav", PlayMode::Async);
-    for (const auto& [name, length] : {std::pair{"Sounds/Drum1.wav", drum1Seconds}, {"Sounds/kuku.wav", kukuSeconds}}) {
+    for (const auto& [name, length] :
+         {std::pair{"Sounds/Drum1.wav", drum1Seconds}, {"Sounds/kuku.wav", kukuSeconds}}) {
         const double took = secondsToRun([&] { player.play(name, PlayMode::Sync); });
         EXPECT_GE(took, length) << name;
         EXPECT_LT(took, length + lateness) << name;
@@ -132,7 +137,8 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
     SdlSoundPlayer player;
     ASSERT_TRUE(player.hasDevice());
     player.play("Sounds/Drum2.wav", PlayMode::Async);
-    for (const char* name : {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
+    for (const char* name :
+         {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
         for (const PlayMode mode : {PlayMode::Async, PlayMode::Sync}) {
             const double before = player.queuedSeconds();
             EXPECT_LT(secondsToRun([&] { player.play(name, mode); }), 0.05) << name;
@@ -144,10 +150,9 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
 
 // Sets an environment variable for the lifetime of the guard.
 class EnvGuard {
-public:
+  public:
     EnvGuard(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name))
-            previous = old;
+        if (const char* old = std::getenv(name)) previous = old;
         ::setenv(name, value, 1);
     }
     ~EnvGuard() {
@@ -157,7 +162,7 @@ public:
             ::unsetenv(name);
     }
 
-private:
+  private:
     const char* name;
     std::optional<std::string> previous;
 };
