@@ -62,12 +62,15 @@ Signal tom(double freq, double decay, double length, Noise& noise) {
 Signal snare(double length, Noise& noise) {
     Signal s(samples(length));
     double low = 0.0;
+    double lower = 0.0;
     double phase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) * dt;
-        low += 0.35 * (noise.next() - low);
+        low += 0.3 * (noise.next() - low); // two poles: a soft brush rather than a hiss
+        lower += 0.3 * (low - lower);
         phase += twoPi * 190.0 * dt;
-        s[i] = attackDecay(t, 0.001, 0.035) * 0.8 * low + attackDecay(t, 0.002, 0.03) * 0.5 * std::sin(phase);
+        s[i] =
+            attackDecay(t, 0.001, 0.035) * 1.4 * lower + attackDecay(t, 0.002, 0.03) * 0.5 * std::sin(phase);
     }
     return s;
 }
