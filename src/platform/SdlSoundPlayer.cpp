@@ -23,7 +23,6 @@ constexpr auto pollInterval = std::chrono::milliseconds(5);
 // Once SDL's queue is empty, up to two device buffers and the sound server's own latency are
 // still on their way to the speaker; a synchronous play waits for them so the tail is heard.
 constexpr double serverLatency = 0.05;
-// A device that stops taking data must not hold the screen forever.
 constexpr double stallAllowance = 2.0;
 
 void sleepSeconds(double seconds) {
@@ -57,7 +56,15 @@ SdlSoundPlayer::SdlSoundPlayer() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInitialized = true;
+    openDevice();
+}
 
+SdlSoundPlayer::~SdlSoundPlayer() {
+    closeDevice();
+    if (audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::openDevice() {
     SDL_AudioSpec wanted{};
     wanted.freq = wantedFrequency;
     wanted.format = AUDIO_S16SYS;
@@ -75,9 +82,9 @@ SdlSoundPlayer::SdlSoundPlayer() {
     SDL_PauseAudioDevice(device, 0);
 }
 
-SdlSoundPlayer::~SdlSoundPlayer() {
+void SdlSoundPlayer::closeDevice() {
     if (device != 0) SDL_CloseAudioDevice(device);
-    if (audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = 0;
 }
 
 std::optional<fs::path> SdlSoundPlayer::resolve(std::string_view file) const {
@@ -108,37 +115,50 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     if (frameBytes <= 0 || spec.freq <= 0) return;
     const double seconds = static_cast<double>(length) / frameBytes / spec.freq;
 
-    if (device == 0) {
-        // No device: the sound is lost, but the screen keeps the pause the sound would have made.
-        if (mode == PlayMode::Sync) sleepSeconds(seconds);
-        return;
+    // A device lost on the way (the sound server restarted, say) is opened afresh.
+    if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+        closeDevice();
+        openDevice();
     }
+    const auto start = std::chrono::steady_clock::now();
+    const bool queued = device != 0 && queue(spec, wav.get(), length);
+    if (mode == PlayMode::Sync) {
+        // Without sound the screen still keeps the pause, so the reward comes at the same moment.
+        if (queued)
+            waitUntilPlayed(start, seconds);
+        else
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
+    }
+}
 
+bool SdlSoundPlayer::queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length) {
     SDL_AudioCVT cvt{};
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
                           deviceFrequency) < 0)
-        return;
+        return false;
     std::vector<std::uint8_t> data(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
-    std::memcpy(data.data(), wav.get(), length);
+    std::memcpy(data.data(), wav, length);
     std::uint32_t ready = length;
     if (cvt.needed) {
         cvt.buf = data.data();
         cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0) return;
+        if (SDL_ConvertAudio(&cvt) != 0) return false;
         ready = static_cast<std::uint32_t>(cvt.len_cvt);
     }
-
     SDL_ClearQueuedAudio(device);
-    if (SDL_QueueAudio(device, data.data(), ready) != 0) return;
-    if (mode == PlayMode::Sync) waitUntilPlayed(seconds);
+    return SDL_QueueAudio(device, data.data(), ready) == 0;
 }
 
-void SdlSoundPlayer::waitUntilPlayed(double seconds) const {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds + stallAllowance);
+void SdlSoundPlayer::waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const {
+    const auto end = start + std::chrono::duration<double>(seconds);
+    const auto deadline = end + std::chrono::duration<double>(stallAllowance);
     while (SDL_GetQueuedAudioSize(device) > 0) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+            std::this_thread::sleep_until(end); // lost while playing: keep the pause all the same
+            return;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
-            SDL_ClearQueuedAudio(device);
+            SDL_ClearQueuedAudio(device); // a device that stopped taking sound must not hold the screen
             return;
         }
         std::this_thread::sleep_for(pollInterval);

@@ -2,10 +2,13 @@
 
 #include "Services.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+
+struct SDL_AudioSpec;
 
 namespace stolbik {
 
@@ -31,7 +34,10 @@ class SdlSoundPlayer final : public SoundPlayer {
     std::optional<std::filesystem::path> resolve(std::string_view file) const;
 
   private:
-    void waitUntilPlayed(double seconds) const;
+    void openDevice();
+    void closeDevice();
+    bool queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length);
+    void waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const;
 
     std::filesystem::path programDir;
     bool audioInitialized = false;

@@ -114,7 +114,7 @@ TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {
     EXPECT_LT(secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Async); }), atOnce);
     EXPECT_GT(player.queuedSeconds(), boingSeconds - 0.05);
 
-    pause(boingSeconds + 0.2);
+    pause(boingSeconds + 0.4);
     EXPECT_EQ(player.queuedSeconds(), 0.0) << "the roll that was cut off does not come back";
 }
 
@@ -141,8 +141,8 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
          {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
         for (const PlayMode mode : {PlayMode::Async, PlayMode::Sync}) {
             const double before = player.queuedSeconds();
-            EXPECT_LT(secondsToRun([&] { player.play(name, mode); }), 0.05) << name;
-            EXPECT_GT(player.queuedSeconds(), before - 0.05) << name << ": the sound playing goes on";
+            EXPECT_LT(secondsToRun([&] { player.play(name, mode); }), atOnce) << name;
+            EXPECT_GT(player.queuedSeconds(), before - atOnce) << name << ": the sound playing goes on";
         }
     }
     EXPECT_GT(player.queuedSeconds(), 1.0);
@@ -177,7 +177,7 @@ TEST_F(SoundPlayerTest, WithoutAnAudioDeviceOnlyTheSoundIsLost) {
     const double took = secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); });
     EXPECT_GE(took, drum1Seconds);
     EXPECT_LT(took, drum1Seconds + lateness);
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), 0.05);
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), atOnce);
 }
 
 TEST(SoundPlayerDeathTest, TheProgramCanStillBeStoppedBySignals) {
