@@ -23,6 +23,7 @@ constexpr auto pollInterval = std::chrono::milliseconds(5);
 // Once SDL's queue is empty, up to two device buffers and the sound server's own latency are
 // still on their way to the speaker; a synchronous play waits for them so the tail is heard.
 constexpr double serverLatency = 0.05;
+// A device that stops taking sound must not hold the screen for longer than this past the sound.
 constexpr double stallAllowance = 2.0;
 
 void sleepSeconds(double seconds) {
