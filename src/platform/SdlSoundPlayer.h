@@ -2,17 +2,50 @@
 
 #include "Services.h"
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+struct SDL_AudioSpec;
+
 namespace stolbik {
 
-// Plays WAV files through SDL's audio subsystem.
+// Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
+// Files are read from disk at each play, looked up in the working folder and then beside the
+// program. Everything that can go wrong (no device, a missing or broken file) is silent.
 class SdlSoundPlayer final : public SoundPlayer {
-public:
+  public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void play(std::string_view file, PlayMode mode) override;
+
+    // Whether a sound device was opened; without one, plays are silent but keep their timing.
+    bool hasDevice() const { return device != 0; }
+    // Seconds of sound still waiting to be played; 0 when idle or without a device.
+    double queuedSeconds() const;
+
+    // Where file would be read from, or nothing for a name that is not a plain relative name
+    // under Sounds/ or a file found in neither place.
+    std::optional<std::filesystem::path> resolve(std::string_view file) const;
+
+  private:
+    void openDevice();
+    void closeDevice();
+    bool queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length);
+    void waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const;
+
+    std::filesystem::path programDir;
+    bool audioInitialized = false;
+    std::uint32_t device = 0;
+    int deviceFrequency = 0;
+    std::uint16_t deviceFormat = 0;
+    std::uint8_t deviceChannels = 0;
+    std::uint16_t deviceBufferFrames = 0;
 };
 
 } // namespace stolbik

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Proves that a synchronous play of the right-answer drum really reaches a sound server: the
+# player's output is recorded from a PulseAudio null sink and must hold the whole drum.
+#   pulse_record.sh PLAY_SOUND PCM_LEVEL
+set -euo pipefail
+play_sound=$1
+pcm_level=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d /tmp/stolbik_record.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cd "$work" # no Sounds/ here: the player finds the drum beside play_sound
+
+"$here/record_output.sh" "$work/drum.raw" "$play_sound" Sounds/Drum1.wav sync | tee "$work/play.txt"
+took=$(sed -n 's/^device open, play took \([0-9.]*\) s$/\1/p' "$work/play.txt")
+if [[ -z $took ]]; then
+    echo "the player opened no PulseAudio device" >&2
+    exit 1
+fi
+# The drum lasts 0.78 s: the synchronous play must last at least that, and not much longer.
+if ! awk -v t="$took" 'BEGIN { exit !(t >= 0.78 && t < 1.5) }'; then
+    echo "a synchronous play of the 0.78 s drum took $took s" >&2
+    exit 1
+fi
+"$pcm_level" "$work/drum.raw" 0.6 0.85

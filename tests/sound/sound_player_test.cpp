@@ -1,0 +1,196 @@
+// The SDL sound player under SDL's dummy driver, which consumes sound in real time without a
+// device: a new play cuts off the old, a synchronous play lasts as long as its sound, and nothing
+// that can go wrong (no file, a broken file, a bad name, no device) does more than lose the sound.
+#include "SdlSoundPlayer.h"
+#include "WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using stolbik::PlayMode;
+using stolbik::SdlSoundPlayer;
+
+constexpr double drum1Seconds = 0.78;
+constexpr double drum2Seconds = 2.7;
+constexpr double kukuSeconds = 0.74;
+constexpr double boingSeconds = 0.38;
+// Returning "at once" still includes reading and converting the file.
+constexpr double atOnce = 0.15;
+// The device's buffers and scheduling on a busy machine.
+constexpr double lateness = 0.5;
+
+double secondsToRun(const auto& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+fs::path programDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+// Each test runs in a fresh, empty working folder, so the shipped sounds are found beside the
+// program unless a test puts a Sounds folder of its own here.
+class SoundPlayerTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        folder = fs::temp_directory_path() / ("stolbik_sound_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+    void writeFile(const fs::path& path, const std::string& content) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    fs::path previous;
+    fs::path folder;
+};
+
+TEST_F(SoundPlayerTest, AcceptsOnlyPlainNamesUnderSounds) {
+    const SdlSoundPlayer player;
+    const std::string shipped = (programDir() / "Sounds/boing.wav").string();
+    for (const std::string name :
+         {"", "boing.wav", "Sounds", "Sounds/", "Sounds/./boing.wav", "Sounds/../Sounds/boing.wav",
+          "../Sounds/boing.wav", "./Sounds/boing.wav", "Pictures/boing.wav", "Sounds/none.wav"})
+        EXPECT_FALSE(player.resolve(name)) << '"' << name << '"';
+    ASSERT_TRUE(fs::exists(shipped));
+    EXPECT_FALSE(player.resolve(shipped)) << "absolute paths are refused";
+}
+
+TEST_F(SoundPlayerTest, LooksInTheWorkingFolderFirstThenBesideTheProgram) {
+    SdlSoundPlayer player;
+    EXPECT_EQ(player.resolve("Sounds/boing.wav"), programDir() / "Sounds/boing.wav");
+
+    // A folder that is not a file does not hide the program's copy.
+    fs::create_directories("Sounds/Drum1.wav");
+    EXPECT_EQ(player.resolve("Sounds/Drum1.wav"), programDir() / "Sounds/Drum1.wav");
+
+    // Here a 1.2 s tone at another rate and channel count stands in for the 0.38 s boing: its
+    // length shows which file was played and that it was converted to the device's format.
+    soundtest::writeTone("Sounds/boing.wav", 1.2, 22050, 2);
+    EXPECT_EQ(player.resolve("Sounds/boing.wav"), fs::path("Sounds/boing.wav"));
+    const double took = secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Sync); });
+    EXPECT_GE(took, 1.2);
+    EXPECT_LT(took, 1.2 + lateness);
+}
+
+TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {
+    SdlSoundPlayer player;
+    ASSERT_TRUE(player.hasDevice());
+
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    EXPECT_GT(player.queuedSeconds(), drum2Seconds - atOnce);
+    pause(0.3);
+    EXPECT_LT(player.queuedSeconds(), drum2Seconds - 0.2) << "the sound goes on in the background";
+
+    // Two quick boings: each starts at once, and the second cuts the first short.
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Async); }), atOnce);
+    EXPECT_LE(player.queuedSeconds(), boingSeconds);
+    pause(0.1);
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Async); }), atOnce);
+    EXPECT_GT(player.queuedSeconds(), boingSeconds - 0.05);
+
+    pause(boingSeconds + 0.4);
+    EXPECT_EQ(player.queuedSeconds(), 0.0) << "the roll that was cut off does not come back";
+}
+
+TEST_F(SoundPlayerTest, SyncPlayReturnsWhenTheSoundHasEnded) {
+    SdlSoundPlayer player;
+    ASSERT_TRUE(player.hasDevice());
+    player.play("Sounds/Drum2.wav", PlayMode::Async);
+    for (const auto& [name, length] :
+         {std::pair{"Sounds/Drum1.wav", drum1Seconds}, {"Sounds/kuku.wav", kukuSeconds}}) {
+        const double took = secondsToRun([&] { player.play(name, PlayMode::Sync); });
+        EXPECT_GE(took, length) << name;
+        EXPECT_LT(took, length + lateness) << name;
+        EXPECT_EQ(player.queuedSeconds(), 0.0) << name;
+    }
+}
+
+TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
+    writeFile("Sounds/broken.wav", "RIFF\x10\0\0\0WAVEnot a sound at all");
+    writeFile("Sounds/empty.wav", "");
+    SdlSoundPlayer player;
+    ASSERT_TRUE(player.hasDevice());
+    player.play("Sounds/Drum2.wav", PlayMode::Async);
+    for (const char* name :
+         {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
+        for (const PlayMode mode : {PlayMode::Async, PlayMode::Sync}) {
+            const double before = player.queuedSeconds();
+            EXPECT_LT(secondsToRun([&] { player.play(name, mode); }), atOnce) << name;
+            EXPECT_GT(player.queuedSeconds(), before - atOnce) << name << ": the sound playing goes on";
+        }
+    }
+    EXPECT_GT(player.queuedSeconds(), 1.0);
+}
+
+// Sets an environment variable for the lifetime of the guard.
+class EnvGuard {
+  public:
+    EnvGuard(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        ::setenv(name, value, 1);
+    }
+    ~EnvGuard() {
+        if (previous)
+            ::setenv(name, previous->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+  private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+TEST_F(SoundPlayerTest, WithoutAnAudioDeviceOnlyTheSoundIsLost) {
+    const EnvGuard noDriver("SDL_AUDIODRIVER", "no_such_driver");
+    SdlSoundPlayer player;
+    EXPECT_FALSE(player.hasDevice());
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    EXPECT_EQ(player.queuedSeconds(), 0.0);
+    // The screen keeps the pause of a synchronous sound, so the reward comes at the same moment.
+    const double took = secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); });
+    EXPECT_GE(took, drum1Seconds);
+    EXPECT_LT(took, drum1Seconds + lateness);
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), atOnce);
+}
+
+TEST(SoundPlayerDeathTest, TheProgramCanStillBeStoppedBySignals) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SdlSoundPlayer player;
+            player.play("Sounds/Drum1.wav", PlayMode::Async);
+            std::raise(SIGTERM);
+            pause(0.5);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}
+
+} // namespace
