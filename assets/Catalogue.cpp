@@ -71,13 +71,11 @@ constexpr std::array<PictureInfo, 59> rows{{
 
 } // namespace
 
-std::span<const PictureInfo> catalogue()
-{
+std::span<const PictureInfo> catalogue() {
     return rows;
 }
 
-const PictureInfo* find(std::string_view id)
-{
+const PictureInfo* find(std::string_view id) {
     const auto it = std::ranges::find(rows, id, &PictureInfo::id);
     return it == rows.end() ? nullptr : &*it;
 }

@@ -22,22 +22,19 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void errorExit(j_common_ptr cinfo)
-{
+[[noreturn]] void errorExit(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
 }
 
-void emitMessage(j_common_ptr cinfo, int level)
-{
+void emitMessage(j_common_ptr cinfo, int level) {
     if (level < 0) errorExit(cinfo); // a warning means corrupt or missing data
 }
 
 // Only plain C objects live in this frame across the libjpeg calls, so the long jump skips no
 // destructor; the image is written through a reference into the caller's frame.
-bool decodeInto(const unsigned char* data, unsigned long size, QImage& out, JpegInfo& info, char* message)
-{
+bool decodeInto(const unsigned char* data, unsigned long size, QImage& out, JpegInfo& info, char* message) {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
@@ -59,7 +56,8 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage& out, Jpeg
     info.progressive = jpeg_has_multiple_scans(&cinfo);
     info.fullChroma = true;
     for (int c = 0; c < cinfo.num_components; ++c)
-        if (cinfo.comp_info[c].h_samp_factor != 1 || cinfo.comp_info[c].v_samp_factor != 1) info.fullChroma = false;
+        if (cinfo.comp_info[c].h_samp_factor != 1 || cinfo.comp_info[c].v_samp_factor != 1)
+            info.fullChroma = false;
 
     if (static_cast<long long>(info.width) * info.height > MaxPixels) {
         jpeg_destroy_decompress(&cinfo);
@@ -86,16 +84,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage& out, Jpeg
 
 } // namespace
 
-DecodedJpeg decodeJpeg(QByteArrayView bytes)
-{
+DecodedJpeg decodeJpeg(QByteArrayView bytes) {
     DecodedJpeg result;
     if (bytes.isEmpty()) {
         result.error = QStringLiteral("empty file");
         return result;
     }
     char message[JMSG_LENGTH_MAX] = {};
-    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
-                    result.image, result.info, message)) {
+    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.data()),
+                    static_cast<unsigned long>(bytes.size()), result.image, result.info, message)) {
         result.image = QImage();
         result.error = QString::fromLocal8Bit(message);
         if (result.error.isEmpty()) result.error = QStringLiteral("undecodable JPEG");
@@ -103,11 +100,11 @@ DecodedJpeg decodeJpeg(QByteArrayView bytes)
     return result;
 }
 
-QImage loadJpegPicture(const QString& path)
-{
+QImage loadJpegPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "picture %s: cannot be read (%s)\n", qPrintable(path), qPrintable(file.errorString()));
+        std::fprintf(stderr, "picture %s: cannot be read (%s)\n", qPrintable(path),
+                     qPrintable(file.errorString()));
         return {};
     }
     DecodedJpeg decoded = decodeJpeg(file.readAll());

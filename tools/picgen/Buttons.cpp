@@ -8,8 +8,7 @@
 
 namespace picgen {
 
-QImage drawButton(int width, int height, const QString& word, bool pressed)
-{
+QImage drawButton(int width, int height, const QString& word, bool pressed) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     drawPlate(p, QRectF(0, 0, width, height), PlateBlue, pressed, 9, 4);
@@ -19,8 +18,7 @@ QImage drawButton(int width, int height, const QString& word, bool pressed)
     return image;
 }
 
-QImage drawKey(int width, int height, int digit, bool pressed)
-{
+QImage drawKey(int width, int height, int digit, bool pressed) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     drawPlate(p, QRectF(0, 0, width, height), KeyBlue, pressed, 7, 4);
@@ -29,8 +27,7 @@ QImage drawKey(int width, int height, int digit, bool pressed)
     return image;
 }
 
-QImage drawErase(int width, int height, bool pressed)
-{
+QImage drawErase(int width, int height, bool pressed) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     drawPlate(p, QRectF(0, 0, width, height), PlateBlue, pressed, 9, 4);
@@ -51,8 +48,7 @@ QImage drawErase(int width, int height, bool pressed)
 namespace {
 
 // A child's head in profile, facing left, in a 100 x 100 box.
-QPainterPath head(bool ponytail)
-{
+QPainterPath head(bool ponytail) {
     QPainterPath h;
     h.moveTo(34, 22);
     if (ponytail) {
@@ -95,8 +91,7 @@ QPainterPath head(bool ponytail)
 
 } // namespace
 
-QImage drawPlayer(int width, int height, bool ponytail, bool pressed)
-{
+QImage drawPlayer(int width, int height, bool ponytail, bool pressed) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -127,15 +122,15 @@ QImage drawPlayer(int width, int height, bool ponytail, bool pressed)
     return image;
 }
 
-QImage drawTriangle(int width, int height, bool up)
-{
+QImage drawTriangle(int width, int height, bool up) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal m = width * 0.1;
     QPolygonF tri;
     if (up)
-        tri << QPointF(width / 2.0, m) << QPointF(width - m, height - m * 1.4) << QPointF(m, height - m * 1.4);
+        tri << QPointF(width / 2.0, m) << QPointF(width - m, height - m * 1.4)
+            << QPointF(m, height - m * 1.4);
     else
         tri << QPointF(m, m * 1.2) << QPointF(width - m, m * 1.2) << QPointF(width / 2.0, height - m);
     QPainterPath path;

@@ -15,8 +15,7 @@ const QColor Brass(214, 170, 64);
 const QColor BrassDark(138, 96, 24);
 const QColor BrassDeep(74, 48, 10);
 
-QLinearGradient brassAcross(const QRectF& r, bool vertical)
-{
+QLinearGradient brassAcross(const QRectF& r, bool vertical) {
     QLinearGradient g(r.topLeft(), vertical ? r.bottomLeft() : r.topRight());
     g.setColorAt(0, BrassDark);
     g.setColorAt(0.18, Brass);
@@ -27,8 +26,7 @@ QLinearGradient brassAcross(const QRectF& r, bool vertical)
     return g;
 }
 
-void rivet(QPainter& p, const QPointF& c, qreal r)
-{
+void rivet(QPainter& p, const QPointF& c, qreal r) {
     QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.2);
     g.setColorAt(0, BrassLight.lighter(110));
     g.setColorAt(0.5, Brass);
@@ -39,8 +37,7 @@ void rivet(QPainter& p, const QPointF& c, qreal r)
 }
 
 // An engraved scroll: a stroke cut into the metal, dark in the groove with a light lip below it.
-void engrave(QPainter& p, const QPainterPath& path, qreal width)
-{
+void engrave(QPainter& p, const QPainterPath& path, qreal width) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 240, 180, 170), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path.translated(0.8, 0.9));
@@ -48,8 +45,7 @@ void engrave(QPainter& p, const QPainterPath& path, qreal width)
     p.drawPath(path);
 }
 
-QPainterPath scroll(qreal x, qreal y, qreal s, bool mirror)
-{
+QPainterPath scroll(qreal x, qreal y, qreal s, bool mirror) {
     const qreal m = mirror ? -1 : 1;
     QPainterPath q;
     q.moveTo(x, y + s * 0.5);
@@ -63,8 +59,7 @@ QPainterPath scroll(qreal x, qreal y, qreal s, bool mirror)
 
 } // namespace
 
-QImage drawChest(int width, int height)
-{
+QImage drawChest(int width, int height) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -146,7 +141,8 @@ QImage drawChest(int width, int height)
     const QRectF rim(lid.left() - 5, lid.bottom() - 8, lid.width() + 10, 12);
     p.setBrush(brassAcross(rim, true));
     p.drawRoundedRect(rim, 4, 4);
-    for (int i = 0; i < 16; ++i) rivet(p, QPointF(rim.left() + 12 + i * (rim.width() - 24) / 15, rim.center().y()), 2.4);
+    for (int i = 0; i < 16; ++i)
+        rivet(p, QPointF(rim.left() + 12 + i * (rim.width() - 24) / 15, rim.center().y()), 2.4);
 
     // Straps over lid and body, with rivets.
     for (qreal sx : {w * 0.2, w * 0.8}) {
@@ -163,7 +159,8 @@ QImage drawChest(int width, int height)
         p.setPen(QPen(BrassDeep, 1.2));
         p.drawPath(strap);
         p.restore();
-        for (qreal ry = s.top() + 12; ry < s.bottom() - 4; ry += 22) rivet(p, QPointF(sx, ry), 3);
+        for (qreal ry = s.top() + 12; ry < s.bottom() - 4; ry += 22)
+            rivet(p, QPointF(sx, ry), 3);
     }
 
     // Corner guards with a small fleur.
@@ -172,7 +169,8 @@ QImage drawChest(int width, int height)
         QPainterPath guard;
         guard.moveTo(corner + QPointF(-m * 2, -2));
         guard.lineTo(corner + QPointF(m * 30, -2));
-        guard.cubicTo(corner + QPointF(m * 22, -10), corner + QPointF(m * 10, -24), corner + QPointF(-m * 2, -32));
+        guard.cubicTo(corner + QPointF(m * 22, -10), corner + QPointF(m * 10, -24),
+                      corner + QPointF(-m * 2, -32));
         guard.closeSubpath();
         p.setPen(QPen(BrassDeep, 1.2));
         p.setBrush(brassAcross(guard.boundingRect(), true));
@@ -195,8 +193,10 @@ QImage drawChest(int width, int height)
     QPainterPath keyhole;
     keyhole.addEllipse(QPointF(hasp.center().x(), hasp.top() + 15), 4, 4);
     QPolygonF stem;
-    stem << QPointF(hasp.center().x() - 2.5, hasp.top() + 16) << QPointF(hasp.center().x() + 2.5, hasp.top() + 16)
-         << QPointF(hasp.center().x() + 3.5, hasp.top() + 28) << QPointF(hasp.center().x() - 3.5, hasp.top() + 28);
+    stem << QPointF(hasp.center().x() - 2.5, hasp.top() + 16)
+         << QPointF(hasp.center().x() + 2.5, hasp.top() + 16)
+         << QPointF(hasp.center().x() + 3.5, hasp.top() + 28)
+         << QPointF(hasp.center().x() - 3.5, hasp.top() + 28);
     keyhole.addPolygon(stem);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 18, 4));

@@ -16,8 +16,7 @@ struct Palette {
     QColor light, mid, dark, deep; // from the brightest glint to the darkest recess
 };
 
-Palette palette(Metal metal)
-{
+Palette palette(Metal metal) {
     switch (metal) {
     case Metal::Gold:
         return {QColor(255, 240, 170), QColor(226, 182, 72), QColor(160, 112, 30), QColor(96, 62, 12)};
@@ -30,14 +29,16 @@ Palette palette(Metal metal)
 }
 
 // A sprig of leaves along an arc, as the plant ornament on the reverse of the ruble coins.
-QPainterPath sprig(qreal r, qreal fromDeg, qreal toDeg, int leaves, qreal leafLen)
-{
+QPainterPath sprig(qreal r, qreal fromDeg, qreal toDeg, int leaves, qreal leafLen) {
     QPainterPath out;
     QPainterPath stem;
-    const auto at = [&](qreal deg) { return QPointF(r * qCos(qDegreesToRadians(deg)), r * qSin(qDegreesToRadians(deg))); };
+    const auto at = [&](qreal deg) {
+        return QPointF(r * qCos(qDegreesToRadians(deg)), r * qSin(qDegreesToRadians(deg)));
+    };
     stem.moveTo(at(fromDeg));
     const int steps = 24;
-    for (int i = 1; i <= steps; ++i) stem.lineTo(at(fromDeg + (toDeg - fromDeg) * i / steps));
+    for (int i = 1; i <= steps; ++i)
+        stem.lineTo(at(fromDeg + (toDeg - fromDeg) * i / steps));
     QPainterPathStroker s;
     s.setWidth(leafLen * 0.16);
     s.setCapStyle(Qt::RoundCap);
@@ -61,8 +62,7 @@ QPainterPath sprig(qreal r, qreal fromDeg, qreal toDeg, int leaves, qreal leafLe
     return out;
 }
 
-void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look)
-{
+void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look) {
     const Palette pal = palette(look.metal);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -139,11 +139,13 @@ void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look)
     const qreal digitH = word ? field * 0.78 : field * 0.9;
     const qreal digitW = value.size() > 1 ? field * 1.15 : field * 0.9;
     const qreal dSize = fitText(value, true, digitW, digitH);
-    relief.addPath(centredText(value, tahoma(dSize), QRectF(-field, word ? -field * 0.78 : -field * 0.5, 2 * field,
-                                                            word ? field * 1.2 : field)));
+    relief.addPath(centredText(
+        value, tahoma(dSize),
+        QRectF(-field, word ? -field * 0.78 : -field * 0.5, 2 * field, word ? field * 1.2 : field)));
     if (word) {
         const qreal wSize = fitText(look.word, true, field * 1.05, field * 0.2);
-        relief.addPath(centredText(look.word, tahoma(wSize), QRectF(-field, field * 0.34, 2 * field, field * 0.26)));
+        relief.addPath(
+            centredText(look.word, tahoma(wSize), QRectF(-field, field * 0.34, 2 * field, field * 0.26)));
         relief.addPath(sprig(field * 0.72, 200, 140, 3, field * 0.2));
         relief.addPath(sprig(field * 0.72, -20, 40, 3, field * 0.2));
     } else {
@@ -174,8 +176,7 @@ void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look)
 
 } // namespace
 
-QImage drawCoin(int width, int height, const CoinLook& look)
-{
+QImage drawCoin(int width, int height, const CoinLook& look) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     const qreal r = qMin(width, height) / 2.0 * 0.9;
@@ -183,8 +184,7 @@ QImage drawCoin(int width, int height, const CoinLook& look)
     return image;
 }
 
-QImage drawCoinPair(int width, int height, const CoinLook& back, const CoinLook& front)
-{
+QImage drawCoinPair(int width, int height, const CoinLook& back, const CoinLook& front) {
     QImage image = canvas(width, height);
     QPainter p(&image);
     const qreal rBack = width * 0.36;

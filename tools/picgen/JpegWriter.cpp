@@ -16,8 +16,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-[[noreturn]] void errorExit(j_common_ptr cinfo)
-{
+[[noreturn]] void errorExit(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
@@ -25,8 +24,7 @@ struct ErrorManager {
 
 // Plain C objects only in this frame (see the decoder): the rows are prepared by the caller.
 bool compress(const unsigned char* rgb, int width, int height, bool progressive, int quality, std::FILE* file,
-              char* message)
-{
+              char* message) {
     jpeg_compress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
@@ -64,12 +62,12 @@ bool compress(const unsigned char* rgb, int width, int height, bool progressive,
 
 } // namespace
 
-QString writeJpeg(const QImage& image, const QString& path, bool progressive, int quality)
-{
+QString writeJpeg(const QImage& image, const QString& path, bool progressive, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(rgb.width()) * rgb.height() * 3);
     for (int y = 0; y < rgb.height(); ++y)
-        std::copy_n(rgb.constScanLine(y), rgb.width() * 3, pixels.data() + static_cast<std::size_t>(y) * rgb.width() * 3);
+        std::copy_n(rgb.constScanLine(y), rgb.width() * 3,
+                    pixels.data() + static_cast<std::size_t>(y) * rgb.width() * 3);
 
     std::FILE* file = std::fopen(qPrintable(path), "wb");
     if (!file) return QStringLiteral("cannot write %1").arg(path);

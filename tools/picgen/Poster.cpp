@@ -15,9 +15,8 @@ namespace {
 
 // From the speech on the use of chemistry given at the Academy of Sciences on 6 September 1751.
 const QStringList Quote = {
-    QStringLiteral("«Химия руками,"),   QStringLiteral("математика очами"),
-    QStringLiteral("физическими"),      QStringLiteral("по справедливости"),
-    QStringLiteral("назваться может.»"),
+    QStringLiteral("«Химия руками,"),    QStringLiteral("математика очами"),  QStringLiteral("физическими"),
+    QStringLiteral("по справедливости"), QStringLiteral("назваться может.»"),
 };
 const QString Author = QStringLiteral("Михаил Васильевич Ломоносов");
 const QString Years = QStringLiteral("(1711–1765)");
@@ -25,8 +24,7 @@ const QString Source = QStringLiteral("«Слово о пользе химии»
 
 const QColor Ink(70, 36, 12);
 
-void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry)
-{
+void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry) {
     QPainterPath oval;
     oval.addEllipse(c, rx, ry);
     p.save();
@@ -99,8 +97,8 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry)
     for (int i = 1; i < 4; ++i) {
         QPainterPath fold;
         fold.moveTo(face.x() - fw * 0.45 + i * fw * 0.22, face.y() + fh * 1.3);
-        fold.quadTo(face.x() - fw * 0.3 + i * fw * 0.15, c.y() + ry * 0.45, face.x() - fw * 0.08 + i * fw * 0.04,
-                    c.y() + ry * 0.62);
+        fold.quadTo(face.x() - fw * 0.3 + i * fw * 0.15, c.y() + ry * 0.45,
+                    face.x() - fw * 0.08 + i * fw * 0.04, c.y() + ry * 0.62);
         p.drawPath(fold);
     }
 
@@ -112,7 +110,8 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry)
     powder.setColorAt(1, QColor(140, 138, 134));
     p.setBrush(powder);
     p.drawEllipse(face + QPointF(0, -fh * 0.45), fw * 1.18, fh * 1.0);
-    p.drawRoundedRect(QRectF(face.x() - fw * 1.22, face.y() - fh * 0.4, fw * 2.44, fh * 1.55), fw * 0.5, fw * 0.5);
+    p.drawRoundedRect(QRectF(face.x() - fw * 1.22, face.y() - fh * 0.4, fw * 2.44, fh * 1.55), fw * 0.5,
+                      fw * 0.5);
     for (int side = -1; side <= 1; side += 2)
         for (int k = 0; k < 2; ++k) {
             const QPointF curl(face.x() + side * fw * 1.1, face.y() + fh * (0.05 + k * 0.42));
@@ -123,7 +122,8 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry)
             p.drawEllipse(curl, fw * 0.3, fh * 0.22);
             p.setPen(QPen(QColor(150, 148, 142), 1));
             p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(curl.x() - fw * 0.18, curl.y() - fh * 0.1, fw * 0.36, fh * 0.2), 200 * 16, 250 * 16);
+            p.drawArc(QRectF(curl.x() - fw * 0.18, curl.y() - fh * 0.1, fw * 0.36, fh * 0.2), 200 * 16,
+                      250 * 16);
             p.setPen(Qt::NoPen);
         }
 
@@ -175,8 +175,7 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry)
     p.restore();
 }
 
-void gildedOval(QPainter& p, const QPointF& c, qreal rx, qreal ry, qreal band)
-{
+void gildedOval(QPainter& p, const QPointF& c, qreal rx, qreal ry, qreal band) {
     QPainterPath frame;
     frame.addEllipse(c, rx, ry);
     QPainterPath hole;
@@ -220,15 +219,15 @@ void gildedOval(QPainter& p, const QPointF& c, qreal rx, qreal ry, qreal band)
         leaf.moveTo(c.x(), c.y() - ry + 2);
         leaf.cubicTo(c.x() + side * 10, c.y() - ry - 12, c.x() + side * 26, c.y() - ry - 4, c.x() + side * 30,
                      c.y() - ry + 8);
-        leaf.cubicTo(c.x() + side * 20, c.y() - ry + 2, c.x() + side * 10, c.y() - ry + 4, c.x(), c.y() - ry + 2);
+        leaf.cubicTo(c.x() + side * 20, c.y() - ry + 2, c.x() + side * 10, c.y() - ry + 4, c.x(),
+                     c.y() - ry + 2);
         p.setPen(QPen(QColor(110, 70, 12), 1));
         p.setBrush(QColor(226, 180, 70));
         p.drawPath(leaf);
     }
 }
 
-void parchment(QPainter& p, const QRectF& r)
-{
+void parchment(QPainter& p, const QRectF& r) {
     const qreal roll = 13;
     const QRectF sheet = r.adjusted(8, roll, -8, -roll);
     p.setPen(Qt::NoPen);
@@ -276,8 +275,7 @@ void parchment(QPainter& p, const QRectF& r)
 
 } // namespace
 
-QImage drawPoster(int width, int height)
-{
+QImage drawPoster(int width, int height) {
     QImage image = canvas(width, height, QColor(110, 14, 22));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

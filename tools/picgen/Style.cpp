@@ -11,8 +11,7 @@ namespace {
 QString tahomaFamily = QStringLiteral("Tahoma");
 }
 
-bool loadFonts()
-{
+bool loadFonts() {
     const int regular = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     const int bold = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
     if (regular < 0 || bold < 0) return false;
@@ -21,8 +20,7 @@ bool loadFonts()
     return true;
 }
 
-QFont tahoma(qreal pixelSize, bool bold)
-{
+QFont tahoma(qreal pixelSize, bool bold) {
     QFont f(tahomaFamily);
     f.setPixelSize(qRound(pixelSize));
     f.setBold(bold);
@@ -30,31 +28,27 @@ QFont tahoma(qreal pixelSize, bool bold)
     return f;
 }
 
-QFont scriptFont(qreal pixelSize)
-{
+QFont scriptFont(qreal pixelSize) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setPixelSize(qRound(pixelSize));
     f.setItalic(true);
     return f;
 }
 
-QImage canvas(int width, int height, const QColor& fill)
-{
+QImage canvas(int width, int height, const QColor& fill) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-QPainterPath centredText(const QString& text, const QFont& font, const QRectF& box)
-{
+QPainterPath centredText(const QString& text, const QFont& font, const QRectF& box) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
     return path.translated(box.center() - ink.center());
 }
 
-qreal fitText(const QString& text, bool bold, qreal width, qreal height)
-{
+qreal fitText(const QString& text, bool bold, qreal width, qreal height) {
     qreal size = height * 1.6;
     while (size > 6) {
         QPainterPath path;
@@ -66,8 +60,7 @@ qreal fitText(const QString& text, bool bold, qreal width, qreal height)
     return size;
 }
 
-void drawPlate(QPainter& p, const QRectF& rect, const QColor& base, bool pressed, qreal radius, qreal bevel)
-{
+void drawPlate(QPainter& p, const QRectF& rect, const QColor& base, bool pressed, qreal radius, qreal bevel) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -109,8 +102,7 @@ void drawPlate(QPainter& p, const QRectF& rect, const QColor& base, bool pressed
     p.restore();
 }
 
-void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed)
-{
+void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = pressed ? glyphs.translated(1, 1) : glyphs;
@@ -134,8 +126,7 @@ void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed)
 }
 
 void emboss(QPainter& p, const QPainterPath& relief, qreal depth, const QBrush& face, int shadowAlpha,
-            int lightAlpha)
-{
+            int lightAlpha) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

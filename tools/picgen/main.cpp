@@ -16,8 +16,7 @@
 
 namespace {
 
-QImage contactSheet(const QString& folder)
-{
+QImage contactSheet(const QString& folder) {
     constexpr int Gap = 14;
     constexpr int Caption = 18;
     constexpr int MaxWidth = 1380;
@@ -51,16 +50,16 @@ QImage contactSheet(const QString& folder)
     p.setPen(Qt::white);
     for (const Cell& c : cells) {
         if (!c.image.isNull()) p.drawImage(c.at, c.image);
-        p.drawText(QRect(c.at.x() - 6, c.at.y() + c.image.height() + 2, qMax(c.image.width(), 64) + 12, Caption),
-                   Qt::AlignHCenter | Qt::AlignTop, c.id);
+        p.drawText(
+            QRect(c.at.x() - 6, c.at.y() + c.image.height() + 2, qMax(c.image.width(), 64) + 12, Caption),
+            Qt::AlignHCenter | Qt::AlignTop, c.id);
     }
     return sheet;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: picgen <pictures folder> [contact sheet .png]\n");
