@@ -14,7 +14,7 @@ QImage drawButton(int width, int height, const QString& word, bool pressed) {
     drawPlate(p, QRectF(0, 0, width, height), PlateBlue, pressed, 9, 4);
     const QRectF box(10, 8, width - 20, height - 16);
     const qreal size = qMin<qreal>(fitText(word, true, box.width(), box.height() * 0.62), 30);
-    drawLetters(p, centredText(word, tahoma(size), box), pressed);
+    drawLetters(p, centredText(word, tahoma(size), box), pressed, 0.6);
     return image;
 }
 
@@ -23,7 +23,7 @@ QImage drawKey(int width, int height, int digit, bool pressed) {
     QPainter p(&image);
     drawPlate(p, QRectF(0, 0, width, height), KeyBlue, pressed, 7, 4);
     const QRectF box(0, 0, width, height);
-    drawLetters(p, centredText(QString::number(digit), tahoma(38), box), pressed);
+    drawLetters(p, centredText(QString::number(digit), tahoma(38), box), pressed, 1.6);
     return image;
 }
 
@@ -32,16 +32,16 @@ QImage drawErase(int width, int height, bool pressed) {
     QPainter p(&image);
     drawPlate(p, QRectF(0, 0, width, height), PlateBlue, pressed, 9, 4);
     const QRectF box(0, 0, width, height);
-    QPainterPath zero = centredText(QStringLiteral("0"), tahoma(40), box);
+    QPainterPath zero = centredText(QStringLiteral("0"), tahoma(44), box);
     // The slanted stroke is part of the same glyph run, so it gets the same edge and shadow.
     const QRectF ink = zero.boundingRect();
     QPainterPath stroke;
     stroke.moveTo(ink.left() - 7, ink.bottom() + 3);
     stroke.lineTo(ink.right() + 7, ink.top() - 3);
     QPainterPathStroker stroker;
-    stroker.setWidth(5.5);
+    stroker.setWidth(6.5);
     stroker.setCapStyle(Qt::RoundCap);
-    drawLetters(p, zero.united(stroker.createStroke(stroke)).simplified(), pressed);
+    drawLetters(p, zero.united(stroker.createStroke(stroke)).simplified(), pressed, 1.4);
     return image;
 }
 
@@ -50,16 +50,19 @@ namespace {
 // A child's head in profile, facing left, in a 100 x 100 box.
 QPainterPath head(bool ponytail) {
     QPainterPath h;
-    h.moveTo(34, 22);
     if (ponytail) {
+        h.moveTo(34, 22);
         h.cubicTo(46, 10, 70, 10, 79, 27); // smooth hair drawn back to the tie
     } else {
-        // Short hair: a few tufts over the crown and a fringe over the forehead.
-        h.cubicTo(34, 16, 40, 13, 45, 14);
-        h.cubicTo(47, 10, 53, 10, 56, 12);
-        h.cubicTo(60, 9, 67, 11, 69, 15);
-        h.cubicTo(74, 14, 79, 19, 79, 24);
-        h.cubicTo(84, 27, 85, 33, 83, 37);
+        // Short hair: tufts over the crown and a fringe standing out over the forehead.
+        h.moveTo(28, 27);
+        h.quadTo(31, 18, 38, 18);
+        h.quadTo(39, 11, 46, 12);
+        h.quadTo(50, 6, 57, 10);
+        h.quadTo(63, 5, 69, 11);
+        h.quadTo(77, 9, 78, 17);
+        h.quadTo(86, 20, 83, 28);
+        h.quadTo(89, 33, 84, 38);
     }
     h.cubicTo(86, 48, 80, 62, 70, 68); // back of the head to the nape
     h.lineTo(69, 96);
@@ -74,7 +77,7 @@ QPainterPath head(bool ponytail) {
     if (ponytail)
         h.cubicTo(27, 36, 29, 28, 34, 22); // forehead
     else
-        h.cubicTo(25, 35, 26, 27, 34, 22);
+        h.cubicTo(26, 37, 25, 31, 28, 27);
     h.closeSubpath();
     if (ponytail) {
         QPainterPath tail;

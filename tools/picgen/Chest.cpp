@@ -137,6 +137,18 @@ QImage drawChest(int width, int height) {
     p.setPen(Qt::NoPen);
     p.setBrush(across);
     p.drawPath(lidPath);
+    // Engraving on the lid: a border following the dome and a scroll pair on each side of the slot.
+    QPainterPath border;
+    border.moveTo(lid.left() + 8, lid.bottom() - 10);
+    border.lineTo(lid.left() + 8, lid.top() + lid.height() * 0.58);
+    border.cubicTo(lid.left() + 8, lid.top() + lid.height() * 0.08, lid.right() - 8,
+                   lid.top() + lid.height() * 0.08, lid.right() - 8, lid.top() + lid.height() * 0.58);
+    border.lineTo(lid.right() - 8, lid.bottom() - 10);
+    engrave(p, border, 1.2);
+    for (bool right : {false, true}) {
+        const qreal x = right ? w * 0.8 - 20 : w * 0.2 + 20;
+        engrave(p, scroll(x, lid.top() + lid.height() * 0.42, 22, right), 1.4);
+    }
     // Lid rim.
     const QRectF rim(lid.left() - 5, lid.bottom() - 8, lid.width() + 10, 12);
     p.setBrush(brassAcross(rim, true));
@@ -214,8 +226,6 @@ QImage drawChest(int width, int height) {
     p.setBrush(hole);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(slot, 5, 5);
-    rivet(p, QPointF(surround.left() - 8, surround.center().y()), 3);
-    rivet(p, QPointF(surround.right() + 8, surround.center().y()), 3);
     return image;
 }
 

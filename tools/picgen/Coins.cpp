@@ -110,8 +110,8 @@ void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look) {
 
     // The field: a satin gradient with the fine circular marks of a struck coin.
     QRadialGradient f(c - QPointF(field * 0.35, field * 0.4), field * 1.5);
-    f.setColorAt(0, pal.light);
-    f.setColorAt(0.55, pal.mid);
+    f.setColorAt(0, pal.light.darker(104));
+    f.setColorAt(0.5, pal.mid.darker(106));
     f.setColorAt(1, pal.dark);
     p.setBrush(f);
     p.drawEllipse(c, field, field);
@@ -143,25 +143,34 @@ void coin(QPainter& p, const QPointF& c, qreal r, const CoinLook& look) {
         value, tahoma(dSize),
         QRectF(-field, word ? -field * 0.78 : -field * 0.5, 2 * field, word ? field * 1.2 : field)));
     if (word) {
-        const qreal wSize = fitText(look.word, true, field * 1.05, field * 0.2);
+        const qreal wSize = fitText(look.word, true, field * 0.95, field * 0.23);
         relief.addPath(
-            centredText(look.word, tahoma(wSize), QRectF(-field, field * 0.34, 2 * field, field * 0.26)));
-        relief.addPath(sprig(field * 0.72, 200, 140, 3, field * 0.2));
-        relief.addPath(sprig(field * 0.72, -20, 40, 3, field * 0.2));
+            centredText(look.word, tahoma(wSize), QRectF(-field, field * 0.33, 2 * field, field * 0.28)));
+        relief.addPath(sprig(field * 0.76, 215, 150, 3, field * 0.2));
+        relief.addPath(sprig(field * 0.76, -35, 30, 3, field * 0.2));
     } else {
-        relief.addPath(sprig(field * 0.74, 160, 105, 3, field * 0.2));
-        relief.addPath(sprig(field * 0.74, 20, 75, 3, field * 0.2));
-        QPainterPath line;
-        line.addRoundedRect(QRectF(-field * 0.5, field * 0.56, field, field * 0.06), 2, 2);
-        relief.addPath(line);
+        relief.addPath(sprig(field * 0.76, 160, 100, 3, field * 0.2));
+        relief.addPath(sprig(field * 0.76, 20, 80, 3, field * 0.2));
+        // A small star at the foot, where the two sprigs meet.
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal a = -M_PI / 2 + M_PI * i / 5;
+            const qreal rr = (i % 2 ? 0.045 : 0.11) * field;
+            const QPointF pt(rr * qCos(a), field * 0.7 + rr * qSin(a));
+            i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+        }
+        star.closeSubpath();
+        relief.addPath(star);
     }
     relief = turn.map(relief.simplified());
     const QRectF box = relief.boundingRect();
     QLinearGradient face(box.topLeft(), box.bottomRight());
-    face.setColorAt(0, pal.light);
-    face.setColorAt(0.6, pal.mid.lighter(108));
-    face.setColorAt(1, pal.dark.lighter(115));
-    emboss(p, relief, qMax<qreal>(0.9, r / 55), face, 170, 230);
+    // A frosted relief on a darker satin field, as on a well-struck coin.
+    face.setColorAt(0, pal.light.lighter(104));
+    face.setColorAt(0.5, pal.light.darker(106));
+    face.setColorAt(1, pal.mid);
+    // Deep relief with a crisp dark edge: the value must be readable at a glance, not only in a good light.
+    emboss(p, relief, qMax<qreal>(1.1, r / 42), face, 210, 240);
 
     // A broad glint across the upper left, and a small sparkle: photographs of coins have both.
     QRadialGradient glint(c - QPointF(r * 0.45, r * 0.5), r * 0.9);

@@ -77,6 +77,24 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry) {
         p.drawEllipse(QPointF(c.x() + rx * 0.28, c.y() + ry * (0.45 + i * 0.16)), 3.6, 3.6);
     }
 
+    // A gold-brown brocade waistcoat between the lapels.
+    QPainterPath vest;
+    vest.moveTo(c.x() - rx * 0.2, c.y() + ry * 0.2);
+    vest.lineTo(c.x() + rx * 0.2, c.y() + ry * 0.2);
+    vest.lineTo(c.x() + rx * 0.17, c.y() + ry);
+    vest.lineTo(c.x() - rx * 0.17, c.y() + ry);
+    vest.closeSubpath();
+    QLinearGradient brocade(vest.boundingRect().topLeft(), vest.boundingRect().topRight());
+    brocade.setColorAt(0, QColor(176, 124, 48));
+    brocade.setColorAt(0.4, QColor(214, 166, 80));
+    brocade.setColorAt(1, QColor(120, 80, 30));
+    p.setBrush(brocade);
+    p.drawPath(vest);
+    p.setPen(QPen(QColor(255, 226, 140, 120), 1));
+    for (qreal vy = c.y() + ry * 0.3; vy < c.y() + ry; vy += 9)
+        p.drawArc(QRectF(c.x() - 5, vy, 10, 6), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+
     // Neck and the white lace jabot.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 178, 146));
@@ -133,7 +151,22 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry) {
     skin.setColorAt(0.7, QColor(228, 178, 146));
     skin.setColorAt(1, QColor(180, 128, 100));
     p.setBrush(skin);
-    p.drawEllipse(face, fw * 0.82, fh);
+    QPainterPath faceShape;
+    faceShape.addEllipse(face + QPointF(0, fh * 0.04), fw * 0.8, fh * 1.04);
+    p.drawPath(faceShape);
+    // Modelling: the far cheek and the jaw in half shadow, as the light falls from the upper left.
+    p.save();
+    p.setClipPath(faceShape);
+    QLinearGradient turn(face + QPointF(-fw * 0.2, 0), face + QPointF(fw * 0.85, fh * 0.3));
+    turn.setColorAt(0, QColor(120, 60, 40, 0));
+    turn.setColorAt(1, QColor(120, 60, 40, 120));
+    p.setBrush(turn);
+    p.drawRect(faceShape.boundingRect());
+    p.restore();
+    p.setPen(QPen(QColor(190, 130, 100), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(face.x() - fw * 0.3, face.y() + fh * 0.72, fw * 0.6, fh * 0.3), 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
     for (int side = -1; side <= 1; side += 2) {
         QRadialGradient cheek(face + QPointF(side * fw * 0.45, fh * 0.25), fw * 0.3);
         cheek.setColorAt(0, QColor(230, 120, 110, 110));
@@ -150,9 +183,11 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry) {
         p.drawEllipse(eye + QPointF(-fw * 0.02, 0), fw * 0.07, fh * 0.068);
         p.setBrush(QColor(255, 255, 255));
         p.drawEllipse(eye + QPointF(-fw * 0.05, -fh * 0.025), 0.9, 0.9);
-        p.setPen(QPen(QColor(110, 80, 60), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(90, 62, 44), 1.1, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(eye.x() - fw * 0.2, eye.y() - fh * 0.2, fw * 0.4, fh * 0.22), 30 * 16, 120 * 16);
+        p.drawArc(QRectF(eye.x() - fw * 0.15, eye.y() - fh * 0.07, fw * 0.3, fh * 0.14), 20 * 16, 140 * 16);
+        p.setPen(QPen(QColor(96, 70, 52), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(eye.x() - fw * 0.22, eye.y() - fh * 0.24, fw * 0.44, fh * 0.24), 35 * 16, 110 * 16);
         p.setPen(Qt::NoPen);
     }
     p.setPen(QPen(QColor(170, 110, 84), 1.5, Qt::SolidLine, Qt::RoundCap));
@@ -164,6 +199,24 @@ void portrait(QPainter& p, const QPointF& c, qreal rx, qreal ry) {
     p.drawPath(nose);
     p.setPen(QPen(QColor(176, 84, 78), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(face.x() - fw * 0.2, face.y() + fh * 0.32, fw * 0.4, fh * 0.2), 200 * 16, 140 * 16);
+
+    // Brushwork: short translucent strokes over everything, always the same (fixed seed).
+    QRandomGenerator brush(1765);
+    for (int i = 0; i < 700; ++i) {
+        const QPointF a(c.x() - rx + brush.bounded(2 * rx), c.y() - ry + brush.bounded(2 * ry));
+        const bool lightStroke = brush.bounded(2) == 0;
+        p.setPen(QPen(lightStroke ? QColor(255, 240, 210, 14) : QColor(30, 16, 6, 16),
+                      1.2 + brush.bounded(1.5), Qt::SolidLine, Qt::RoundCap));
+        const qreal len = 3 + brush.bounded(6.0);
+        p.drawLine(a, a + QPointF(len * 0.8, -len * 0.6));
+    }
+    p.setPen(Qt::NoPen);
+    // A darker rim inside the frame draws the eye to the sitter.
+    QRadialGradient rim(c, qMax(rx, ry));
+    rim.setColorAt(0.8, QColor(0, 0, 0, 0));
+    rim.setColorAt(1, QColor(0, 0, 0, 110));
+    p.setBrush(rim);
+    p.drawEllipse(c, rx, ry);
 
     // Varnish: a soft sheen over the upper left of the painting.
     QRadialGradient sheen(c + QPointF(-rx * 0.5, -ry * 0.6), rx * 1.1);
@@ -312,25 +365,25 @@ QImage drawPoster(int width, int height) {
     // The quotation, in italic script, then its author and source.
     const QRectF text = scroll.adjusted(30, 26, -30, -22);
     p.setPen(Ink);
-    p.setFont(scriptFont(27));
-    qreal y = text.top() + 28;
+    p.setFont(scriptFont(25));
+    qreal y = text.top() + 26;
     for (const QString& line : Quote) {
-        p.drawText(QPointF(text.left() + 6, y), line);
-        y += 33;
+        p.drawText(QPointF(text.left() + 4, y), line);
+        y += 30;
     }
     p.setPen(QPen(QColor(120, 80, 30), 1));
-    p.drawLine(QPointF(text.right() - 200, y - 16), QPointF(text.right(), y - 16));
+    p.drawLine(QPointF(text.right() - 200, y - 14), QPointF(text.right(), y - 14));
     p.setPen(Ink);
-    p.setFont(scriptFont(19));
-    const QFontMetricsF fm(scriptFont(19));
-    p.drawText(QPointF(text.right() - fm.horizontalAdvance(Author), y + 6), Author);
     p.setFont(scriptFont(17));
-    const QFontMetricsF fs(scriptFont(17));
-    p.drawText(QPointF(text.right() - fs.horizontalAdvance(Years), y + 28), Years);
+    const QFontMetricsF fm(scriptFont(17));
+    p.drawText(QPointF(text.right() - fm.horizontalAdvance(Author), y + 6), Author);
+    p.setFont(scriptFont(16));
+    const QFontMetricsF fs(scriptFont(16));
+    p.drawText(QPointF(text.right() - fs.horizontalAdvance(Years), y + 25), Years);
     p.setPen(QColor(110, 76, 40));
-    p.setFont(scriptFont(14));
-    const QFontMetricsF fx(scriptFont(14));
-    p.drawText(QPointF(text.right() - fx.horizontalAdvance(Source), y + 48), Source);
+    p.setFont(scriptFont(13));
+    const QFontMetricsF fx(scriptFont(13));
+    p.drawText(QPointF(text.right() - fx.horizontalAdvance(Source), y + 44), Source);
     return image;
 }
 

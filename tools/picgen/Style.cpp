@@ -42,8 +42,20 @@ QImage canvas(int width, int height, const QColor& fill) {
 }
 
 QPainterPath centredText(const QString& text, const QFont& font, const QRectF& box) {
+    // Tahoma's Ы leaves a gap after it that reads as a space at button size ("ВЫ ЧИТАНИЕ"):
+    // the run is set in pieces with that gap narrowed.
     QPainterPath path;
-    path.addText(0, 0, font, text);
+    const QFontMetricsF metrics(font);
+    qreal x = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = text.indexOf(QChar(u'Ы'), from);
+        to = to < 0 ? text.size() : to + 1;
+        const QString piece = text.mid(from, to - from);
+        path.addText(x, 0, font, piece);
+        x += metrics.horizontalAdvance(piece) - (piece.endsWith(QChar(u'Ы')) ? font.pixelSize() * 0.09 : 0);
+        from = to;
+    }
     const QRectF ink = path.boundingRect();
     return path.translated(box.center() - ink.center());
 }
@@ -51,9 +63,7 @@ QPainterPath centredText(const QString& text, const QFont& font, const QRectF& b
 qreal fitText(const QString& text, bool bold, qreal width, qreal height) {
     qreal size = height * 1.6;
     while (size > 6) {
-        QPainterPath path;
-        path.addText(0, 0, tahoma(size, bold), text);
-        const QRectF ink = path.boundingRect();
+        const QRectF ink = centredText(text, tahoma(size, bold), QRectF()).boundingRect();
         if (ink.width() <= width && ink.height() <= height) break;
         size -= 0.5;
     }
@@ -102,14 +112,17 @@ void drawPlate(QPainter& p, const QRectF& rect, const QColor& base, bool pressed
     p.restore();
 }
 
-void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed) {
+void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed, qreal weight) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = pressed ? glyphs.translated(1, 1) : glyphs;
     p.setPen(Qt::NoPen);
+    p.setPen(weight > 0 ? QPen(QColor(0, 0, 0, pressed ? 70 : 120), weight, Qt::SolidLine, Qt::RoundCap,
+                               Qt::RoundJoin)
+                        : QPen(Qt::NoPen));
     p.setBrush(QColor(0, 0, 0, pressed ? 70 : 120));
     p.drawPath(path.translated(1.6, 1.8));
-    p.setPen(QPen(LetterEdge, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(LetterEdge, 2.2 + weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     const QRectF box = path.boundingRect();
@@ -119,7 +132,8 @@ void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed) {
     g.setColorAt(0, top);
     g.setColorAt(0.45, pressed ? QColor(230, 190, 10) : Letter);
     g.setColorAt(1, bottom);
-    p.setPen(Qt::NoPen);
+    p.setPen(weight > 0 ? QPen(QBrush(g), weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                        : QPen(Qt::NoPen));
     p.setBrush(g);
     p.drawPath(path);
     p.restore();

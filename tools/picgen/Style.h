@@ -35,7 +35,8 @@ qreal fitText(const QString& text, bool bold, qreal width, qreal height);
 void drawPlate(QPainter& p, const QRectF& rect, const QColor& base, bool pressed, qreal radius, qreal bevel);
 
 // Yellow lettering with a dark edge and a drop shadow; pressed lettering sits 1 px lower right and dimmer.
-void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed);
+// weight thickens the strokes by that many pixels, for bolder digits than the font's own bold.
+void drawLetters(QPainter& p, const QPainterPath& glyphs, bool pressed, qreal weight = 0);
 
 // Raised relief on metal: a dark edge below right, a light edge above left, then the face itself.
 void emboss(QPainter& p, const QPainterPath& relief, qreal depth, const QBrush& face, int shadowAlpha = 150,
