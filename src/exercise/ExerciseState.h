@@ -1,1 +1,62 @@
 #pragma once
+
+#include "ControlSet.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace stolbik {
+
+// Place-value columns, units first; the value is the index into the per-column arrays.
+enum class Column : std::uint8_t { E, D, S, T, DT };
+inline constexpr std::array<Column, 5> allColumns{Column::E, Column::D, Column::S, Column::T, Column::DT};
+
+enum class Operation : std::uint8_t { Addition, Subtraction };
+
+constexpr int index(Column c) {
+    return static_cast<int>(c);
+}
+const char* code(Column c);       // "E", "D", "S", "T", "DT"
+std::string upperCell(Column c);  // "LS1E"...
+std::string lowerCell(Column c);  // "LS2E"...
+std::string resultCell(Column c); // "LSuE"...
+
+// Operand digits by column E, D, S.
+using Digits = std::array<std::uint8_t, 3>;
+
+// The state of one column screen for the whole run; every field starts at zero.
+struct ExerciseState {
+    std::uint8_t profile = 0; // 0 none, 1 player "A", 2 player "E"
+    Digits firstDigit{};      // upper number (addend or minuend)
+    Digits secondDigit{};     // lower number (addend or subtrahend)
+    // The carry flags on the addition screen, the borrow flags on the subtraction screen:
+    // something goes into (or is lent from) the tens (D) or the hundreds (S).
+    std::uint8_t flagD = 0;
+    std::uint8_t flagS = 0;
+    std::uint8_t level = 0;
+    std::array<std::uint8_t, 5> columnEntry{}; // by Column: 1 while the result cell holds a typed digit
+    std::optional<Column> activeColumn;
+    std::uint8_t helpUsed = 0;
+    std::int32_t firstNumber = 0;
+    std::int32_t secondNumber = 0;
+    std::int32_t expectedResult = 0; // 0: no task on the board
+    std::int32_t enteredResult = 0;
+    std::int32_t score = 0;
+    std::int32_t coinLeft = 0;
+    std::int32_t coinTop = 0;
+};
+
+// Score only grows; at the top of its range it stays there instead of wrapping to a negative value.
+std::int32_t addPoints(std::int32_t score, int points);
+
+// The thirteen controls that EnableKeypad and DisableKeypad switch together, in their showing order.
+inline constexpr std::array<const char*, 13> keypadGroup{"Ik0", "Ik1", "Ik2", "Ik3",  "Ik4",   "Ik5",   "Ik6",
+                                                         "Ik7", "Ik8", "Ik9", "ImVv", "ImSnd", "ImHalp"};
+
+void clearEntry(ExerciseState& state, ControlSet& controls);
+void enableKeypad(ControlSet& controls);
+void disableKeypad(ControlSet& controls);
+
+} // namespace stolbik

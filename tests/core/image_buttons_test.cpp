@@ -15,8 +15,7 @@ struct Pointer {
     std::vector<std::string> clicks;
     PointerRouter router{screen, [this](std::string_view name) { clicks.emplace_back(name); }};
 
-    void enableKeypad()
-    {
+    void enableKeypad() {
         for (const char* n : {"Ik5", "ImVv"}) {
             screen.show(n);
             screen.enable(n);
@@ -29,8 +28,7 @@ constexpr int kx = 930, ky = 430;
 
 } // namespace
 
-TEST(ImageButton, PressShowsPressedLookAndReleaseInsideClicksThenRestores)
-{
+TEST(ImageButton, PressShowsPressedLookAndReleaseInsideClicksThenRestores) {
     Pointer p;
     p.enableKeypad();
     p.router.press(kx, ky, PointerButton::Primary);
@@ -42,8 +40,7 @@ TEST(ImageButton, PressShowsPressedLookAndReleaseInsideClicksThenRestores)
     EXPECT_FALSE(p.screen.visible("IkD5"));
 }
 
-TEST(ImageButton, ReleaseOutsideRestoresWithoutClick)
-{
+TEST(ImageButton, ReleaseOutsideRestoresWithoutClick) {
     Pointer p;
     p.enableKeypad();
     p.router.press(kx, ky, PointerButton::Primary);
@@ -53,8 +50,7 @@ TEST(ImageButton, ReleaseOutsideRestoresWithoutClick)
     EXPECT_FALSE(p.screen.visible("IkD5"));
 }
 
-TEST(ImageButton, DisabledPictureShowsNoPressedLookAndDoesNothing)
-{
+TEST(ImageButton, DisabledPictureShowsNoPressedLookAndDoesNothing) {
     Pointer p;
     p.screen.show("Ik5"); // shown but still disabled, as before a task
     p.router.press(kx, ky, PointerButton::Primary);
@@ -63,8 +59,7 @@ TEST(ImageButton, DisabledPictureShowsNoPressedLookAndDoesNothing)
     EXPECT_TRUE(p.clicks.empty());
 }
 
-TEST(ImageButton, SecondPressOfDoubleClickChangesLookButActsOnce)
-{
+TEST(ImageButton, SecondPressOfDoubleClickChangesLookButActsOnce) {
     Pointer p;
     p.enableKeypad();
     p.router.press(kx, ky, PointerButton::Primary);
@@ -76,8 +71,7 @@ TEST(ImageButton, SecondPressOfDoubleClickChangesLookButActsOnce)
     EXPECT_TRUE(p.screen.visible("Ik5"));
 }
 
-TEST(ImageButton, SecondaryAndMiddleButtonsNeverLeaveAButtonStuck)
-{
+TEST(ImageButton, SecondaryAndMiddleButtonsNeverLeaveAButtonStuck) {
     for (PointerButton b : {PointerButton::Secondary, PointerButton::Middle}) {
         Pointer p;
         p.enableKeypad();
@@ -89,8 +83,7 @@ TEST(ImageButton, SecondaryAndMiddleButtonsNeverLeaveAButtonStuck)
     }
 }
 
-TEST(ImageButton, PlayerPictureSinksTwoPixelsWhileHeld)
-{
+TEST(ImageButton, PlayerPictureSinksTwoPixelsWhileHeld) {
     Pointer p;
     p.router.press(20, 120, PointerButton::Primary); // ImA at (8, 104)
     EXPECT_TRUE(p.screen.visible("ImDA"));
@@ -99,8 +92,7 @@ TEST(ImageButton, PlayerPictureSinksTwoPixelsWhileHeld)
     EXPECT_EQ(p.clicks, std::vector<std::string>{"ImA"});
 }
 
-TEST(ImageButton, ClickActionRunsBeforeThePictureComesBack)
-{
+TEST(ImageButton, ClickActionRunsBeforeThePictureComesBack) {
     Pointer p;
     p.enableKeypad();
     bool hiddenDuringClick = false;
@@ -115,8 +107,7 @@ TEST(ImageButton, ClickActionRunsBeforeThePictureComesBack)
     EXPECT_FALSE(p.screen.enabled("ImVv"));
 }
 
-TEST(ImageButton, PictureWithoutPressedLookAndLabelsOnlyClick)
-{
+TEST(ImageButton, PictureWithoutPressedLookAndLabelsOnlyClick) {
     ControlSet s = layout::vych();
     std::vector<std::string> clicks;
     PointerRouter router(s, [&](std::string_view n) { clicks.emplace_back(n); });

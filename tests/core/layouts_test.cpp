@@ -4,14 +4,12 @@
 
 using namespace stolbik;
 
-TEST(Layouts, PressedLooksFollowTheirPictureAndShareItsPlaceOrSinkTwoPixels)
-{
+TEST(Layouts, PressedLooksFollowTheirPictureAndShareItsPlaceOrSinkTwoPixels) {
     for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()}) {
         const auto& all = s.all();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Control& c = all[i];
-            if (c.pressedLook.empty())
-                continue;
+            if (c.pressedLook.empty()) continue;
             const Control& d = s.at(c.pressedLook);
             EXPECT_GT(&d - all.data(), static_cast<std::ptrdiff_t>(i)) << c.name;
             EXPECT_EQ(d.rect.left, c.rect.left) << c.name;
@@ -21,8 +19,7 @@ TEST(Layouts, PressedLooksFollowTheirPictureAndShareItsPlaceOrSinkTwoPixels)
     }
 }
 
-TEST(Layouts, CoverSquaresTileTheRevealPictureColumnFirst)
-{
+TEST(Layouts, CoverSquaresTileTheRevealPictureColumnFirst) {
     const ControlSet s = layout::vych();
     EXPECT_EQ(s.at("LG1").rect.left, 728);
     EXPECT_EQ(s.at("LG3").rect.top, 424);
@@ -34,8 +31,7 @@ TEST(Layouts, CoverSquaresTileTheRevealPictureColumnFirst)
     EXPECT_EQ(top->name, "LG4");
 }
 
-TEST(Layouts, PictureCountsOfTheThreeScreens)
-{
+TEST(Layouts, PictureCountsOfTheThreeScreens) {
     int pictures = 0;
     for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()})
         for (const Control& c : s.all())

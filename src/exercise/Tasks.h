@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ExerciseState.h"
+#include "Services.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace stolbik {
+
+// How one operand digit of a level comes about.
+struct DigitRule {
+    enum class Kind : std::uint8_t {
+        Unused,           // 0, its cell is not a digit cell at this level
+        Drawn,            // base + Random(count)
+        Fixed,            // always base, no draw
+        UpperHundredsLess // the upper number's hundreds digit minus 1, no draw
+    };
+    Kind kind = Kind::Unused;
+    std::uint8_t base = 0;
+    std::uint8_t count = 0;
+};
+
+// The look of an operand cell that holds no digit at a level.
+enum class CellLook : std::uint8_t { Digit, Empty, Hidden };
+
+// One level of one screen: the digits of both operands by column E, D, S, and the looks of their
+// cells E, D, S, T. Digits are drawn in the order upper E, D, S, then lower E, D, S.
+struct LevelRule {
+    std::uint8_t level;
+    std::array<DigitRule, 3> upper;
+    std::array<DigitRule, 3> lower;
+    std::array<CellLook, 4> upperCells;
+    std::array<CellLook, 4> lowerCells;
+};
+
+std::span<const LevelRule> levelRules(Operation op);
+
+// Fills the digits, the numbers and the expected result for the state's Level and writes the operand
+// cells. The caller has zeroed the numbers and run ClearEntry. A level without a rule draws nothing.
+void generateTask(Operation op, ExerciseState& state, ControlSet& controls, RandomSource& random);
+
+} // namespace stolbik

@@ -1,0 +1,51 @@
+#include "TFUmn.h"
+
+#include "Exit.h"
+#include "Layout.h"
+
+#include <algorithm>
+
+namespace stolbik {
+
+namespace {
+
+constexpr std::array<const char*, 2> umnScoreFiles{"AU.txt", "EU.txt"};
+constexpr ScreenId umnClose[] = {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn};
+
+} // namespace
+
+TFUmn::TFUmn(ControlSet controls, const Services& services)
+    : Screen(std::move(controls)), services_(services) {
+    services_.random.seedFromClock(); // FormCreate
+}
+
+void TFUmn::click(std::string_view name) {
+    ControlSet& c = controls();
+    if (!c.has(name) || !c.visible(name) || !c.enabled(name)) return;
+    if (name == "ImA")
+        chooseProfile(1);
+    else if (name == "ImE")
+        chooseProfile(2);
+    else if (name == "Button1")
+        Button1Click();
+}
+
+void TFUmn::chooseProfile(std::uint8_t profile) {
+    controls().hide(profile == 1 ? "ImE" : "ImA");
+    controls().disable(profile == 1 ? "ImA" : "ImE");
+    profile_ = profile;
+    // The score is held in 8 bits; a stored value outside 0..255 is clamped rather than cut to its low byte.
+    score_ = static_cast<std::uint8_t>(std::clamp(services_.scores.load(umnScoreFiles[profile - 1]), 0, 255));
+}
+
+void TFUmn::Button1Click() {
+    const bool yes = services_.dialogs.askExit(exitQuestion);
+    if (!saveScore(services_, profile_, score_, umnScoreFiles)) return;
+    if (yes) closeScreens(services_, umnClose);
+}
+
+std::unique_ptr<Screen> makeUmn(const Services& services) {
+    return std::make_unique<TFUmn>(layout::umn(), services);
+}
+
+} // namespace stolbik

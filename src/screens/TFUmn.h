@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Screen.h"
+
+#include <cstdint>
+
+namespace stolbik {
+
+// The multiplication screen: pictures, the player choice and the exit; nothing changes the score.
+class TFUmn : public Screen {
+  public:
+    TFUmn(ControlSet controls, const Services& services);
+
+    ScreenId id() const override { return ScreenId::Umn; }
+    std::string_view title() const override { return "Умножение"; }
+    void click(std::string_view control) override;
+
+    std::uint8_t profile() const { return profile_; }
+    std::uint8_t score() const { return score_; }
+
+  private:
+    void chooseProfile(std::uint8_t profile); // ImAClick, ImEClick
+    void Button1Click();
+
+    Services services_;
+    std::uint8_t profile_ = 0;
+    std::uint8_t score_ = 0;
+};
+
+} // namespace stolbik
