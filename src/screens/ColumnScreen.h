@@ -71,6 +71,8 @@ extern const ColumnTwin vychTwin;
 extern const ColumnTwin sumTwin;
 
 // The column screen: TFVych (subtraction) and TFSum (addition) are this class with their twin data.
+// For the view: the title never changes, every change of a control goes through controls() and so
+// reaches its change listener, and tick() does nothing unless a coin is falling.
 class ColumnScreen : public Screen {
   public:
     ColumnScreen(const ColumnTwin& twin, ControlSet controls, const Services& services, Timer& coinTimer);

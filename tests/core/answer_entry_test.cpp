@@ -1,0 +1,233 @@
+#include "Entry.h"
+#include "Layout.h"
+#include "Recorders.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace stolbik;
+using stolbik::testing::SoundRecorder;
+
+namespace {
+
+// A task on a fresh board with the operand digits given (E, D, S) and every result cell empty.
+struct Board {
+    const EntryRules& rules;
+    ControlSet controls;
+    ExerciseState state;
+    SoundRecorder sound;
+
+    Board(Operation op, Digits upper, Digits lower)
+        : rules(op == Operation::Addition ? additionEntry : subtractionEntry),
+          controls(op == Operation::Addition ? layout::sum() : layout::vych()) {
+        state.firstDigit = upper;
+        state.secondDigit = lower;
+        clearEntry(state, controls);
+    }
+    void type(Column c, int key) {
+        selectColumn(rules, state, controls, c);
+        typeDigit(rules, state, controls, sound, key);
+    }
+    void erase(Column c) {
+        selectColumn(rules, state, controls, c);
+        eraseColumn(state, controls);
+    }
+};
+
+struct Keystroke {
+    Column column;
+    int key;
+    int markLeft; // 0: the mark is hidden
+    std::uint8_t flagD, flagS;
+};
+
+struct MarkCase {
+    const char* name;
+    Operation op;
+    Digits upper, lower; // E, D, S
+    std::vector<Keystroke> keys;
+};
+
+} // namespace
+
+TEST(AnswerEntry, CarryAndBorrowMarksFollowTheTaskDigitsAndTheFlags) {
+    using O = Operation;
+    using C = Column;
+    const MarkCase cases[] = {
+        {"47 + 38",
+         O::Addition,
+         {7, 4, 0},
+         {8, 3, 0},
+         {{C::E, 5, 944, 1, 0}, {C::D, 8, 944, 0, 0}, {C::D, 2, 944, 0, 0}}},
+        {"65 + 72",
+         O::Addition,
+         {5, 6, 0},
+         {2, 7, 0},
+         {{C::E, 7, 0, 0, 0}, {C::D, 3, 896, 0, 1}, {C::S, 1, 0, 0, 0}}},
+        {"888 + 888",
+         O::Addition,
+         {8, 8, 8},
+         {8, 8, 8},
+         {{C::E, 6, 944, 1, 0}, {C::D, 7, 896, 0, 1}, {C::S, 7, 848, 0, 0}}},
+        {"52 - 17", O::Subtraction, {2, 5, 0}, {7, 1, 0}, {{C::E, 5, 632, 1, 0}, {C::D, 3, 632, 0, 0}}},
+        {"403 - 158",
+         O::Subtraction,
+         {3, 0, 4},
+         {8, 5, 1},
+         {{C::E, 5, 632, 1, 0}, {C::D, 4, 584, 0, 1}, {C::S, 2, 0, 0, 0}}},
+        {"105 - 7 borrows twice",
+         O::Subtraction,
+         {5, 0, 1},
+         {7, 0, 0},
+         {{C::E, 8, 632, 1, 0}, {C::D, 9, 584, 0, 1}, {C::S, 0, 584, 0, 1}, {C::S, 1, 0, 0, 0}}},
+        {"the key does not matter, only the digits",
+         O::Addition,
+         {9, 0, 0},
+         {1, 0, 0},
+         {{C::E, 0, 944, 1, 0}, {C::T, 7, 944, 1, 0}, {C::DT, 3, 944, 1, 0}}},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b(c.op, c.upper, c.lower);
+        for (const Keystroke& k : c.keys) {
+            SCOPED_TRACE(::testing::Message() << "key " << k.key << " in " << code(k.column));
+            b.type(k.column, k.key);
+            EXPECT_EQ(b.controls.visible("LUm"), k.markLeft != 0);
+            if (k.markLeft != 0) {
+                EXPECT_EQ(b.controls.at("LUm").rect.left, k.markLeft);
+            }
+            EXPECT_EQ(b.state.flagD, k.flagD);
+            EXPECT_EQ(b.state.flagS, k.flagS);
+        }
+        EXPECT_TRUE(b.sound.played.empty());
+    }
+}
+
+TEST(AnswerEntry, KeysWriteTheirDigitIntoTheActiveColumnOnly) {
+    // "105 - 7 borrows twice" above: the 0 on an empty subtraction hundreds cell changed nothing; here it
+    // is checked cell by cell, against the addition screen where 0 is written everywhere.
+    for (Operation op : {Operation::Addition, Operation::Subtraction}) {
+        for (Column c : allColumns) {
+            Board b(op, {3, 3, 3}, {1, 1, 1});
+            b.type(c, 0);
+            const bool refused = op == Operation::Subtraction && c == Column::S;
+            for (Column other : allColumns) {
+                const bool written = other == c && !refused;
+                EXPECT_EQ(b.controls.text(resultCell(other)), written ? "0" : "") << code(c);
+                EXPECT_EQ(b.state.columnEntry[index(other)], written ? 1 : 0) << code(c);
+            }
+        }
+    }
+    Board b(Operation::Subtraction, {3, 3, 3}, {1, 1, 1});
+    b.type(Column::S, 3);
+    b.type(Column::S, 0);
+    EXPECT_EQ(b.controls.text("LSuS"), "0") << "a 0 replaces a hundreds digit";
+}
+
+TEST(AnswerEntry, MarkerMovesUnderThePickedColumn) {
+    const int addition[] = {989, 951, 893, 845, 797};
+    const int subtraction[] = {680, 632, 584, 536, 488};
+    for (Column c : allColumns) {
+        Board add(Operation::Addition, {}, {}), sub(Operation::Subtraction, {}, {});
+        add.type(c, 1);
+        sub.type(c, 1);
+        EXPECT_EQ(add.controls.at("ImT").rect.left, addition[index(c)]);
+        EXPECT_EQ(sub.controls.at("ImT").rect.left, subtraction[index(c)]);
+        EXPECT_TRUE(add.controls.visible("ImT"));
+    }
+}
+
+TEST(AnswerEntry, KeyWithoutAPickedColumnOnlyBoingsWhileTheMarkerIsHidden) {
+    Board b(Operation::Addition, {7, 4, 0}, {8, 3, 0});
+    typeDigit(b.rules, b.state, b.controls, b.sound, 5);
+    EXPECT_EQ(b.controls.text("LSuE"), "");
+    ASSERT_EQ(b.sound.played.size(), 1u);
+    EXPECT_EQ(b.sound.played[0].first, "Sounds/boing.wav");
+    EXPECT_EQ(b.sound.played[0].second, PlayMode::Async);
+
+    // The marker still shows from a pick before the task began: the key does nothing at all.
+    selectColumn(b.rules, b.state, b.controls, Column::D);
+    clearEntry(b.state, b.controls);
+    typeDigit(b.rules, b.state, b.controls, b.sound, 5);
+    EXPECT_EQ(b.sound.played.size(), 1u);
+    EXPECT_EQ(b.controls.text("LSuD"), "");
+}
+
+TEST(AnswerEntry, DigitsAreErasedFromTheLeftAndTheUnitsNever) {
+    Board b(Operation::Addition, {}, {});
+    b.type(Column::E, 1);
+    b.type(Column::D, 2);
+    b.type(Column::S, 0); // a typed 0 blocks the tens like any digit
+    b.type(Column::T, 4);
+
+    const struct {
+        Column column;
+        bool erased;
+    } steps[] = {{Column::D, false}, {Column::S, false}, {Column::T, true}, {Column::D, false},
+                 {Column::S, true},  {Column::D, true},  {Column::E, false}};
+    for (const auto& s : steps) {
+        const std::string before = b.controls.text(resultCell(s.column));
+        b.erase(s.column);
+        EXPECT_EQ(b.controls.text(resultCell(s.column)), s.erased ? "" : before) << code(s.column);
+        EXPECT_EQ(b.state.columnEntry[index(s.column)], s.erased ? 0 : 1) << code(s.column);
+    }
+    b.type(Column::DT, 9);
+    b.erase(Column::DT);
+    EXPECT_EQ(b.controls.text("LSuDT"), "");
+    EXPECT_TRUE(b.sound.played.empty());
+}
+
+TEST(AnswerEntry, ClearEntryEmptiesTheCellsAndForgetsTheColumnButKeepsFlagsAndMarks) {
+    Board b(Operation::Subtraction, {2, 5, 0}, {7, 1, 0});
+    b.type(Column::E, 5);
+    b.state.enteredResult = 35;
+    clearEntry(b.state, b.controls);
+    EXPECT_EQ(b.state.flagD, 1);
+    EXPECT_TRUE(b.controls.visible("LUm"));
+    EXPECT_TRUE(b.controls.visible("ImT"));
+    EXPECT_FALSE(b.state.activeColumn.has_value());
+    EXPECT_EQ(b.state.enteredResult, 0);
+    EXPECT_EQ(b.state.columnEntry, (std::array<std::uint8_t, 5>{}));
+    for (const char* cell : {"LSuDT", "LSuT", "LSuS", "LSuD", "LSuE", "LS1T", "LS1S", "LS1D", "LS1E", "LS2T",
+                             "LS2S", "LS2D", "LS2E"})
+        EXPECT_EQ(b.controls.text(cell), "") << cell;
+}
+
+TEST(AnswerCheck, ResultRowReadsTheDigitsAndSkipsEmptyCellsAndTheTenThousands) {
+    const struct {
+        const char* cells[5]; // DT, T, S, D, E
+        std::int32_t value;
+    } cases[] = {
+        {{"", "", "", "8", "5"}, 85},  {{"", "", "8", "", "5"}, 805},  {{"", "", "", "0", "7"}, 7},
+        {{"", "", "0", "8", "5"}, 85}, {{"3", "", "", "8", "5"}, 85},  {{"", "1", "7", "7", "6"}, 1776},
+        {{"", "", "", "", ""}, 0},     {{"9", "9", "", "", ""}, 9000},
+    };
+    ControlSet controls = layout::sum();
+    for (const auto& c : cases) {
+        for (Column col : allColumns)
+            controls.setText(resultCell(col), c.cells[4 - index(col)]);
+        EXPECT_EQ(readResultRow(controls), c.value);
+    }
+}
+
+TEST(AnswerCheck, HelpLineShowsTheWholeEquation) {
+    EXPECT_EQ(helpLine(Operation::Addition, 47, 38, 85), "  47 + 38 = 85");
+    EXPECT_EQ(helpLine(Operation::Subtraction, 52, 17, 35), "  52 - 17 = 35");
+    EXPECT_EQ(helpLine(Operation::Subtraction, 100, 0, 100), "  100 - 0 = 100");
+}
+
+TEST(Score, GrowsByTheLevelAndStopsAtTheTopInsteadOfWrapping) {
+    const struct {
+        std::int32_t score;
+        int points;
+        std::int32_t after;
+    } cases[] = {{0, 1, 1},
+                 {-7, 5, -2},
+                 {2147483646, 1, 2147483647},
+                 {2147483646, 5, 2147483647},
+                 {2147483647, 1, 2147483647},
+                 {2147483642, 5, 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(addPoints(c.score, c.points), c.after) << c.score << " + " << c.points;
+}

@@ -1,0 +1,356 @@
+#include "ScreenRig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace stolbik;
+using stolbik::testing::ScreenRig;
+
+namespace {
+
+bool allEnabled(const ControlSet& c, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (!c.enabled(n)) return false;
+    return true;
+}
+
+bool noneEnabled(const ControlSet& c, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (c.enabled(n)) return false;
+    return true;
+}
+
+} // namespace
+
+TEST(TaskRoad, OneSubtractionTaskFromMenuToContinue) {
+    ScreenRig rig;
+    ColumnScreen& s = rig.open(ScreenId::Vych);
+    const ControlSet& c = s.controls();
+    const auto levels = {"bB9", "bB99", "bB993", "bB994", "bB999"};
+
+    rig.draws({2, 6}); // level 1: 12 - 7
+    s.click("ImZd");
+    EXPECT_EQ(rig.random.ranges, (std::vector<int>{9, 8}));
+    EXPECT_EQ(c.text("LS1E"), "2");
+    EXPECT_EQ(c.text("LS1D"), "1");
+    EXPECT_EQ(c.text("LS2E"), "7");
+    EXPECT_EQ(c.text("LS2D"), "");
+    EXPECT_EQ(s.state().expectedResult, 5);
+    EXPECT_TRUE(c.visible("ImZd"));
+    EXPECT_FALSE(c.enabled("ImZd"));
+    EXPECT_TRUE(noneEnabled(c, levels));
+    EXPECT_TRUE(allEnabled(c, {"Ik0", "Ik9", "ImVv", "ImSnd", "ImHalp"}));
+
+    s.click("Ik5"); // no column picked yet
+    EXPECT_EQ(rig.sound.played.back().first, "Sounds/boing.wav");
+    s.click("LSuE");
+    s.click("Ik4");
+    EXPECT_TRUE(c.visible("LUm"));
+    EXPECT_EQ(c.at("LUm").rect.left, 632);
+    s.click("ImVv"); // wrong, any number of times
+    s.click("ImVv");
+    EXPECT_EQ(rig.sound.count("Sounds/boing.wav"), 3);
+    EXPECT_EQ(rig.vychTimer.calls, (std::vector<std::string>{"stop", "stop"}));
+    EXPECT_EQ(s.state().score, 0);
+    EXPECT_EQ(c.text("LSuE"), "4");
+
+    s.click("Ik5");
+    s.click("ImVv");
+    EXPECT_EQ(rig.sound.played.back(),
+              (std::pair<std::string, PlayMode>{"Sounds/Drum1.wav", PlayMode::Sync}));
+    EXPECT_TRUE(rig.vychTimer.on);
+    EXPECT_EQ(s.state().score, 1);
+    EXPECT_EQ(c.text("LBall"), " 0 ") << "the points show when the coin is in the chest";
+    EXPECT_TRUE(allEnabled(c, levels)) << "the level buttons come back with the right answer";
+    EXPECT_TRUE(noneEnabled(c, {"Ik0", "Ik5", "ImVv", "ImSnd", "ImHalp"}));
+    EXPECT_FALSE(c.visible("ImT"));
+    EXPECT_TRUE(c.visible("ImR1"));
+    EXPECT_EQ(c.at("ImR1").rect.left, 324);
+    EXPECT_EQ(c.at("ImR1").rect.top, 0);
+    EXPECT_EQ(s.state().flagD, 1) << "the units borrow lasts until the next task";
+
+    EXPECT_EQ(rig.fall(ScreenId::Vych), 85);
+    EXPECT_TRUE(c.visible("ImContin") && c.visible("ImDwn"));
+    EXPECT_EQ(c.text("LBall"), " 1 ");
+    EXPECT_FALSE(s.coinFalling());
+
+    rig.draws({8, 0}); // 18 - 1
+    s.click("ImContin");
+    EXPECT_FALSE(c.visible("ImContin") || c.visible("ImDwn") || c.visible("LUm"));
+    EXPECT_EQ(s.state().flagD, 0);
+    EXPECT_EQ(s.state().expectedResult, 17);
+    EXPECT_TRUE(noneEnabled(c, levels));
+    EXPECT_TRUE(allEnabled(c, {"Ik0", "ImVv", "ImHalp"}));
+    EXPECT_FALSE(c.enabled("ImZd"));
+}
+
+TEST(TaskRoad, OneAdditionTaskFromPlayerToContinue) {
+    ScreenRig rig;
+    rig.scores.files["AS.txt"] = 5;
+    ColumnScreen& s = rig.open(ScreenId::Sum);
+    const ControlSet& c = s.controls();
+    const auto levels = {"bB9", "bB99", "bB999"};
+
+    rig.draws({6, 7}); // level 1: 7 + 8
+    s.click("ImZd");
+    EXPECT_EQ(rig.random.ranges, (std::vector<int>{8, 8}));
+    EXPECT_EQ(c.text("LS1E"), "7");
+    EXPECT_EQ(c.text("LS2E"), "8");
+    s.click("LSuE");
+    s.click("Ik5");
+    EXPECT_EQ(c.at("LUm").rect.left, 944);
+    s.click("LSuD");
+    s.click("Ik1");
+    EXPECT_EQ(s.state().flagD, 0);
+    s.click("ImVv");
+    EXPECT_EQ(rig.sound.played.back(),
+              (std::pair<std::string, PlayMode>{"Sounds/Drum1.wav", PlayMode::Sync}));
+    EXPECT_EQ(s.state().score, 6);
+    EXPECT_TRUE(noneEnabled(c, levels)) << "the level buttons wait for the end of the fall";
+    EXPECT_TRUE(c.visible("ImR1"));
+    EXPECT_EQ(c.at("ImR1").rect.left, 1130);
+
+    for (int i = 0; i < 90; ++i)
+        s.tick();
+    EXPECT_TRUE(noneEnabled(c, levels));
+    EXPECT_FALSE(c.visible("ImContin"));
+    s.tick();
+    EXPECT_FALSE(rig.sumTimer.on);
+    EXPECT_TRUE(allEnabled(c, levels));
+    EXPECT_TRUE(c.visible("ImContin") && c.visible("ImDwn"));
+    EXPECT_EQ(c.text("LBall"), " 6 ");
+
+    s.click("bB999");
+    rig.draws({1, 2, 3, 4, 5, 6}); // 421 + 754
+    s.click("ImContin");
+    EXPECT_EQ(s.state().firstNumber, 421);
+    EXPECT_EQ(s.state().secondNumber, 754);
+    EXPECT_EQ(rig.solve(ScreenId::Sum), 91);
+    EXPECT_EQ(s.state().score, 11);
+    EXPECT_EQ(c.text("LBall"), " 11 ");
+    EXPECT_EQ(c.at("LBall").rect.left, 1149);
+}
+
+TEST(TaskRoad, StrayClicksAndTicksChangeNothing) {
+    ScreenRig rig;
+    ColumnScreen& s = rig.open(ScreenId::Vych);
+    const std::uint64_t before = s.controls().revision();
+    for (const char* name : {"Ik5", "ImVv", "ImSnd", "ImHalp", "ImContin", "IkD5", "LbHelp", "Unknown"})
+        s.click(name);
+    s.tick();
+    EXPECT_EQ(s.controls().revision(), before);
+    EXPECT_TRUE(rig.sound.played.empty());
+    EXPECT_TRUE(rig.random.ranges.empty());
+}
+
+// The order of each flow's steps, seen from inside it: the first draw of the task and the right-answer sound.
+TEST(TaskFlowOrder, ContinueOfTheTwinsRunsItsStepsInItsOwnOrder) {
+    for (ScreenId id : {ScreenId::Sum, ScreenId::Vych}) {
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(id);
+        rig.draws({0, 0});
+        s.click("ImZd");
+        s.click("ImHalp");
+        rig.solve(id);
+        struct {
+            bool levelsEnabled, continueShown, keypadEnabled;
+            std::uint8_t helpUsed;
+        } atDraw{};
+        rig.random.onNext = [&] {
+            atDraw = {s.controls().enabled("bB9"), s.controls().visible("ImContin"),
+                      s.controls().enabled("Ik0"), s.state().helpUsed};
+            rig.random.onNext = nullptr;
+        };
+        rig.draws({0, 0});
+        s.click("ImContin");
+        const bool sum = id == ScreenId::Sum;
+        EXPECT_EQ(atDraw.levelsEnabled, !sum) << "subtraction disables the level buttons last";
+        EXPECT_EQ(atDraw.helpUsed, sum ? 0 : 1) << "subtraction clears HelpUsed near the end";
+        EXPECT_TRUE(atDraw.continueShown);
+        EXPECT_FALSE(atDraw.keypadEnabled);
+        EXPECT_EQ(s.state().helpUsed, 0);
+        EXPECT_FALSE(s.controls().enabled("bB9"));
+    }
+}
+
+TEST(TaskFlowOrder, NewTaskSwitchesTheButtonsBeforeItDraws) {
+    for (ScreenId id : {ScreenId::Sum, ScreenId::Vych}) {
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(id);
+        bool checked = false;
+        rig.random.onNext = [&] {
+            const ControlSet& c = s.controls();
+            EXPECT_FALSE(c.enabled("bB9") || c.enabled("bB999") || c.enabled("ImZd"));
+            EXPECT_TRUE(c.enabled("Ik0") && c.enabled("ImHalp"));
+            EXPECT_EQ(c.text("LSuE"), "") << "ClearEntry comes before the draws";
+            checked = true;
+            rig.random.onNext = nullptr;
+        };
+        rig.draws({0, 0});
+        s.click("ImZd");
+        EXPECT_TRUE(checked);
+    }
+}
+
+TEST(TaskFlowOrder, RightAnswerSoundComesBeforeTheCoinAndOnAdditionBeforeThePoints) {
+    for (ScreenId id : {ScreenId::Sum, ScreenId::Vych}) {
+        ScreenRig rig;
+        rig.scores.files = {{"AS.txt", 40}, {"AV.txt", 40}};
+        ColumnScreen& s = rig.open(id);
+        rig.draws({0, 0});
+        s.click("ImZd");
+        ScreenRig::type(s, s.state().expectedResult);
+        bool checked = false;
+        rig.sound.onPlay = [&](std::string_view file) {
+            if (file != "Sounds/Drum1.wav") return;
+            const ControlSet& c = s.controls();
+            EXPECT_TRUE(rig.timer(id).on);
+            EXPECT_FALSE(c.visible("ImT"));
+            EXPECT_FALSE(c.enabled("ImVv"));
+            EXPECT_TRUE(c.enabled("Ik0")) << "the keypad goes after the sound";
+            EXPECT_FALSE(c.visible("ImR1")) << "the coin shows after the sound";
+            EXPECT_EQ(c.enabled("bB9"), id == ScreenId::Vych);
+            EXPECT_EQ(s.state().score, 40);
+            checked = true;
+        };
+        s.click("ImVv");
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(s.state().score, 41);
+        EXPECT_FALSE(s.controls().enabled("Ik0"));
+    }
+}
+
+TEST(HelpLine, ShowsTheEquationAndCostsThePointsOnlyOnTheAdditionScreen) {
+    const struct {
+        ScreenId screen;
+        std::initializer_list<int> draws;
+        const char* text;
+        std::int32_t scoreAfter;
+        int endTick;
+    } cases[] = {
+        {ScreenId::Sum, {6, 5}, "  7 + 6 = 13", 30, 91},
+        {ScreenId::Vych, {2, 6}, "  12 - 7 = 5", 31, 85},
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        rig.scores.files = {{"AS.txt", 30}, {"AV.txt", 30}};
+        ColumnScreen& s = rig.open(c.screen);
+        rig.draws(c.draws);
+        s.click("ImZd");
+        s.click("ImHalp");
+        s.click("ImHalp");
+        EXPECT_TRUE(s.controls().visible("LbHelp"));
+        EXPECT_EQ(s.controls().text("LbHelp"), c.text);
+        EXPECT_EQ(s.state().helpUsed, 1);
+        ScreenRig::type(s, s.state().expectedResult);
+        s.click("ImVv");
+        EXPECT_EQ(rig.sound.played.back(),
+                  (std::pair<std::string, PlayMode>{"Sounds/kuku.wav", PlayMode::Sync}));
+        EXPECT_EQ(s.state().score, c.scoreAfter);
+        for (int tick = 1; tick <= 11; ++tick) {
+            s.tick();
+            EXPECT_EQ(s.controls().visible("ImR1"), tick < 11) << tick;
+        }
+        EXPECT_EQ(rig.fall(c.screen) + 11, c.endTick);
+        EXPECT_TRUE(s.controls().visible("LbHelp")) << "the help line stays until the next task";
+        rig.draws(c.draws);
+        s.click("ImContin");
+        EXPECT_FALSE(s.controls().visible("LbHelp"));
+    }
+}
+
+TEST(RevealBoardOnTheScreen, SquaresGoWithTheAnswerAndTheDrumSoundsOnceAtTheEndOf180) {
+    const struct {
+        std::int32_t stored;
+        const char* level;
+        int draws;
+        std::int32_t after;
+        bool lastSquareGone;
+        int drums;
+    } cases[] = {
+        {175, "bB999", 5, 180, true, 1}, // 100 - 0 at level 5 is worth 5
+        {178, "bB999", 5, 183, true, 0},
+        {179, "bB9", 2, 180, true, 1},
+        {8, "bB999", 5, 13, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ScreenRig rig;
+        rig.scores.files["AV.txt"] = c.stored;
+        ColumnScreen& s = rig.open(ScreenId::Vych);
+        s.click(c.level);
+        rig.random.script.assign(c.draws, 0);
+        s.click("ImZd");
+        ScreenRig::type(s, s.state().expectedResult);
+        s.click("ImVv");
+        EXPECT_EQ(s.state().score, c.after);
+        EXPECT_EQ(!s.controls().visible("LG2"), c.lastSquareGone) << "at the answer";
+        EXPECT_FALSE(s.controls().visible("LG8")) << "a passed ten uncovers its square too";
+        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), 0) << "not before the coin is in";
+        rig.fall(ScreenId::Vych);
+        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), c.drums);
+
+        rig.random.script.assign(c.draws, 0); // the next answer changes nothing on a complete board
+        s.click("ImContin");
+        rig.solve(ScreenId::Vych);
+        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), c.drums);
+    }
+}
+
+TEST(Mends, ScoreAtTheTopOfItsRangeStaysThereInsteadOfTurningNegative) {
+    for (ScreenId id : {ScreenId::Sum, ScreenId::Vych}) {
+        ScreenRig rig;
+        rig.scores.files = {{"AS.txt", 2147483646}, {"AV.txt", 2147483646}};
+        ColumnScreen& s = rig.open(id);
+        s.click("bB999");
+        rig.random.script.assign(6, 0);
+        s.click("ImZd");
+        rig.solve(id);
+        EXPECT_EQ(s.state().score, 2147483647);
+        EXPECT_EQ(s.controls().text("LBall"), " 2147483647 ");
+        rig.random.script.assign(6, 0);
+        s.click("ImContin");
+        rig.solve(id);
+        EXPECT_EQ(s.state().score, 2147483647);
+        if (id == ScreenId::Vych) {
+            EXPECT_FALSE(s.controls().visible("LG2"));
+        }
+        rig.dialogs.answer = false;
+        s.click("Button1");
+        EXPECT_EQ(rig.scores.saves.back().second, 2147483647);
+    }
+}
+
+TEST(Mends, LevelChangedDuringAFallTakesTheOldCoinAwayAndTheNewOneFallsOn) {
+    ScreenRig rig;
+    ColumnScreen& s = rig.open(ScreenId::Vych);
+    const ControlSet& c = s.controls();
+    rig.draws({2, 6});
+    s.click("ImZd");
+    ScreenRig::type(s, 5);
+    s.click("ImVv");
+    for (int i = 0; i < 10; ++i)
+        s.tick();
+    EXPECT_TRUE(c.visible("ImR1"));
+    s.click("bB9"); // the same level: nothing to take away
+    EXPECT_TRUE(c.visible("ImR1"));
+
+    s.click("bB994");
+    EXPECT_EQ(s.state().level, 4);
+    EXPECT_FALSE(c.visible("ImR1")) << "no coin left hanging at top 50";
+    EXPECT_TRUE(c.visible("Im4Rub") && !c.visible("Im1Rub"));
+    s.tick();
+    EXPECT_TRUE(c.visible("ImR4"));
+    EXPECT_EQ(c.at("ImR4").rect.top, 55);
+    EXPECT_EQ(c.at("ImR4").rect.left, 324);
+    int lastSeen = 0;
+    while (rig.vychTimer.on) {
+        s.tick();
+        if (c.visible("ImR4")) lastSeen = c.at("ImR4").rect.top;
+    }
+    EXPECT_EQ(lastSeen, 360) << "with the new level's vanishing height";
+    EXPECT_EQ(s.state().coinTop, 425);
+    EXPECT_FALSE(c.visible("ImR1") || c.visible("ImR4"));
+    EXPECT_EQ(s.state().score, 1) << "the points are those of the solved task";
+}
