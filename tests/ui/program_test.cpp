@@ -101,6 +101,14 @@ TEST_F(Shell, ClosingAnotherScreenOnlyHidesItUnlessNothingWouldBeLeft) {
     EXPECT_TRUE(program->host().ended());
 }
 
+TEST_F(Shell, ExitAnsweredYesEndsTheEventLoop) {
+    dialogs.answers = {true};
+    QTimer::singleShot(0, [this] { click(ScreenId::Vych, "Button1"); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // in case it never ends
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(Shell, ExitFromTheMenuWritesNothingAndEnds) {
     dialogs.answers = {true};
     click(ScreenId::Vych, "Button1");
@@ -155,6 +163,7 @@ struct BoxAnswer {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool yesIsDefault = false;
     bool noIsEscape = false;
+    QStringList captions;
 
     void answer(std::function<void(QMessageBox*)> how) {
         QTimer::singleShot(0, [this, how] {
@@ -164,6 +173,8 @@ struct BoxAnswer {
             icon = box->icon();
             yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
             noIsEscape = box->escapeButton() == box->button(QMessageBox::No);
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
             how(box);
         });
     }
@@ -185,6 +196,7 @@ TEST(MessageBoxes, ExitQuestionIsAWarningWithYesByDefaultAndEscapeOrClosingAsNo)
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_TRUE(box.yesIsDefault);
     EXPECT_TRUE(box.noIsEscape);
+    EXPECT_EQ(box.captions, (QStringList{"Да", "Нет"}));
 
     box.answer([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); });
     EXPECT_FALSE(boxes.askExit(question));

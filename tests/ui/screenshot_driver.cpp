@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -45,8 +46,7 @@ void writeFile(const char* name, const char* content) {
 
 struct Run {
     SilentSound sound;
-    ScriptedDialogs dialogs;
-    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{&dialogs, &sound}};
+    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound}};
     ScreenId on = ScreenId::Vych;
 
     Run() {
@@ -75,6 +75,17 @@ struct Run {
         check(driver::waitFor([this] { return controls().visible("ImContin"); }), "the coin did not land");
         shoot(rightShot);
     }
+
+    // The real exit question, photographed while it is up and answered No with the Escape key.
+    void exitQuestion(const char* shot) {
+        QTimer::singleShot(0, [shot] {
+            shoot(shot);
+            QWidget* box = QApplication::activeModalWidget();
+            check(box != nullptr, "no exit question");
+            if (box != nullptr) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        click("Button1");
+    }
 };
 
 } // namespace
@@ -96,6 +107,8 @@ int main(int argc, char** argv) {
         shoot("subtraction-players");
         run.click("ImA");
         run.solve("bB99", true, "subtraction-task", "subtraction-right");
+        run.exitQuestion("exit-question");
+        check(QFile("AV.txt").open(QIODevice::ReadOnly), "the score was not saved");
     }
     {
         Run run;
