@@ -8,9 +8,11 @@
 #include "Program.h"
 #include "WindowHost.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,9 @@ class Road : public testing::Test {
         QDir::setCurrent(previous);
     }
 
-    void start() {
-        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{&dialogs, &sound});
+    void start(bool realDialogs = false) {
+        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn},
+                        ProgramOverrides{realDialogs ? nullptr : &dialogs, &sound});
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
     }
@@ -197,4 +200,26 @@ TEST_F(Road, AdditionFromMenuToExit) {
 
     exitNoThenYes("ES.txt", "-2");
     EXPECT_EQ(read("AS.txt"), "5");
+}
+
+TEST_F(Road, TheCoinGoesOnFallingBehindTheExitQuestion) {
+    start(true);
+    click("ImMin");
+    click("ImE");
+    click("ImZd");
+    typeNumber(state().expectedResult);
+    click("ImVv");
+    ASSERT_FALSE(controls().visible("ImContin"));
+
+    bool landedBehindTheBox = false;
+    QTimer::singleShot(0, [this, &landedBehindTheBox] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        landedBehindTheBox = driver::waitFor([this] { return controls().visible("ImContin"); });
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    click("Button1");
+    EXPECT_TRUE(landedBehindTheBox);
+    EXPECT_FALSE(program->host().ended()) << "Escape is No";
+    EXPECT_EQ(read("EV.txt"), "1");
 }
