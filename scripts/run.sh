@@ -4,5 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 mkdir -p run
+# The program plays its sounds from Sounds/ in its working folder.
+for sounds in assets/Sounds build/assets/Sounds; do
+    [ -d "$sounds" ] && cp -r "$sounds" run/
+done
 cd run
 exec ../build/src/app/stolbik

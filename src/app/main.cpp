@@ -1,10 +1,10 @@
-#include <QApplication>
-#include <QLabel>
+#include "Program.h"
 
-int main(int argc, char** argv)
-{
+#include <QApplication>
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("Stolbik: the desktop view is not built yet");
-    label.show();
+    stolbik::Program program({stolbik::makeVych, stolbik::makeSum, stolbik::makeUmn});
+    program.start();
     return app.exec();
 }

@@ -1,0 +1,61 @@
+#include "WindowHost.h"
+
+#include "ScreenWindow.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace stolbik {
+
+void WindowHost::add(ScreenId id, ScreenWindow* window) {
+    windows_[id] = window;
+}
+
+void WindowHost::show(ScreenId screen) {
+    if (ended_) return;
+    ScreenWindow* w = windows_.at(screen);
+    w->fillDisplay();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void WindowHost::hide(ScreenId screen) {
+    windows_.at(screen)->hide();
+}
+
+void WindowHost::close(ScreenId screen) {
+    if (screen == ScreenId::Vych)
+        endProgram();
+    else
+        hide(screen);
+}
+
+bool WindowHost::windowClosing(ScreenId screen) {
+    if (screen == ScreenId::Vych) {
+        endProgram();
+        return true;
+    }
+    // The other screens only hide; but with the main window already hidden there would be nothing
+    // left on the display and no way to end the program, so then it ends as the main window's close would.
+    hide(screen);
+    if (visibleWindow() == nullptr) endProgram();
+    return true;
+}
+
+QWidget* WindowHost::visibleWindow() const {
+    for (const auto& [id, w] : windows_)
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void WindowHost::endProgram() {
+    for (const auto& [id, w] : windows_)
+        w->hide();
+    if (!ended_)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    ended_ = true;
+}
+
+} // namespace stolbik

@@ -1,0 +1,101 @@
+#include "Canvas.h"
+
+#include "Colours.h"
+#include "Fonts.h"
+#include "PictureStore.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <optional>
+
+namespace stolbik {
+
+namespace {
+
+std::optional<PointerButton> pointerButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return PointerButton::Primary;
+    case Qt::RightButton:
+        return PointerButton::Secondary;
+    case Qt::MiddleButton:
+        return PointerButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The image-button rule runs a picture's action while the picture is still hidden by its own press,
+// but the screens ignore clicks on hidden controls. So the picture is put back just before its action
+// (the rule puts it back right after anyway, and nothing is drawn in between).
+PointerRouter::ClickAction withPictureBack(ControlSet& controls, PointerRouter::ClickAction click) {
+    return [&controls, click = std::move(click)](std::string_view name) {
+        const Control& c = controls.at(name);
+        if (!c.visible && !c.pressedLook.empty() && controls.visible(c.pressedLook)) {
+            const std::string look = c.pressedLook;
+            controls.show(name);
+            controls.hide(look);
+        }
+        click(name);
+    };
+}
+
+} // namespace
+
+Canvas::Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent)
+    : QWidget(parent), controls_(controls), router_(controls, withPictureBack(controls, std::move(click))) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ScreenGreen);
+    for (const Control& c : controls_.all()) {
+        if (!c.visible) continue;
+        if (c.kind == Kind::Picture) {
+            const QRect r(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+            const QImage& image = picture(c.image);
+            if (image.isNull() || !r.intersects(event->rect())) continue;
+            // At the image's own size from the top-left corner; what lies outside the rectangle is cut off.
+            painter.save();
+            painter.setClipRect(r);
+            painter.drawImage(r.topLeft(), image);
+            painter.restore();
+        } else if (c.kind == Kind::Label) {
+            paintLabel(painter, c);
+        }
+    }
+}
+
+void Canvas::paintLabel(QPainter& painter, const Control& label) {
+    const QRect r = labelRect(label);
+    if (r.isEmpty()) return;
+    painter.fillRect(r, qtColour(label.background, palette()));
+    if (label.text.empty()) return;
+    painter.save();
+    painter.setClipRect(r);
+    painter.setFont(qtFont(label.font));
+    painter.setPen(qtColour(label.textColour, palette()));
+    painter.drawText(r.left(), r.top() + lineMetrics(label.font).ascent, QString::fromStdString(label.text));
+    painter.restore();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (auto button = pointerButton(event->button()))
+        router_.press(event->position().toPoint().x(), event->position().toPoint().y(), *button);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt reports the second press of a double click here instead of as a press.
+    if (auto button = pointerButton(event->button()))
+        router_.press(event->position().toPoint().x(), event->position().toPoint().y(), *button, true);
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (auto button = pointerButton(event->button()))
+        router_.release(event->position().toPoint().x(), event->position().toPoint().y(), *button);
+}
+
+} // namespace stolbik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ControlSet.h"
+#include "PointerRouter.h"
+
+#include <QWidget>
+
+namespace stolbik {
+
+// Paints a screen's pictures and labels in creation order on the green and turns the pointer into
+// presses and releases of the image-button rule. One widget for all of them is what gives the
+// pointer capture: Qt keeps delivering to the widget that took the press until the release, so a
+// picture hidden by its own press still gets its release.
+class Canvas final : public QWidget {
+    Q_OBJECT
+  public:
+    Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent = nullptr);
+
+    const PointerRouter& router() const { return router_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void paintLabel(QPainter& painter, const Control& label);
+
+    ControlSet& controls_;
+    PointerRouter router_;
+};
+
+} // namespace stolbik

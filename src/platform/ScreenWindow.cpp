@@ -1,0 +1,84 @@
+#include "ScreenWindow.h"
+
+#include "Colours.h"
+#include "Fonts.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
+
+namespace stolbik {
+
+ScreenWindow::ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), controls_(controls),
+      canvas_(new Canvas(controls, click, this)) {
+    setWindowTitle(title);
+    QPalette green = palette();
+    green.setColor(QPalette::Window, ScreenGreen);
+    setPalette(green);
+    setAutoFillBackground(true);
+    setFont(qtFont(Font{}));
+
+    std::vector<const Control*> ordered;
+    for (const Control& c : controls.all()) {
+        if (c.kind != Kind::PushButton && c.kind != Kind::LevelButton) continue;
+        auto* b = new QPushButton(QString::fromStdString(c.text), this);
+        b->setFont(qtFont(c.font));
+        b->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+        b->setAutoDefault(false);
+        const std::string name = c.name;
+        connect(b, &QPushButton::clicked, this, [click, name] { click(name); });
+        buttons_.emplace(c.name, b);
+        ordered.push_back(&c);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        setTabOrder(buttons_.at(ordered[i - 1]->name), buttons_.at(ordered[i]->name));
+
+    controls_.setChangeListener([this] { controlsChanged(); });
+    controlsChanged();
+    fillDisplay();
+}
+
+ScreenWindow::~ScreenWindow() {
+    controls_.setChangeListener({});
+}
+
+void ScreenWindow::fillDisplay() {
+    QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (display != nullptr) setGeometry(display->geometry());
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent*) {
+    canvas_->setGeometry(rect());
+}
+
+QPushButton* ScreenWindow::button(std::string_view name) const {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void ScreenWindow::controlsChanged() {
+    canvas_->update(); // coalesced: one repaint after the handler, however many controls it changed
+    for (auto& [name, b] : buttons_) {
+        const Control& c = controls_.at(name);
+        b->setText(QString::fromStdString(c.text));
+        b->setEnabled(c.enabled);
+        b->setVisible(c.visible);
+        b->move(c.rect.left, c.rect.top);
+    }
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    if (!closeHandler_ || closeHandler_())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace stolbik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Canvas.h"
+#include "ControlSet.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QPushButton;
+
+namespace stolbik {
+
+// One screen as a borderless window filling the display: the canvas with the pictures and labels,
+// and above it the exit and level buttons as real push buttons (focus, tab order, greyed when
+// disabled). The window follows every change of the screen's controls.
+class ScreenWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    using ClickAction = std::function<void(std::string_view control)>;
+    // Asked when the window system closes the window; true lets the window close.
+    using CloseHandler = std::function<bool()>;
+
+    ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent = nullptr);
+    ~ScreenWindow() override;
+
+    // Takes the geometry of the screen the window is on; Qt's maximized state is not enough where
+    // no window manager runs.
+    void fillDisplay();
+    void setCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
+
+    Canvas* canvas() const { return canvas_; }
+    QPushButton* button(std::string_view name) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void controlsChanged();
+
+    ControlSet& controls_;
+    Canvas* canvas_;
+    std::map<std::string, QPushButton*, std::less<>> buttons_;
+    CloseHandler closeHandler_;
+};
+
+} // namespace stolbik

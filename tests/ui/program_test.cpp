@@ -1,0 +1,231 @@
+// The program's shell: which windows show, how they close, the exit question's real message box,
+// a save that fails, the multiplication screen and the coin timer.
+#include "Driver.h"
+#include "Fakes.h"
+#include "MessageDialogs.h"
+#include "Program.h"
+#include "QtCoinTimer.h"
+#include "WindowHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace stolbik;
+
+namespace {
+
+class Shell : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{&dialogs, &sound});
+        program->start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
+    }
+    void TearDown() override {
+        program.reset();
+        QDir::setCurrent(previous);
+    }
+
+    ScreenWindow& window(ScreenId id) const { return program->window(id); }
+    void click(ScreenId id, std::string_view name) const {
+        driver::click(window(id), program->screen(id).controls(), name);
+    }
+    std::vector<ScreenId> shown() const {
+        std::vector<ScreenId> ids;
+        for (ScreenId id : {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn})
+            if (window(id).isVisible()) ids.push_back(id);
+        return ids;
+    }
+    static QByteArray read(const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    ScriptedDialogs dialogs;
+    SilentSound sound;
+    std::optional<Program> program;
+};
+
+} // namespace
+
+TEST_F(Shell, StartsOnTheSubtractionScreenAloneWithTheScreensTitles) {
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
+    EXPECT_EQ(window(ScreenId::Vych).windowTitle(), "Вычитание");
+    EXPECT_EQ(window(ScreenId::Sum).windowTitle(), "Сложение чисел");
+    EXPECT_EQ(window(ScreenId::Umn).windowTitle(), "Умножение");
+    EXPECT_EQ(window(ScreenId::Vych).geometry(), QRect(0, 0, 1366, 768));
+}
+
+TEST_F(Shell, TheAdditionEntryReplacesTheScreenAndTheDisabledEntriesDoNothing) {
+    click(ScreenId::Vych, "ImUmn");
+    click(ScreenId::Vych, "ImDelen");
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
+    click(ScreenId::Vych, "ImSum");
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Sum});
+    EXPECT_EQ(window(ScreenId::Sum).geometry(), QRect(0, 0, 1366, 768));
+}
+
+TEST_F(Shell, ClosingTheMainWindowEndsTheProgramWithoutSaving) {
+    click(ScreenId::Vych, "ImMin");
+    click(ScreenId::Vych, "ImA");
+    window(ScreenId::Vych).close();
+    EXPECT_TRUE(program->host().ended());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(QFile::exists("AV.txt"));
+}
+
+TEST_F(Shell, ClosingAnotherScreenOnlyHidesItUnlessNothingWouldBeLeft) {
+    program->host().show(ScreenId::Umn);
+    window(ScreenId::Umn).close();
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
+    EXPECT_FALSE(program->host().ended());
+
+    // with the main window hidden, the addition screen is all there is: closing it must not leave an
+    // invisible program running
+    click(ScreenId::Vych, "ImSum");
+    window(ScreenId::Sum).close();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(program->host().ended());
+}
+
+TEST_F(Shell, ExitAnsweredYesEndsTheEventLoop) {
+    dialogs.answers = {true};
+    QTimer::singleShot(0, [this] { click(ScreenId::Vych, "Button1"); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // in case it never ends
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Shell, ExitFromTheMenuWritesNothingAndEnds) {
+    dialogs.answers = {true};
+    click(ScreenId::Vych, "Button1");
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(program->host().ended());
+    EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Shell, AFailedSaveIsReportedAndNothingCloses) {
+    ASSERT_TRUE(QDir().mkdir("AV.txt"));
+    click(ScreenId::Vych, "ImMin");
+    click(ScreenId::Vych, "ImA");
+    dialogs.answers = {true};
+    click(ScreenId::Vych, "Button1");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"AV.txt\""), std::string::npos) << dialogs.errors[0];
+    EXPECT_FALSE(program->host().ended());
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
+    EXPECT_TRUE(QFileInfo("AV.txt").isDir());
+
+    // once the file can be written, the exit goes through
+    ASSERT_TRUE(QDir().rmdir("AV.txt"));
+    dialogs.answers = {true};
+    click(ScreenId::Vych, "Button1");
+    EXPECT_TRUE(program->host().ended());
+    EXPECT_EQ(read("AV.txt"), "0");
+}
+
+TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
+    QFile file("AU.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("300");
+    file.close();
+    program->host().show(ScreenId::Umn);
+    program->host().hide(ScreenId::Vych);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(ScreenId::Umn)));
+    click(ScreenId::Umn, "ImA");
+    EXPECT_FALSE(program->screen(ScreenId::Umn).controls().visible("ImE"));
+    dialogs.answers = {false, true};
+    click(ScreenId::Umn, "Button1");
+    EXPECT_EQ(read("AU.txt"), "255");
+    EXPECT_TRUE(read("AU.txt.bad") == "<missing>") << "a number out of range is not a damaged file";
+    click(ScreenId::Umn, "Button1");
+    EXPECT_TRUE(program->host().ended());
+}
+
+namespace {
+
+// Answers the next modal message box once it is up; records what it showed.
+struct BoxAnswer {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool yesIsDefault = false;
+    bool noIsEscape = false;
+    QStringList captions;
+
+    void answer(std::function<void(QMessageBox*)> how) {
+        QTimer::singleShot(0, [this, how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            icon = box->icon();
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            noIsEscape = box->escapeButton() == box->button(QMessageBox::No);
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            how(box);
+        });
+    }
+};
+
+} // namespace
+
+TEST(MessageBoxes, ExitQuestionIsAWarningWithYesByDefaultAndEscapeOrClosingAsNo) {
+    QWidget owner;
+    owner.setWindowTitle("Вычитание");
+    owner.show();
+    MessageDialogs boxes([&owner] { return &owner; });
+    const std::string question = "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?";
+
+    BoxAnswer box;
+    box.answer([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); });
+    EXPECT_TRUE(boxes.askExit(question));
+    EXPECT_EQ(box.text, QString::fromStdString(question));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.yesIsDefault);
+    EXPECT_TRUE(box.noIsEscape);
+    EXPECT_EQ(box.captions, (QStringList{"Да", "Нет"}));
+
+    box.answer([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); });
+    EXPECT_FALSE(boxes.askExit(question));
+    box.answer([](QMessageBox* b) { b->close(); });
+    EXPECT_FALSE(boxes.askExit(question));
+    box.answer([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(boxes.askExit(question));
+}
+
+TEST(MessageBoxes, ErrorBoxShowsTheTextGiven) {
+    MessageDialogs boxes([] { return nullptr; });
+    BoxAnswer box;
+    box.answer([](QMessageBox* b) { b->accept(); });
+    boxes.showError("Не удалось сохранить результат в файл \"AV.txt\": Is a directory.");
+    EXPECT_EQ(box.text, "Не удалось сохранить результат в файл \"AV.txt\": Is a directory.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+}
+
+TEST(CoinTimer, TicksOnTheEventLoopUntilStopped) {
+    QtCoinTimer timer;
+    int ticks = 0;
+    timer.setTick([&ticks] { ++ticks; });
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    EXPECT_TRUE(timer.running());
+    EXPECT_TRUE(driver::waitFor([&ticks] { return ticks >= 3; }, 2000));
+    timer.stop();
+    EXPECT_FALSE(timer.running());
+    const int stoppedAt = ticks;
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, stoppedAt);
+}

@@ -1,0 +1,128 @@
+// Drives the program through its screens on a real display and photographs the whole display at
+// the moments the README shows. Not part of the program: it exists for scripts/screenshots.sh, which
+// also shows the multiplication screen this way, as nothing in the program leads to it.
+// Usage: stolbik_shots OUTPUT_FOLDER (run in a scratch working folder; it writes score files there).
+#include "ColumnScreen.h"
+#include "Driver.h"
+#include "Fakes.h"
+#include "Program.h"
+#include "WindowHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+
+using namespace stolbik;
+
+namespace {
+
+QString outputFolder;
+int failures = 0;
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "screenshot driver: %s\n", what);
+        ++failures;
+    }
+}
+
+void shoot(const char* name) {
+    QTest::qWait(300); // the window system has painted by then
+    const QString file = outputFolder + "/" + name + ".png";
+    const int rc = QProcess::execute("/usr/bin/import", {"-window", "root", file});
+    check(rc == 0, "import failed");
+    std::printf("%s\n", qPrintable(file));
+}
+
+void writeFile(const char* name, const char* content) {
+    QFile f(name);
+    if (f.open(QIODevice::WriteOnly)) f.write(content);
+}
+
+struct Run {
+    SilentSound sound;
+    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound}};
+    ScreenId on = ScreenId::Vych;
+
+    Run() {
+        program.start();
+        check(QTest::qWaitForWindowExposed(&program.window(ScreenId::Vych)), "main window not shown");
+    }
+    ControlSet& controls() const { return program.screen(on).controls(); }
+    const ExerciseState& state() const { return dynamic_cast<ColumnScreen&>(program.screen(on)).state(); }
+    void click(std::string_view name) const { driver::click(program.window(on), controls(), name); }
+    void switchTo(ScreenId id) {
+        on = id;
+        check(QTest::qWaitForWindowExposed(&program.window(id)), "screen not shown");
+    }
+
+    // A task at the given level, its units typed with their mark showing, then solved and rewarded.
+    // The help line is free on the subtraction screen but costs the points on the addition screen.
+    void solve(const char* levelButton, bool help, const char* midShot, const char* rightShot) {
+        click(levelButton);
+        click("ImZd");
+        const int expected = state().expectedResult;
+        driver::typeDigit(program.window(on), controls(), 0, expected % 10);
+        if (help) click("ImHalp");
+        shoot(midShot);
+        driver::typeNumber(program.window(on), controls(), expected);
+        click("ImVv");
+        check(driver::waitFor([this] { return controls().visible("ImContin"); }), "the coin did not land");
+        shoot(rightShot);
+    }
+
+    // The real exit question, photographed while it is up and answered No with the Escape key.
+    void exitQuestion(const char* shot) {
+        QTimer::singleShot(0, [shot] {
+            shoot(shot);
+            QWidget* box = QApplication::activeModalWidget();
+            check(box != nullptr, "no exit question");
+            if (box != nullptr) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        click("Button1");
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: stolbik_shots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+
+    writeFile("AV.txt", "38");
+    writeFile("AS.txt", "14");
+    writeFile("AU.txt", "7");
+    {
+        Run run;
+        run.click("ImMin");
+        shoot("subtraction-players");
+        run.click("ImA");
+        run.solve("bB99", true, "subtraction-task", "subtraction-right");
+        run.exitQuestion("exit-question");
+        check(QFile("AV.txt").open(QIODevice::ReadOnly), "the score was not saved");
+    }
+    {
+        Run run;
+        run.click("ImSum");
+        run.switchTo(ScreenId::Sum);
+        run.click("ImA");
+        run.solve("bB999", false, "addition-task", "addition-right");
+    }
+    {
+        Run run;
+        run.program.host().show(ScreenId::Umn);
+        run.program.host().hide(ScreenId::Vych);
+        run.switchTo(ScreenId::Umn);
+        shoot("multiplication");
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+// Runs the tests of one executable on a QApplication, in a fresh temporary working folder, so that
+// score files made by one run are never read by the next.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path())) return 2;
+    return RUN_ALL_TESTS();
+}
