@@ -101,4 +101,13 @@ const Control* ControlSet::hitTest(int x, int y) const
     return nullptr;
 }
 
+bool ControlSet::takesClick(std::string_view name) const
+{
+    if (!has(name))
+        return false;
+    const Control& c = at(name);
+    const bool held = !c.pressedLook.empty() && visible(c.pressedLook);
+    return c.enabled && (c.visible || held);
+}
+
 } // namespace stolbik

@@ -41,6 +41,10 @@ public:
     // considered: they lie above all pictures and labels and take their own clicks.
     const Control* hitTest(int x, int y) const;
 
+    // Whether a click on the control may run its action: it is enabled and either visible or held down,
+    // that is hidden by its own press with its pressed look showing in its place.
+    bool takesClick(std::string_view name) const;
+
     std::uint64_t revision() const { return revision_; }
     // Called after every change; the view uses it to schedule a repaint.
     void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }

@@ -26,25 +26,10 @@ std::optional<PointerButton> pointerButton(Qt::MouseButton button) {
     }
 }
 
-// The image-button rule runs a picture's action while the picture is still hidden by its own press,
-// but the screens ignore clicks on hidden controls. So the picture is put back just before its action
-// (the rule puts it back right after anyway, and nothing is drawn in between).
-PointerRouter::ClickAction withPictureBack(ControlSet& controls, PointerRouter::ClickAction click) {
-    return [&controls, click = std::move(click)](std::string_view name) {
-        const Control& c = controls.at(name);
-        if (!c.visible && !c.pressedLook.empty() && controls.visible(c.pressedLook)) {
-            const std::string look = c.pressedLook;
-            controls.show(name);
-            controls.hide(look);
-        }
-        click(name);
-    };
-}
-
 } // namespace
 
 Canvas::Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent)
-    : QWidget(parent), controls_(controls), router_(controls, withPictureBack(controls, std::move(click))) {
+    : QWidget(parent), controls_(controls), router_(controls, std::move(click)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }

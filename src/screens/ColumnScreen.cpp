@@ -36,7 +36,7 @@ void ColumnScreen::FormCreate() {
 
 void ColumnScreen::click(std::string_view name) {
     ControlSet& c = controls();
-    if (!c.has(name) || !c.visible(name) || !c.enabled(name)) return;
+    if (!c.takesClick(name)) return;
 
     for (Column column : allColumns)
         if (name == resultCell(column)) return selectColumn(twin_.entry, state_, c, column);

@@ -20,8 +20,8 @@ public:
     ControlSet& controls() { return controls_; }
     const ControlSet& controls() const { return controls_; }
 
-    // The click action of a control (picture, label, push or level button). Names without an action,
-    // and controls that are hidden or disabled, are ignored.
+    // The click action of a control (picture, label, push or level button). Names without an action are
+    // ignored, and so are disabled controls and hidden ones, except a picture held down by its own press.
     virtual void click(std::string_view control) = 0;
     // One tick of the coin timer; only the column screens have one.
     virtual void tick() {}

@@ -21,7 +21,7 @@ TFUmn::TFUmn(ControlSet controls, const Services& services)
 
 void TFUmn::click(std::string_view name) {
     ControlSet& c = controls();
-    if (!c.has(name) || !c.visible(name) || !c.enabled(name)) return;
+    if (!c.takesClick(name)) return;
     if (name == "ImA")
         chooseProfile(1);
     else if (name == "ImE")

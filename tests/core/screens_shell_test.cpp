@@ -1,4 +1,5 @@
 #include "Layout.h"
+#include "PointerRouter.h"
 #include "ScreenRig.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +239,17 @@ TEST(Exit, CoinGoesOnFallingBehindTheQuestionAndTheScoreOfThatMomentIsSaved) {
     EXPECT_EQ(rig.fall(ScreenId::Vych), 55);
     EXPECT_TRUE(s.controls().visible("ImContin"));
     EXPECT_EQ(s.controls().text("LBall"), " 21 ");
+}
+
+// The image-button rule runs a picture's action while the picture itself is hidden by its press.
+TEST(PointerOnScreens, HeldPictureActsThroughThePressRule) {
+    ScreenRig rig;
+    Screen& sum = *rig.sum;
+    PointerRouter router(sum.controls(), [&](std::string_view name) { sum.click(name); });
+    router.press(20, 120, PointerButton::Primary); // ImA at (8, 104)
+    router.release(20, 120, PointerButton::Primary);
+    EXPECT_EQ(rig.column(ScreenId::Sum).state().profile, 1);
+    EXPECT_TRUE(sum.controls().visible("ImA"));
+    EXPECT_FALSE(sum.controls().enabled("ImA"));
+    EXPECT_FALSE(sum.controls().visible("ImE"));
 }
