@@ -35,8 +35,9 @@ Program::Program(const ScreenFactories& factories, ProgramOverrides overrides)
     if (sound == nullptr) sound = &parts_->sound.emplace();
     Dialogs* dialogs = overrides.dialogs;
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
+    RandomSource* random = overrides.random != nullptr ? overrides.random : &parts_->random;
     const Services& services =
-        parts_->services.emplace(Services{*sound, parts_->random, *dialogs, parts_->scores, *host_});
+        parts_->services.emplace(Services{*sound, *random, *dialogs, parts_->scores, *host_});
 
     screens_[ScreenId::Vych] = factories.vych(services, parts_->vychTimer);
     screens_[ScreenId::Sum] = factories.sum(services, parts_->sumTimer);

@@ -22,6 +22,7 @@ struct ScreenFactories {
 struct ProgramOverrides {
     Dialogs* dialogs = nullptr;
     SoundPlayer* sound = nullptr;
+    RandomSource* random = nullptr;
 };
 
 // The whole program on a running QApplication: fonts, the real services, the three screens made in

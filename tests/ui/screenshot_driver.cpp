@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 using namespace stolbik;
 
@@ -44,12 +45,25 @@ void writeFile(const char* name, const char* content) {
     if (f.open(QIODevice::WriteOnly)) f.write(content);
 }
 
+// Draws the given digits in turn, so the pictures show a borrow and a carry at work.
+class ChosenDraws final : public RandomSource {
+  public:
+    explicit ChosenDraws(std::vector<int> draws) : draws_(std::move(draws)) {}
+    void seedFromClock() override {}
+    int next(int n) override { return next_ < draws_.size() ? draws_[next_++] % n : 0; }
+
+  private:
+    std::vector<int> draws_;
+    std::size_t next_ = 0;
+};
+
 struct Run {
     SilentSound sound;
-    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound}};
+    ChosenDraws random;
+    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound, &random}};
     ScreenId on = ScreenId::Vych;
 
-    Run() {
+    explicit Run(std::vector<int> draws = {}) : random(std::move(draws)) {
         program.start();
         check(QTest::qWaitForWindowExposed(&program.window(ScreenId::Vych)), "main window not shown");
     }
@@ -102,7 +116,7 @@ int main(int argc, char** argv) {
     writeFile("AS.txt", "14");
     writeFile("AU.txt", "7");
     {
-        Run run;
+        Run run({2, 1, 7, 0});
         run.click("ImMin");
         shoot("subtraction-players");
         run.click("ImA");
@@ -111,7 +125,15 @@ int main(int argc, char** argv) {
         check(QFile("AV.txt").open(QIODevice::ReadOnly), "the score was not saved");
     }
     {
+        // Player E has earned the whole hidden picture.
+        writeFile("EV.txt", "180");
         Run run;
+        run.click("ImMin");
+        run.click("ImE");
+        shoot("subtraction-picture");
+    }
+    {
+        Run run({7, 4, 1, 5, 8, 2});
         run.click("ImSum");
         run.switchTo(ScreenId::Sum);
         run.click("ImA");
