@@ -1,11 +1,10 @@
 #include "JpegDecoder.h"
+#include "JpegError.h"
 
 #include <QFile>
 
-#include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
 
 namespace stolbik {
 
@@ -14,31 +13,17 @@ namespace {
 // Larger than any picture of the program by far; keeps a damaged header from asking for gigabytes.
 constexpr long long MaxPixels = 16LL * 1024 * 1024;
 
-// libjpeg's default error_exit calls exit(): the program would die on a bad picture. Ours jumps back
-// to the decoder with the message instead.
-struct ErrorManager {
-    jpeg_error_mgr pub; // first, so libjpeg's pointer to it is a pointer to the whole
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void errorExit(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
 void emitMessage(j_common_ptr cinfo, int level) {
-    if (level < 0) errorExit(cinfo); // a warning means corrupt or missing data
+    if (level < 0) jpegErrorExit(cinfo); // a warning means corrupt or missing data
 }
 
 // Only plain C objects live in this frame across the libjpeg calls, so the long jump skips no
 // destructor; the image is written through a reference into the caller's frame.
 bool decodeInto(const unsigned char* data, unsigned long size, QImage& out, JpegInfo& info, char* message) {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = errorExit;
+    err.pub.error_exit = jpegErrorExit;
     err.pub.emit_message = emitMessage;
     err.message[0] = '\0';
     if (setjmp(err.jump)) {

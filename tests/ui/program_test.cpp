@@ -7,11 +7,12 @@
 #include "QtCoinTimer.h"
 #include "WindowHost.h"
 
+#include "ScratchFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,19 +23,18 @@ using namespace stolbik;
 
 namespace {
 
-class Shell : public testing::Test {
+class Shell : public ScratchFolderTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        ScratchFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         program.emplace(ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{&dialogs, &sound});
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
     }
     void TearDown() override {
         program.reset();
-        QDir::setCurrent(previous);
+        ScratchFolderTest::TearDown();
     }
 
     ScreenWindow& window(ScreenId id) const { return program->window(id); }
@@ -47,13 +47,7 @@ class Shell : public testing::Test {
             if (window(id).isVisible()) ids.push_back(id);
         return ids;
     }
-    static QByteArray read(const QString& name) {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
-    QTemporaryDir folder;
-    QString previous;
     ScriptedDialogs dialogs;
     SilentSound sound;
     std::optional<Program> program;

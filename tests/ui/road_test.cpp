@@ -8,10 +8,11 @@
 #include "Program.h"
 #include "WindowHost.h"
 
+#include "ScratchFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,16 +23,11 @@ using namespace stolbik;
 
 namespace {
 
-class Road : public testing::Test {
+class Road : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
     void TearDown() override {
         program.reset();
-        QDir::setCurrent(previous);
+        ScratchFolderTest::TearDown();
     }
 
     void start(bool realDialogs = false) {
@@ -56,10 +52,6 @@ class Road : public testing::Test {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
-    }
-    static QByteArray read(const QString& name) {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     // Types the task's result with the units wrong first: the boing, and nothing else changes; then
@@ -99,8 +91,6 @@ class Road : public testing::Test {
         EXPECT_TRUE(dialogs.errors.empty());
     }
 
-    QTemporaryDir folder;
-    QString previous;
     ScriptedDialogs dialogs;
     SilentSound sound;
     std::optional<Program> program;

@@ -1,8 +1,9 @@
 #include "ScoreFile.h"
 
+#include "ScratchFolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,14 @@ using namespace stolbik;
 namespace {
 
 // Every case in a folder of its own, entered as the working directory: the files go by bare name.
-class ScoreFilesTest : public testing::Test {
+class ScoreFilesTest : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     static void write(const QString& name, const QByteArray& content) {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    static QByteArray read(const QString& name) {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
-    QTemporaryDir folder;
-    QString previous;
     FileScores scores;
 };
 

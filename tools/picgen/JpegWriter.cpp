@@ -1,34 +1,21 @@
 #include "JpegWriter.h"
+#include "JpegError.h"
 
-#include <csetjmp>
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace picgen {
 
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void errorExit(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
-
 // Plain C objects only in this frame (see the decoder): the rows are prepared by the caller.
 bool compress(const unsigned char* rgb, int width, int height, bool progressive, int quality, std::FILE* file,
               char* message) {
     jpeg_compress_struct cinfo;
-    ErrorManager err;
+    stolbik::JpegErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = errorExit;
+    err.pub.error_exit = stolbik::jpegErrorExit;
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
