@@ -32,59 +32,12 @@ void ControlSet::changed()
         listener_();
 }
 
-void ControlSet::setVisible(std::string_view name, bool visible)
-{
-    Control& c = mut(name);
-    if (c.visible == visible)
-        return;
-    c.visible = visible;
-    changed();
-}
-
-void ControlSet::setEnabled(std::string_view name, bool enabled)
-{
-    Control& c = mut(name);
-    if (c.enabled == enabled)
-        return;
-    c.enabled = enabled;
-    changed();
-}
-
-void ControlSet::setLeft(std::string_view name, int left)
-{
-    Control& c = mut(name);
-    if (c.rect.left == left)
-        return;
-    c.rect.left = left;
-    changed();
-}
-
-void ControlSet::setTop(std::string_view name, int top)
-{
-    Control& c = mut(name);
-    if (c.rect.top == top)
-        return;
-    c.rect.top = top;
-    changed();
-}
-
-void ControlSet::setText(std::string_view name, std::string text)
-{
-    Control& c = mut(name);
-    if (c.text == text)
-        return;
-    c.text = std::move(text);
-    changed();
-}
-
-void ControlSet::setTextColour(std::string_view name, Colour colour)
-{
-    Control& c = mut(name);
-    if (c.textColour == colour)
-        return;
-    c.textColour = colour;
-    changed();
-}
+void ControlSet::setVisible(std::string_view name, bool visible) { assign(mut(name).visible, visible); }
+void ControlSet::setEnabled(std::string_view name, bool enabled) { assign(mut(name).enabled, enabled); }
+void ControlSet::setLeft(std::string_view name, int left) { assign(mut(name).rect.left, left); }
+void ControlSet::setTop(std::string_view name, int top) { assign(mut(name).rect.top, top); }
+void ControlSet::setText(std::string_view name, std::string text) { assign(mut(name).text, std::move(text)); }
+void ControlSet::setTextColour(std::string_view name, Colour colour) { assign(mut(name).textColour, colour); }
 
 const Control* ControlSet::hitTest(int x, int y) const
 {

@@ -52,6 +52,14 @@ public:
 private:
     Control& mut(std::string_view name);
     void changed();
+    // Sets a field and counts a change only when the value really differs.
+    template <typename T> void assign(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        changed();
+    }
 
     std::vector<Control> controls_;
     std::map<std::string, std::size_t, std::less<>> index_;
