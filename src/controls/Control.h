@@ -25,7 +25,9 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
-    bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+    bool contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
 };
 
 struct Font {
@@ -44,11 +46,11 @@ struct Control {
     Font font;
     Colour textColour = Colour::WindowText;
     Colour background = Colour::Green;
-    bool autoSize = false;     // label: the width follows the text, the left edge stays
-    std::string image;         // picture: the image id in the picture catalogue
-    bool transparent = false;  // picture: its image has the screen's green as background
-    std::string pressedLook;   // picture: its pressed-look partner, when the image-button convention applies
-    int tabOrder = -1;         // push and level buttons: place in the keyboard tab order
+    bool autoSize = false;    // label: the width follows the text, the left edge stays
+    std::string image;        // picture: the image id in the picture catalogue
+    bool transparent = false; // picture: its image has the screen's green as background
+    std::string pressedLook;  // picture: its pressed-look partner, when the image-button convention applies
+    int tabOrder = -1;        // push and level buttons: place in the keyboard tab order
 };
 
 } // namespace stolbik

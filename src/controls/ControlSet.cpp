@@ -4,60 +4,64 @@
 
 namespace stolbik {
 
-Control& ControlSet::add(Control control)
-{
-    if (index_.count(control.name) != 0)
-        throw std::logic_error("duplicate control " + control.name);
+Control& ControlSet::add(Control control) {
+    if (index_.count(control.name) != 0) throw std::logic_error("duplicate control " + control.name);
     index_.emplace(control.name, controls_.size());
     controls_.push_back(std::move(control));
     return controls_.back();
 }
 
-bool ControlSet::has(std::string_view name) const { return index_.find(name) != index_.end(); }
+bool ControlSet::has(std::string_view name) const {
+    return index_.find(name) != index_.end();
+}
 
-const Control& ControlSet::at(std::string_view name) const
-{
+const Control& ControlSet::at(std::string_view name) const {
     auto it = index_.find(name);
-    if (it == index_.end())
-        throw std::out_of_range("no control " + std::string(name));
+    if (it == index_.end()) throw std::out_of_range("no control " + std::string(name));
     return controls_[it->second];
 }
 
-Control& ControlSet::mut(std::string_view name) { return const_cast<Control&>(at(name)); }
-
-void ControlSet::changed()
-{
-    ++revision_;
-    if (listener_)
-        listener_();
+Control& ControlSet::mut(std::string_view name) {
+    return const_cast<Control&>(at(name));
 }
 
-void ControlSet::setVisible(std::string_view name, bool visible) { assign(mut(name).visible, visible); }
-void ControlSet::setEnabled(std::string_view name, bool enabled) { assign(mut(name).enabled, enabled); }
-void ControlSet::setLeft(std::string_view name, int left) { assign(mut(name).rect.left, left); }
-void ControlSet::setTop(std::string_view name, int top) { assign(mut(name).rect.top, top); }
-void ControlSet::setText(std::string_view name, std::string text) { assign(mut(name).text, std::move(text)); }
-void ControlSet::setTextColour(std::string_view name, Colour colour) { assign(mut(name).textColour, colour); }
+void ControlSet::changed() {
+    ++revision_;
+    if (listener_) listener_();
+}
 
-const Control* ControlSet::hitTest(int x, int y) const
-{
+void ControlSet::setVisible(std::string_view name, bool visible) {
+    assign(mut(name).visible, visible);
+}
+void ControlSet::setEnabled(std::string_view name, bool enabled) {
+    assign(mut(name).enabled, enabled);
+}
+void ControlSet::setLeft(std::string_view name, int left) {
+    assign(mut(name).rect.left, left);
+}
+void ControlSet::setTop(std::string_view name, int top) {
+    assign(mut(name).rect.top, top);
+}
+void ControlSet::setText(std::string_view name, std::string text) {
+    assign(mut(name).text, std::move(text));
+}
+void ControlSet::setTextColour(std::string_view name, Colour colour) {
+    assign(mut(name).textColour, colour);
+}
+
+const Control* ControlSet::hitTest(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const Control& c = *it;
-        if (c.kind != Kind::Picture && c.kind != Kind::Label)
-            continue;
-        if (!c.visible || !c.rect.contains(x, y))
-            continue;
-        if (c.kind == Kind::Picture && !c.enabled)
-            continue;
+        if (c.kind != Kind::Picture && c.kind != Kind::Label) continue;
+        if (!c.visible || !c.rect.contains(x, y)) continue;
+        if (c.kind == Kind::Picture && !c.enabled) continue;
         return &c;
     }
     return nullptr;
 }
 
-bool ControlSet::takesClick(std::string_view name) const
-{
-    if (!has(name))
-        return false;
+bool ControlSet::takesClick(std::string_view name) const {
+    if (!has(name)) return false;
     const Control& c = at(name);
     const bool held = !c.pressedLook.empty() && visible(c.pressedLook);
     return c.enabled && (c.visible || held);

@@ -14,7 +14,7 @@ namespace stolbik {
 // The controls of one screen in creation order (the drawing order of pictures and labels).
 // Every change goes through the setters, which count a revision so a view knows when to repaint.
 class ControlSet {
-public:
+  public:
     Control& add(Control control);
 
     bool has(std::string_view name) const;
@@ -49,14 +49,12 @@ public:
     // Called after every change; the view uses it to schedule a repaint.
     void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
-private:
+  private:
     Control& mut(std::string_view name);
     void changed();
     // Sets a field and counts a change only when the value really differs.
-    template <typename T> void assign(T& field, T value)
-    {
-        if (field == value)
-            return;
+    template <typename T> void assign(T& field, T value) {
+        if (field == value) return;
         field = std::move(value);
         changed();
     }

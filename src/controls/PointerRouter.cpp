@@ -5,17 +5,12 @@
 namespace stolbik {
 
 PointerRouter::PointerRouter(ControlSet& controls, ClickAction click)
-    : controls_(controls), click_(std::move(click))
-{
-}
+    : controls_(controls), click_(std::move(click)) {}
 
-void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick)
-{
-    if (button != PointerButton::Primary || !captured_.empty())
-        return;
+void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick) {
+    if (button != PointerButton::Primary || !captured_.empty()) return;
     const Control* target = controls_.hitTest(x, y);
-    if (target == nullptr)
-        return;
+    if (target == nullptr) return;
     captured_ = target->name;
     pressedLook_ = target->pressedLook;
     doubleClick_ = doubleClick;
@@ -25,15 +20,12 @@ void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick)
     }
 }
 
-void PointerRouter::release(int x, int y, PointerButton button)
-{
-    if (button != PointerButton::Primary || captured_.empty())
-        return;
+void PointerRouter::release(int x, int y, PointerButton button) {
+    if (button != PointerButton::Primary || captured_.empty()) return;
     // Taken out first: the click action may open a modal question whose own events come back here.
     const std::string name = std::exchange(captured_, {});
     const std::string look = std::exchange(pressedLook_, {});
-    if (!doubleClick_ && controls_.at(name).rect.contains(x, y))
-        click_(name);
+    if (!doubleClick_ && controls_.at(name).rect.contains(x, y)) click_(name);
     if (!look.empty()) {
         controls_.show(name);
         controls_.hide(look);

@@ -17,7 +17,7 @@ enum class PointerButton : std::uint8_t { Primary, Secondary, Middle };
 // and then always shows the picture again and hides the pressed look.
 // Only the primary button works the controls; the others are ignored, so nothing is left stuck.
 class PointerRouter {
-public:
+  public:
     using ClickAction = std::function<void(std::string_view control)>;
 
     PointerRouter(ControlSet& controls, ClickAction click);
@@ -28,7 +28,7 @@ public:
     // The control that holds the pointer between a press and its release, or empty.
     const std::string& captured() const { return captured_; }
 
-private:
+  private:
     ControlSet& controls_;
     ClickAction click_;
     std::string captured_;

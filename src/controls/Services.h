@@ -11,7 +11,7 @@ namespace stolbik {
 enum class PlayMode : std::uint8_t { Async, Sync };
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // file is relative, e.g. "Sounds/boing.wav". Async returns at once and cuts off what is playing;
     // Sync returns when the sound has ended. A missing file or device is silent.
@@ -20,7 +20,7 @@ public:
 
 // The coin timer of a column screen; each tick of a started timer calls the screen's tick().
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void start() = 0;
     virtual void stop() = 0;
@@ -29,14 +29,14 @@ public:
 
 // The program's one pseudo-random source.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void seedFromClock() = 0;
     virtual int next(int n) = 0; // uniform in 0 .. n-1
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // The modal exit question; true only for Yes (Escape and closing the box are No).
     virtual bool askExit(std::string_view text) = 0;
@@ -44,7 +44,7 @@ public:
 };
 
 class ScoreFiles {
-public:
+  public:
     virtual ~ScoreFiles() = default;
     virtual std::int32_t load(const std::string& fileName) = 0;
     // On failure returns false and puts a message naming the file and the reason into error.
@@ -55,7 +55,7 @@ enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
 
 // Shows, hides and closes whole screens; closing the subtraction screen ends the program.
 class ScreenHost {
-public:
+  public:
     virtual ~ScreenHost() = default;
     virtual void show(ScreenId screen) = 0;
     virtual void hide(ScreenId screen) = 0;

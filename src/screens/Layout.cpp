@@ -2,8 +2,7 @@
 
 namespace stolbik::layout {
 
-Control picture(std::string name, Rect rect, std::string image, bool visible, bool enabled)
-{
+Control picture(std::string name, Rect rect, std::string image, bool visible, bool enabled) {
     Control c;
     c.name = std::move(name);
     c.kind = Kind::Picture;
@@ -15,23 +14,20 @@ Control picture(std::string name, Rect rect, std::string image, bool visible, bo
 }
 
 Control pressable(std::string name, Rect rect, std::string image, std::string pressedLook, bool visible,
-                  bool enabled)
-{
+                  bool enabled) {
     Control c = picture(std::move(name), rect, std::move(image), visible, enabled);
     c.pressedLook = std::move(pressedLook);
     return c;
 }
 
-Control transparent(std::string name, Rect rect, std::string image, bool visible)
-{
+Control transparent(std::string name, Rect rect, std::string image, bool visible) {
     Control c = picture(std::move(name), rect, std::move(image), visible);
     c.transparent = true;
     return c;
 }
 
 Control label(std::string name, Rect rect, std::string text, Font font, Colour textColour, Colour background,
-              bool visible, bool autoSize)
-{
+              bool visible, bool autoSize) {
     Control c;
     c.name = std::move(name);
     c.kind = Kind::Label;
@@ -45,13 +41,11 @@ Control label(std::string name, Rect rect, std::string text, Font font, Colour t
     return c;
 }
 
-Control bar(std::string name, Rect rect, Colour colour, bool visible)
-{
+Control bar(std::string name, Rect rect, Colour colour, bool visible) {
     return label(std::move(name), rect, {}, Font{}, colour, colour, visible);
 }
 
-Control levelButton(std::string name, Rect rect, std::string caption, int pixelSize, int tabOrder)
-{
+Control levelButton(std::string name, Rect rect, std::string caption, int pixelSize, int tabOrder) {
     Control c;
     c.name = std::move(name);
     c.kind = Kind::LevelButton;
@@ -64,8 +58,7 @@ Control levelButton(std::string name, Rect rect, std::string caption, int pixelS
     return c;
 }
 
-Control exitButton(Rect rect)
-{
+Control exitButton(Rect rect) {
     Control c;
     c.name = "Button1";
     c.kind = Kind::PushButton;
@@ -75,8 +68,7 @@ Control exitButton(Rect rect)
     return c;
 }
 
-void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int topResult)
-{
+void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int topResult) {
     static const char* const codes[] = {"DT", "T", "S", "D", "E"};
     const Font digits{64, false};
     for (int i = 1; i < 5; ++i)
@@ -90,12 +82,10 @@ void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int to
                     Colour::Red, Colour::Silver, true));
 }
 
-void addKeypad(ControlSet& s, int left, int top)
-{
+void addKeypad(ControlSet& s, int left, int top) {
     // A grid with a step of 56: 7 8 9 / 4 5 6 / 1 2 3 / 0 and the two-key-wide erase key / confirm.
     auto keyRect = [&](int digit) {
-        if (digit == 0)
-            return Rect{left, top + 3 * 56, 57, 57};
+        if (digit == 0) return Rect{left, top + 3 * 56, 57, 57};
         const int row = 2 - (digit - 1) / 3;
         const int col = (digit - 1) % 3;
         return Rect{left + 56 * col, top + 56 * row, 57, 57};

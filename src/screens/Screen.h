@@ -11,7 +11,7 @@ namespace stolbik {
 // One of the three screens as the view sees it: its controls, the click actions of its pictures,
 // labels and buttons by control name, and the tick of its coin timer.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     virtual ScreenId id() const = 0;
@@ -26,10 +26,10 @@ public:
     // One tick of the coin timer; only the column screens have one.
     virtual void tick() {}
 
-protected:
+  protected:
     explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}
 
-private:
+  private:
     ControlSet controls_;
 };
 

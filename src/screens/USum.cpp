@@ -2,8 +2,7 @@
 
 namespace stolbik::layout {
 
-ControlSet sum()
-{
+ControlSet sum() {
     ControlSet s;
     s.add(bar(ResultLine, {780, 192, 271, 8}, Colour::Yellow, false));
 
@@ -26,8 +25,8 @@ ControlSet sum()
     s.add(picture("ImContin", {280, 256, 265, 57}, "ImContin", false));
     s.add(pressable("ImHalp", {584, 256, 177, 57}, "ImHalp", "ImDHelp", false, false));
     s.add(picture("ImDHelp", {584, 256, 177, 57}, "ImDHelp", false));
-    s.add(label("LbHelp", {280, 328, 513, 57}, " S1 + S2 = SUMMA", Font{48, true}, Colour::Red, Colour::Window,
-                false));
+    s.add(label("LbHelp", {280, 328, 513, 57}, " S1 + S2 = SUMMA", Font{48, true}, Colour::Red,
+                Colour::Window, false));
     s.add(picture("ImDwn", {376, 192, 57, 57}, "ImDwn", false));
 
     s.add(levelButton("bB9", {176, 0, 49, 33}, "9", 27, 3));
@@ -38,8 +37,8 @@ ControlSet sum()
     s.add(transparent("Im5Rub", {280, 40, 137, 129}, "Rub5Sum", false));
 
     s.add(picture("ImSunduk", {1048, 520, 305, 249}, "ImSunduk", true));
-    s.add(label("LBall", {1163, 632, 75, 77}, " 0 ", Font{64, false}, Colour::Red, Colour::ButtonShadow, false,
-                true));
+    s.add(label("LBall", {1163, 632, 75, 77}, " 0 ", Font{64, false}, Colour::Red, Colour::ButtonShadow,
+                false, true));
     s.add(transparent("ImR1", {1088, 144, 121, 121}, "Rub1", false));
     s.add(transparent("ImR2", {1088, 264, 121, 121}, "Rub2", false));
     s.add(transparent("ImR5", {1208, 264, 137, 129}, "Rub5Sum", false));

@@ -2,8 +2,7 @@
 
 namespace stolbik::layout {
 
-ControlSet umn()
-{
+ControlSet umn() {
     ControlSet s;
     s.add(picture("ImUmn", {8, 512, 273, 57}, "ImUmn", true));
     s.add(picture("ImDelen", {8, 568, 273, 57}, "ImDelen", false));

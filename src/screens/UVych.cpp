@@ -2,8 +2,7 @@
 
 namespace stolbik::layout {
 
-ControlSet vych()
-{
+ControlSet vych() {
     ControlSet s;
     s.add(bar(ResultLine, {460, 200, 281, 8}, Colour::Yellow, false));
 
@@ -34,8 +33,8 @@ ControlSet vych()
     s.add(picture("ImContin", {16, 208, 265, 57}, "ImContin", false));
     s.add(pressable("ImHalp", {552, 640, 177, 57}, "ImHalp", "ImDHelp", false, false));
     s.add(picture("ImDHelp", {552, 640, 177, 57}, "ImDHelp", false));
-    s.add(label("LbHelp", {736, 640, 537, 57}, " U - V = OSTATOK", Font{48, true}, Colour::Red, Colour::Window,
-                false));
+    s.add(label("LbHelp", {736, 640, 537, 57}, " U - V = OSTATOK", Font{48, true}, Colour::Red,
+                Colour::Window, false));
     s.add(picture("ImDwn", {112, 144, 57, 57}, "ImDwn", false));
 
     s.add(levelButton("bB9", {816, 0, 49, 33}, "1", 27, 3));
