@@ -5,8 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 mkdir -p run
 # The program plays its sounds from Sounds/ in its working folder.
-for sounds in assets/Sounds build/assets/Sounds; do
-    [ -d "$sounds" ] && cp -r "$sounds" run/
-done
+cp -r assets/Sounds run/
 cd run
 exec ../build/src/app/stolbik
