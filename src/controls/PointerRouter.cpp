@@ -8,7 +8,9 @@ PointerRouter::PointerRouter(ControlSet& controls, ClickAction click)
     : controls_(controls), click_(std::move(click)) {}
 
 void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick) {
-    if (button != PointerButton::Primary || !captured_.empty()) return;
+    if (button != PointerButton::Primary) return;
+    // A new press while one is held means the release of the old one was lost on the way.
+    if (!captured_.empty()) cancel();
     const Control* target = controls_.hitTest(x, y);
     if (target == nullptr) return;
     captured_ = target->name;
@@ -30,6 +32,14 @@ void PointerRouter::release(int x, int y, PointerButton button) {
         controls_.show(name);
         controls_.hide(look);
     }
+}
+
+void PointerRouter::cancel() {
+    const std::string name = std::exchange(captured_, {});
+    const std::string look = std::exchange(pressedLook_, {});
+    if (name.empty() || look.empty()) return;
+    controls_.show(name);
+    controls_.hide(look);
 }
 
 } // namespace stolbik

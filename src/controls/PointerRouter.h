@@ -24,6 +24,9 @@ class PointerRouter {
 
     void press(int x, int y, PointerButton button, bool doubleClick = false);
     void release(int x, int y, PointerButton button);
+    // Gives up the press being held as a release outside it would: the picture comes back, nothing acts.
+    // For a release that will never come, as when a modal box takes the pointer.
+    void cancel();
 
     // The control that holds the pointer between a press and its release, or empty.
     const std::string& captured() const { return captured_; }

@@ -17,6 +17,8 @@ class Canvas final : public QWidget {
     Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent = nullptr);
 
     const PointerRouter& router() const { return router_; }
+    // The held picture comes back without acting: its release will not reach the canvas.
+    void cancelPress() { router_.cancel(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -74,6 +74,13 @@ void ScreenWindow::controlsChanged() {
     }
 }
 
+bool ScreenWindow::event(QEvent* event) {
+    // A modal box (the exit question opened from the keyboard) takes the pointer: the release of a
+    // picture held meanwhile never arrives here.
+    if (event->type() == QEvent::WindowBlocked) canvas_->cancelPress();
+    return QWidget::event(event);
+}
+
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     if (!closeHandler_ || closeHandler_())
         event->accept();

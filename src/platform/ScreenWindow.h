@@ -36,6 +36,7 @@ class ScreenWindow final : public QWidget {
     QPushButton* button(std::string_view name) const;
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -71,6 +71,27 @@ TEST(ImageButton, SecondPressOfDoubleClickChangesLookButActsOnce) {
     EXPECT_TRUE(p.screen.visible("Ik5"));
 }
 
+TEST(ImageButton, APressWhoseReleaseWasLostIsGivenUpWithoutAction) {
+    Pointer p;
+    p.enableKeypad();
+    p.router.press(kx, ky, PointerButton::Primary);   // its release never comes
+    p.router.press(870, 590, PointerButton::Primary); // ImVv at (856, 576)
+    EXPECT_TRUE(p.screen.visible("Ik5"));
+    EXPECT_FALSE(p.screen.visible("IkD5"));
+    EXPECT_TRUE(p.screen.visible("ImDVv")) << "the new press is taken as usual";
+    p.router.release(870, 590, PointerButton::Primary);
+    EXPECT_EQ(p.clicks, std::vector<std::string>{"ImVv"});
+
+    // given up on purpose (a modal box takes the pointer): the same, at once
+    p.router.press(kx, ky, PointerButton::Primary);
+    p.router.cancel();
+    EXPECT_TRUE(p.router.captured().empty());
+    EXPECT_TRUE(p.screen.visible("Ik5"));
+    EXPECT_FALSE(p.screen.visible("IkD5"));
+    p.router.release(kx, ky, PointerButton::Primary);
+    EXPECT_EQ(p.clicks.size(), 1u);
+}
+
 TEST(ImageButton, SecondaryAndMiddleButtonsNeverLeaveAButtonStuck) {
     for (PointerButton b : {PointerButton::Secondary, PointerButton::Middle}) {
         Pointer p;

@@ -3,8 +3,11 @@
 #include "Fonts.h"
 #include "ScreenWindow.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -82,6 +85,27 @@ TEST_F(AdditionWindow, DoubleClickActsOnce) {
     EXPECT_EQ(screen.clicks, std::vector<std::string>{"Ik5"});
     EXPECT_TRUE(controls().visible("Ik5"));
     EXPECT_FALSE(controls().visible("IkD5"));
+}
+
+TEST_F(AdditionWindow, AKeyHeldWhileAModalBoxOpensComesBackAndTheNextClickWorks) {
+    // The exit question can open from the keyboard while a key is held; the release then never
+    // reaches the screen, which must neither keep the key pressed nor swallow the next click.
+    enableKey("Ik5");
+    enableKey("Ik8");
+    QTest::mousePress(handle(), Qt::LeftButton, {}, onIk5);
+    bool pressedBehindTheBox = false;
+    QTimer::singleShot(0, [&] {
+        pressedBehindTheBox = controls().visible("IkD5");
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    QMessageBox box(QMessageBox::Warning, {}, "?", QMessageBox::Yes | QMessageBox::No, window.get());
+    box.exec();
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onIk5);
+    EXPECT_FALSE(pressedBehindTheBox) << "the key comes back as soon as the box takes the pointer";
+    EXPECT_TRUE(controls().visible("Ik5"));
+    EXPECT_FALSE(controls().visible("IkD5"));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, QPoint(930, 374)); // Ik8 at (912, 352)
+    EXPECT_EQ(screen.clicks, std::vector<std::string>{"Ik8"});
 }
 
 TEST_F(AdditionWindow, DisabledPictureShowsNoPressedLookAndDoesNothing) {
