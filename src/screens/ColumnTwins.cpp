@@ -8,12 +8,13 @@ namespace {
 
 using S = Step;
 
+// New task runs the same steps on both screens; the other flows differ in their order.
+constexpr Step newTask[] = {S::DisableLevels,  S::EnableKeypad, S::HideCoin,   S::HideHelp,    S::ZeroNumbers,
+                            S::DisableNewTask, S::ClearFlags,   S::ClearEntry, S::GenerateTask};
+
 // Addition: three levels; the level buttons come back when the coin is in the chest; help costs the points.
 constexpr LevelChoice sumLevels[] = {{"bB9", 1, "Im1Rub"}, {"bB99", 2, "Im2Rub"}, {"bB999", 5, "Im5Rub"}};
 constexpr const char* sumButtons[] = {"bB999", "bB99", "bB9"};
-constexpr Step sumNewTask[] = {S::DisableLevels, S::EnableKeypad, S::HideCoin,
-                               S::HideHelp,      S::ZeroNumbers,  S::DisableNewTask,
-                               S::ClearFlags,    S::ClearEntry,   S::GenerateTask};
 constexpr Step sumContinue[] = {S::ClearHelpUsed, S::DisableLevels,  S::HideHelp,    S::HideMark,
                                 S::ZeroNumbers,   S::DisableNewTask, S::ClearFlags,  S::ClearEntry,
                                 S::GenerateTask,  S::HideContinue,   S::EnableKeypad};
@@ -30,9 +31,6 @@ constexpr LevelChoice vychLevels[] = {{"bB9", 1, "Im1Rub"},
                                       {"bB994", 4, "Im4Rub"},
                                       {"bB999", 5, "Im5Rub"}};
 constexpr const char* vychButtons[] = {"bB9", "bB99", "bB999", "bB993", "bB994"};
-constexpr Step vychNewTask[] = {S::DisableLevels, S::EnableKeypad, S::HideCoin,
-                                S::HideHelp,      S::ZeroNumbers,  S::DisableNewTask,
-                                S::ClearFlags,    S::ClearEntry,   S::GenerateTask};
 constexpr Step vychContinue[] = {S::HideHelp,     S::HideMark,      S::ZeroNumbers,  S::DisableNewTask,
                                  S::ClearFlags,   S::ClearEntry,    S::GenerateTask, S::HideContinue,
                                  S::EnableKeypad, S::ClearHelpUsed, S::DisableLevels};
@@ -46,12 +44,12 @@ constexpr ScreenId vychClose[] = {ScreenId::Vych, ScreenId::Sum};
 
 const ColumnTwin vychTwin{
     ScreenId::Vych, "Вычитание", subtractionEntry, subtractionCoins, {"AV.txt", "EV.txt"}, vychLevels,
-    vychButtons,    vychNewTask, vychContinue,     vychRight,        vychFallEnd,          false,
+    vychButtons,    newTask,     vychContinue,     vychRight,        vychFallEnd,          false,
     true,           vychClose};
 
 const ColumnTwin sumTwin{
     ScreenId::Sum, "Сложение чисел", additionEntry, additionCoins, {"AS.txt", "ES.txt"}, sumLevels,
-    sumButtons,    sumNewTask,       sumContinue,   sumRight,      sumFallEnd,           true,
+    sumButtons,    newTask,          sumContinue,   sumRight,      sumFallEnd,           true,
     false,         sumClose};
 
 std::unique_ptr<Screen> makeVych(const Services& services, Timer& coinTimer) {
