@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -25,6 +26,11 @@ constexpr auto pollInterval = std::chrono::milliseconds(5);
 constexpr double serverLatency = 0.05;
 // A device that stops taking sound must not hold the screen for longer than this past the sound.
 constexpr double stallAllowance = 2.0;
+
+std::chrono::steady_clock::time_point secondsAfter(std::chrono::steady_clock::time_point t, double seconds) {
+    return t + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds));
+}
 
 void sleepSeconds(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -51,18 +57,30 @@ struct WavDeleter {
 SdlSoundPlayer::SdlSoundPlayer() {
     std::error_code ec;
     programDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-
-    // SDL would otherwise turn SIGINT and SIGTERM into events that nobody here reads, and the
-    // program could no longer be stopped from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    audioInitialized = true;
-    openDevice();
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (helper.joinable()) helper.join();
     closeDevice();
-    if (audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted.value_or(false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Connecting to the sound system costs the start-up time it would add before the first screen, so
+// it happens at the first play.
+bool SdlSoundPlayer::startAudio() {
+    if (!audioStarted) {
+        // SDL would otherwise turn SIGINT and SIGTERM into events that nobody here reads, and the
+        // program could no longer be stopped from outside.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (*audioStarted) helper = std::thread([this] { idleCloser(); });
+    }
+    return *audioStarted;
 }
 
 void SdlSoundPlayer::openDevice() {
@@ -73,19 +91,28 @@ void SdlSoundPlayer::openDevice() {
     wanted.samples = wantedBufferFrames;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to the hardware itself, and we convert each file to this.
+    // The device opens paused; it is started once the sound is queued.
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) return;
     deviceFrequency = obtained.freq;
     deviceFormat = obtained.format;
     deviceChannels = obtained.channels;
     deviceBufferFrames = obtained.samples;
-    // An empty queue plays silence, so the device simply runs from now on.
-    SDL_PauseAudioDevice(device, 0);
 }
 
 void SdlSoundPlayer::closeDevice() {
     if (device != 0) SDL_CloseAudioDevice(device);
     device = 0;
+}
+
+bool SdlSoundPlayer::hasDevice() const {
+    const std::lock_guard lock(mutex);
+    return lastPlayHadDevice;
+}
+
+bool SdlSoundPlayer::deviceRunning() const {
+    const std::lock_guard lock(mutex);
+    return device != 0;
 }
 
 std::optional<fs::path> SdlSoundPlayer::resolve(std::string_view file) const {
@@ -98,6 +125,11 @@ std::optional<fs::path> SdlSoundPlayer::resolve(std::string_view file) const {
 }
 
 double SdlSoundPlayer::queuedSeconds() const {
+    const std::lock_guard lock(mutex);
+    return queuedSecondsLocked();
+}
+
+double SdlSoundPlayer::queuedSecondsLocked() const {
     if (device == 0) return 0.0;
     const double bytesPerSecond =
         static_cast<double>(deviceFrequency) * deviceChannels * (SDL_AUDIO_BITSIZE(deviceFormat) / 8);
@@ -116,13 +148,21 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     if (frameBytes <= 0 || spec.freq <= 0) return;
     const double seconds = static_cast<double>(length) / frameBytes / spec.freq;
 
-    // A device lost on the way (the sound server restarted, say) is opened afresh.
-    if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
-        closeDevice();
-        openDevice();
+    bool queued = false;
+    const auto start = Clock::now();
+    if (startAudio()) {
+        const std::lock_guard lock(mutex);
+        // A device lost on the way (the sound server restarted, say) is opened afresh.
+        if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) closeDevice();
+        if (device == 0) openDevice();
+        lastPlayHadDevice = device != 0;
+        queued = device != 0 && queue(spec, wav.get(), length);
+        if (queued) {
+            SDL_PauseAudioDevice(device, 0);
+            soundEnd = secondsAfter(start, seconds);
+            closeAt.reset(); // rescheduled below, once a synchronous play has waited for its tail
+        }
     }
-    const auto start = std::chrono::steady_clock::now();
-    const bool queued = device != 0 && queue(spec, wav.get(), length);
     if (mode == PlayMode::Sync) {
         // Without sound the screen still keeps the pause, so the reward comes at the same moment.
         if (queued)
@@ -130,6 +170,7 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
         else
             std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
     }
+    if (queued) closeWhenPlayedOut(soundEnd);
 }
 
 bool SdlSoundPlayer::queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length) {
@@ -150,21 +191,66 @@ bool SdlSoundPlayer::queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, s
     return SDL_QueueAudio(device, data.data(), ready) == 0;
 }
 
-void SdlSoundPlayer::waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const {
+void SdlSoundPlayer::waitUntilPlayed(Clock::time_point start, double seconds) {
     const auto end = start + std::chrono::duration<double>(seconds);
     const auto deadline = end + std::chrono::duration<double>(stallAllowance);
-    while (SDL_GetQueuedAudioSize(device) > 0) {
-        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
-            std::this_thread::sleep_until(end); // lost while playing: keep the pause all the same
-            return;
+    for (;;) {
+        {
+            const std::lock_guard lock(mutex);
+            if (device == 0 || SDL_GetQueuedAudioSize(device) == 0) break;
+            if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+                closeDevice();
+            } else if (Clock::now() > deadline) {
+                SDL_ClearQueuedAudio(device); // a device that stopped taking sound must not hold the screen
+                return;
+            }
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            SDL_ClearQueuedAudio(device); // a device that stopped taking sound must not hold the screen
+        if (!deviceRunning()) { // lost while playing: keep the pause all the same
+            std::this_thread::sleep_until(end);
             return;
         }
         std::this_thread::sleep_for(pollInterval);
     }
-    sleepSeconds(2.0 * deviceBufferFrames / deviceFrequency + serverLatency);
+    sleepSeconds(tailSeconds());
+}
+
+// The device is kept for what is still on its way to the speaker after the queue has run dry.
+double SdlSoundPlayer::tailSeconds() const {
+    return deviceFrequency > 0 ? 2.0 * deviceBufferFrames / deviceFrequency + serverLatency : serverLatency;
+}
+
+void SdlSoundPlayer::closeWhenPlayedOut(Clock::time_point end) {
+    {
+        const std::lock_guard lock(mutex);
+        closeAt = std::max(secondsAfter(end, tailSeconds()), Clock::now());
+    }
+    wake.notify_all();
+}
+
+// The helper sleeps until the sound queued last should have played out, then closes the device
+// (SDL_CloseAudioDevice waits for the device's thread, about 50 ms, which the screen need not
+// share). A play in the meantime moves the time on. With nothing scheduled it waits without a
+// timeout: no wakeups.
+void SdlSoundPlayer::idleCloser() {
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        if (!closeAt) {
+            wake.wait(lock);
+            continue;
+        }
+        const auto at = *closeAt;
+        if (wake.wait_until(lock, at) == std::cv_status::no_timeout || closeAt != at) continue;
+        closeAt.reset();
+        if (device == 0) continue;
+        const double left = queuedSecondsLocked();
+        const auto giveUp = secondsAfter(soundEnd, stallAllowance);
+        if (left > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING && Clock::now() < giveUp) {
+            // Playing late (a busy machine): look again when what is left should be over.
+            closeAt = secondsAfter(Clock::now(), left + tailSeconds());
+            continue;
+        }
+        closeDevice();
+    }
 }
 
 } // namespace stolbik

@@ -3,10 +3,13 @@
 #include "Services.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 struct SDL_AudioSpec;
 
@@ -15,6 +18,11 @@ namespace stolbik {
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
 // Files are read from disk at each play, looked up in the working folder and then beside the
 // program. Everything that can go wrong (no device, a missing or broken file) is silent.
+//
+// The device runs only while it has sound to play. SDL keeps a device's thread waking about 43
+// times a second even while it is paused, so the device is opened at a play, filled before it
+// starts (the start of a sound is never cut), and closed again by a sleeping helper thread once
+// the sound has played out. With nothing to play, no thread of the player wakes.
 class SdlSoundPlayer final : public SoundPlayer {
   public:
     SdlSoundPlayer();
@@ -24,8 +32,10 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     void play(std::string_view file, PlayMode mode) override;
 
-    // Whether a sound device was opened; without one, plays are silent but keep their timing.
-    bool hasDevice() const { return device != 0; }
+    // Whether the last play found a sound device; without one, plays are silent but keep their timing.
+    bool hasDevice() const;
+    // Whether a device is open right now, that is, a sound is playing or has just ended.
+    bool deviceRunning() const;
     // Seconds of sound still waiting to be played; 0 when idle or without a device.
     double queuedSeconds() const;
 
@@ -34,13 +44,29 @@ class SdlSoundPlayer final : public SoundPlayer {
     std::optional<std::filesystem::path> resolve(std::string_view file) const;
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    bool startAudio();
     void openDevice();
     void closeDevice();
+    double queuedSecondsLocked() const;
     bool queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length);
-    void waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const;
+    void waitUntilPlayed(Clock::time_point start, double seconds);
+    double tailSeconds() const;
+    void closeWhenPlayedOut(Clock::time_point end);
+    void idleCloser();
 
     std::filesystem::path programDir;
-    bool audioInitialized = false;
+    std::optional<bool> audioStarted; // the audio subsystem starts at the first play
+    bool lastPlayHadDevice = false;
+
+    // The device and the helper's schedule, shared by the playing thread and the helper.
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Clock::time_point> closeAt; // when the helper looks whether the sound has played out
+    Clock::time_point soundEnd;               // when the sound queued last should have ended
+    bool stopping = false;
+    std::thread helper;
     std::uint32_t device = 0;
     int deviceFrequency = 0;
     std::uint16_t deviceFormat = 0;

@@ -100,9 +100,8 @@ TEST_F(SoundPlayerTest, LooksInTheWorkingFolderFirstThenBesideTheProgram) {
 
 TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {
     SdlSoundPlayer player;
-    ASSERT_TRUE(player.hasDevice());
-
     EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    ASSERT_TRUE(player.hasDevice());
     EXPECT_GT(player.queuedSeconds(), drum2Seconds - atOnce);
     pause(0.3);
     EXPECT_LT(player.queuedSeconds(), drum2Seconds - 0.2) << "the sound goes on in the background";
@@ -120,8 +119,8 @@ TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {
 
 TEST_F(SoundPlayerTest, SyncPlayReturnsWhenTheSoundHasEnded) {
     SdlSoundPlayer player;
-    ASSERT_TRUE(player.hasDevice());
     player.play("Sounds/Drum2.wav", PlayMode::Async);
+    ASSERT_TRUE(player.hasDevice());
     for (const auto& [name, length] :
          {std::pair{"Sounds/Drum1.wav", drum1Seconds}, {"Sounds/kuku.wav", kukuSeconds}}) {
         const double took = secondsToRun([&] { player.play(name, PlayMode::Sync); });
@@ -135,8 +134,8 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
     writeFile("Sounds/broken.wav", "RIFF\x10\0\0\0WAVEnot a sound at all");
     writeFile("Sounds/empty.wav", "");
     SdlSoundPlayer player;
-    ASSERT_TRUE(player.hasDevice());
     player.play("Sounds/Drum2.wav", PlayMode::Async);
+    ASSERT_TRUE(player.hasDevice());
     for (const char* name :
          {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
         for (const PlayMode mode : {PlayMode::Async, PlayMode::Sync}) {
@@ -146,6 +145,61 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
         }
     }
     EXPECT_GT(player.queuedSeconds(), 1.0);
+}
+
+// Context switches of the process's threads other than the calling one: the sound device's thread
+// and the player's helper. Each time a sleeping thread wakes it counts one.
+long otherThreadsSwitches() {
+    const std::string self = std::to_string(::gettid());
+    long total = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:"))
+                total += std::stol(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+long wakeupsOver(double seconds) {
+    const long before = otherThreadsSwitches();
+    pause(seconds);
+    return otherThreadsSwitches() - before;
+}
+
+// A running device wakes its thread for every buffer (about 43 times a second), paused or not: the
+// device must be closed whenever the sound has played out, and a new sound must still be heard whole.
+TEST_F(SoundPlayerTest, NothingWakesWhileThereIsNothingToPlay) {
+    // The sound's tail on its way to the speaker, the closing, and a busy machine.
+    constexpr double closed = 0.5;
+    constexpr long quiet = 3;
+    SdlSoundPlayer player;
+    EXPECT_FALSE(player.deviceRunning()) << "no device before the first sound";
+    EXPECT_LE(wakeupsOver(0.5), quiet);
+
+    player.play("Sounds/boing.wav", PlayMode::Async);
+    ASSERT_TRUE(player.hasDevice());
+    EXPECT_TRUE(player.deviceRunning());
+    EXPECT_GT(wakeupsOver(0.2), quiet) << "the sound plays on the device's thread";
+    pause(boingSeconds + closed);
+    EXPECT_FALSE(player.deviceRunning()) << "the device is closed once the sound has played out";
+    EXPECT_LE(wakeupsOver(1.0), quiet);
+
+    // The next sound opens the device again and is queued whole before the device starts.
+    player.play("Sounds/Drum1.wav", PlayMode::Async);
+    EXPECT_TRUE(player.deviceRunning());
+    EXPECT_GT(player.queuedSeconds(), drum1Seconds - 0.05);
+
+    // A synchronous play cut into the asynchronous one: the device stays for it, then closes.
+    pause(0.2);
+    const double took = secondsToRun([&] { player.play("Sounds/kuku.wav", PlayMode::Sync); });
+    EXPECT_GE(took, kukuSeconds);
+    pause(closed);
+    EXPECT_FALSE(player.deviceRunning());
+    EXPECT_LE(wakeupsOver(1.0), quiet);
 }
 
 // Sets an environment variable for the lifetime of the guard.
@@ -170,8 +224,8 @@ class EnvGuard {
 TEST_F(SoundPlayerTest, WithoutAnAudioDeviceOnlyTheSoundIsLost) {
     const EnvGuard noDriver("SDL_AUDIODRIVER", "no_such_driver");
     SdlSoundPlayer player;
-    EXPECT_FALSE(player.hasDevice());
     EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    EXPECT_FALSE(player.hasDevice());
     EXPECT_EQ(player.queuedSeconds(), 0.0);
     // The screen keeps the pause of a synchronous sound, so the reward comes at the same moment.
     const double took = secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); });
