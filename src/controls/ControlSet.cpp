@@ -25,28 +25,29 @@ Control& ControlSet::mut(std::string_view name) {
     return const_cast<Control&>(at(name));
 }
 
-void ControlSet::changed() {
-    ++revision_;
-    if (listener_) listener_();
-}
-
 void ControlSet::setVisible(std::string_view name, bool visible) {
-    assign(mut(name).visible, visible);
+    Control& c = mut(name);
+    assign(c, c.visible, visible);
 }
 void ControlSet::setEnabled(std::string_view name, bool enabled) {
-    assign(mut(name).enabled, enabled);
+    Control& c = mut(name);
+    assign(c, c.enabled, enabled);
 }
 void ControlSet::setLeft(std::string_view name, int left) {
-    assign(mut(name).rect.left, left);
+    Control& c = mut(name);
+    assign(c, c.rect.left, left);
 }
 void ControlSet::setTop(std::string_view name, int top) {
-    assign(mut(name).rect.top, top);
+    Control& c = mut(name);
+    assign(c, c.rect.top, top);
 }
 void ControlSet::setText(std::string_view name, std::string text) {
-    assign(mut(name).text, std::move(text));
+    Control& c = mut(name);
+    assign(c, c.text, std::move(text));
 }
 void ControlSet::setTextColour(std::string_view name, Colour colour) {
-    assign(mut(name).textColour, colour);
+    Control& c = mut(name);
+    assign(c, c.textColour, colour);
 }
 
 const Control* ControlSet::hitTest(int x, int y) const {

@@ -46,23 +46,26 @@ class ControlSet {
     bool takesClick(std::string_view name) const;
 
     std::uint64_t revision() const { return revision_; }
-    // Called after every change; the view uses it to schedule a repaint.
-    void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Called after every change with the control as it was and as it is; the view repaints what the
+    // change covers, the old place and the new.
+    using ChangeListener = std::function<void(const Control& before, const Control& after)>;
+    void setChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
   private:
     Control& mut(std::string_view name);
-    void changed();
-    // Sets a field and counts a change only when the value really differs.
-    template <typename T> void assign(T& field, T value) {
+    // Sets a field of the control and counts a change only when the value really differs.
+    template <typename T> void assign(Control& control, T& field, T value) {
         if (field == value) return;
+        const Control before = listener_ ? control : Control{};
         field = std::move(value);
-        changed();
+        ++revision_;
+        if (listener_) listener_(before, control);
     }
 
     std::vector<Control> controls_;
     std::map<std::string, std::size_t, std::less<>> index_;
     std::uint64_t revision_ = 0;
-    std::function<void()> listener_;
+    ChangeListener listener_;
 };
 
 } // namespace stolbik

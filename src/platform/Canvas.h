@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <map>
+#include <string>
+
 namespace stolbik {
 
 // Paints a screen's pictures and labels in creation order on the green and turns the pointer into
@@ -19,6 +22,11 @@ class Canvas final : public QWidget {
     const PointerRouter& router() const { return router_; }
     // The held picture comes back without acting: its release will not reach the canvas.
     void cancelPress() { router_.cancel(); }
+    // Notes a change of one picture or label. Once the handler or tick that made it has finished,
+    // the places of the controls that really changed are repainted, where each was and where it is:
+    // a falling coin costs two small rectangles a tick, not the whole window, and a control that
+    // was shown, moved and hidden again within one tick costs nothing.
+    void controlChanged(const Control& before, const Control& after);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,9 +36,12 @@ class Canvas final : public QWidget {
 
   private:
     void paintLabel(QPainter& painter, const Control& label);
+    void repaintChanged();
 
     ControlSet& controls_;
     PointerRouter router_;
+    // Each changed control as it was before its first change since the last repaint was scheduled.
+    std::map<std::string, Control, std::less<>> changed_;
 };
 
 } // namespace stolbik

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace stolbik {
@@ -51,11 +53,15 @@ bool loadFonts() {
 }
 
 QFont qtFont(const Font& font) {
+    // Kept per size and weight: a repaint takes them from here instead of resolving the face again.
+    static std::map<std::pair<int, bool>, QFont> made;
+    const auto key = std::make_pair(font.pixelSize, font.bold);
+    if (auto it = made.find(key); it != made.end()) return it->second;
     QFont f = family().isEmpty() ? QFont() : QFont(family());
     if (family().isEmpty()) f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(font.pixelSize);
     f.setBold(font.bold);
-    return f;
+    return made.emplace(key, f).first->second;
 }
 
 LineMetrics lineMetrics(const Font& font) {
@@ -76,11 +82,19 @@ int textWidth(const Font& font, const QString& text) {
     return QFontMetrics(qtFont(font)).horizontalAdvance(text);
 }
 
+int labelTextWidth(const Font& font, const std::string& text) {
+    // A label's width is measured when it shows a text for the first time, not at every repaint.
+    // The texts are the few digits, signs and scores of the screens.
+    static std::map<std::tuple<int, bool, std::string>, int, std::less<>> measured;
+    const auto key = std::make_tuple(font.pixelSize, font.bold, text);
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
+    return measured.emplace(key, textWidth(font, QString::fromStdString(text))).first->second;
+}
+
 QRect labelRect(const Control& label) {
     const Rect& r = label.rect;
     if (!label.autoSize) return {r.left, r.top, r.width, r.height};
-    return {r.left, r.top, textWidth(label.font, QString::fromStdString(label.text)),
-            lineMetrics(label.font).height()};
+    return {r.left, r.top, labelTextWidth(label.font, label.text), lineMetrics(label.font).height()};
 }
 
 } // namespace stolbik

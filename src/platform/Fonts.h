@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 namespace stolbik {
 
 // Loads Tahoma (regular and bold) from the Wine font folder once; later calls do nothing.
@@ -26,6 +28,8 @@ struct LineMetrics {
 LineMetrics lineMetrics(const Font& font);
 
 int textWidth(const Font& font, const QString& text);
+// The same for a label's text, measured once per font and text.
+int labelTextWidth(const Font& font, const std::string& text);
 
 // The rectangle a label covers: its own, or for a label that follows its text, its left and top
 // with the text's width and the line height.

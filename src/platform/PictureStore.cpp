@@ -20,6 +20,9 @@ const QImage& picture(std::string_view imageId) {
     const QString path =
         QStringLiteral(":/pictures/%1.jpg").arg(QString::fromUtf8(imageId.data(), imageId.size()));
     QImage image = loadJpegPicture(path);
+    // Kept in the format the window's surface has (32 bits a pixel, opaque), so a repaint copies the
+    // pixels instead of converting the 24-bit JPEG output each time.
+    if (!image.isNull()) image.convertTo(QImage::Format_RGB32);
     if (const auto* row = pictures::find(imageId);
         !image.isNull() && row && (image.width() != row->width || image.height() != row->height))
         std::fprintf(stderr, "picture %s: %d x %d, expected %d x %d\n", qPrintable(path), image.width(),

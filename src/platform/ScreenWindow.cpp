@@ -40,7 +40,8 @@ ScreenWindow::ScreenWindow(ControlSet& controls, const QString& title, ClickActi
     for (std::size_t i = 1; i < ordered.size(); ++i)
         setTabOrder(buttons_.at(ordered[i - 1]->name), buttons_.at(ordered[i]->name));
 
-    controls_.setChangeListener([this] { controlsChanged(); });
+    controls_.setChangeListener(
+        [this](const Control& before, const Control& after) { controlChanged(before, after); });
     controlsChanged();
     fillDisplay();
 }
@@ -64,14 +65,25 @@ QPushButton* ScreenWindow::button(std::string_view name) const {
 }
 
 void ScreenWindow::controlsChanged() {
-    canvas_->update(); // coalesced: one repaint after the handler, however many controls it changed
-    for (auto& [name, b] : buttons_) {
-        const Control& c = controls_.at(name);
-        b->setText(QString::fromStdString(c.text));
-        b->setEnabled(c.enabled);
-        b->setVisible(c.visible);
-        b->move(c.rect.left, c.rect.top);
-    }
+    canvas_->update();
+    for (auto& [name, b] : buttons_)
+        followButton(b, controls_.at(name));
+}
+
+// Repaints are coalesced: one after the handler or tick, of the places the changed controls cover.
+// A push or level button is a widget of its own and follows only its own changes.
+void ScreenWindow::controlChanged(const Control& before, const Control& after) {
+    if (QPushButton* b = button(after.name))
+        followButton(b, after);
+    else
+        canvas_->controlChanged(before, after);
+}
+
+void ScreenWindow::followButton(QPushButton* b, const Control& c) {
+    b->setText(QString::fromStdString(c.text));
+    b->setEnabled(c.enabled);
+    b->setVisible(c.visible);
+    b->move(c.rect.left, c.rect.top);
 }
 
 bool ScreenWindow::event(QEvent* event) {

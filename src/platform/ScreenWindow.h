@@ -42,6 +42,8 @@ class ScreenWindow final : public QWidget {
 
   private:
     void controlsChanged();
+    void controlChanged(const Control& before, const Control& after);
+    void followButton(QPushButton* button, const Control& c);
 
     ControlSet& controls_;
     Canvas* canvas_;
