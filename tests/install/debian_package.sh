@@ -37,5 +37,5 @@ outside=$(grep -v -e '^\./usr/' -e '^\./$' "$t/contents.txt" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$deb" "$t/root"
-file "$t/root/usr/libexec/stolbik/stolbik" | grep -q ', stripped' || fail "the program in the package is not stripped"
+[[ $(file "$t/root/usr/libexec/stolbik/stolbik") == *", stripped"* ]] || fail "the program in the package is not stripped"
 echo "package: $(basename "$deb"), Depends: $depends"

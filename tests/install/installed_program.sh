@@ -50,7 +50,9 @@ zcat "$usr/share/man/man6/stolbik.6.gz" | MANWIDTH=80 man --warnings -l - >/dev/
 [ "$(ls "$stage")" = usr ] || fail "the staging folder holds more than usr/: $(ls "$stage")"
 
 desktop=$usr/share/applications/$app_id.desktop
-desktop-file-validate "$desktop" | grep -v '^.*: hint: ' && fail "the desktop entry does not validate"
+# Hints are suggestions (KidsGame "can be extended with" Game); anything else is a fault.
+desktop-file-validate "$desktop" >"$t/desktop.txt" 2>&1 || fail "the desktop entry does not validate: $(cat "$t/desktop.txt")"
+! grep -v ': hint: ' "$t/desktop.txt" || fail "the desktop entry has remarks"
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" >"$t/appstream.txt" 2>&1 ||
     fail "the metainfo does not validate: $(cat "$t/appstream.txt")"
 grep -qx 'Name\[ru\]=Столбик' "$desktop" || fail "the desktop entry has no Russian name"
