@@ -1,20 +1,81 @@
-// The floor the program's start-up is measured against: a Qt Widgets window that fills the display
-// with the screens' green and carries one push button, as the start screen does, and nothing else.
+// The floor the program is measured against: a Qt Widgets window that fills the display with the
+// screens' green and carries one push button, as the start screen does, and nothing else.
+//   bare_window          shows the window until it is closed
+//   bare_window --fall   also drops a 105 x 105 square 5 pixels every 15 ms for 85 ticks, as the
+//                        coin falls, repainting only its old and new places (the least a widget
+//                        animation can do), and prints what that cost, as bench_driver does
+#include "Usage.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int side = 105;
+constexpr int ticks = 85;
+
+class BareWindow final : public QWidget {
+  public:
+    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+        QPalette green = palette();
+        green.setColor(QPalette::Window, QColor(0, 128, 0));
+        setPalette(green);
+        setAutoFillBackground(true);
+        auto* button = new QPushButton(QStringLiteral("ВЫХОД"), this);
+        button->setGeometry(16, 16, 57, 17);
+    }
+    void step() {
+        update(square);
+        square.translate(0, 5);
+        update(square);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (square.top() > 0) QPainter(this).fillRect(square, QColor(255, 200, 0));
+    }
+
+  private:
+    QRect square{324, 0, side, side};
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    QPalette green = window.palette();
-    green.setColor(QPalette::Window, QColor(0, 128, 0));
-    window.setPalette(green);
-    window.setAutoFillBackground(true);
-    auto* button = new QPushButton(QStringLiteral("ВЫХОД"), &window);
-    button->setGeometry(16, 16, 57, 17);
+    BareWindow window;
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.show();
-    return app.exec();
+    if (argc < 2 || std::strcmp(argv[1], "--fall") != 0) return app.exec();
+
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    QTest::qWait(1000);
+    QEventLoop fall;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(15);
+    int done = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        window.step();
+        if (++done == ticks) {
+            timer.stop();
+            QMetaObject::invokeMethod(&fall, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+    });
+    const bench::Usage before = bench::usage();
+    timer.start();
+    fall.exec();
+    QCoreApplication::processEvents(); // the last tick's paint
+    const bench::Usage after = bench::usage();
+    bench::printFall("", before, after, done);
+    std::printf("\n");
+    return 0;
 }

@@ -1,12 +1,13 @@
 // The program's costs that need the program driven: it runs the whole program (real services, SDL
 // sound) on the display and works the subtraction screen as a child does, by pointer events.
 //
-//   bench_driver run IDLE_SECONDS   idles on the task screen, drops one coin, idles after the fall;
-//                                   prints task_idle_*, fall_*, tick_cpu_us, after_fall_idle_*
+//   bench_driver run IDLE_SECONDS   idles on the task screen, drops a coin, idles after its fall,
+//                                   drops a second coin; prints task_idle_*, first_fall_*,
+//                                   after_fall_idle_*, fall_* (the second fall)
 //   bench_driver decode ROUNDS      decodes every picture ROUNDS times as the program loads them;
 //                                   prints decode_ms (median of the rounds, all pictures)
 //
-// CPU time and context switches are summed over all threads of this process from /proc; every
+// CPU time and context switches are summed over all threads of this process (Usage.h); every
 // thread that sleeps and wakes counts one switch, so idle switches are the wakeups.
 #include "Catalogue.h"
 #include "ColumnScreen.h"
@@ -15,9 +16,9 @@
 #include "PictureResources.h"
 #include "Program.h"
 #include "QtCoinTimer.h"
+#include "Usage.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,27 +33,8 @@ using namespace stolbik;
 
 namespace {
 
-struct Usage {
-    double cpuMs = 0;
-    long long switches = 0;
-};
-
-Usage usage() {
-    Usage u;
-    QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const std::string dir = "/proc/self/task/" + id.toStdString();
-        long long ns = 0;
-        if (std::ifstream(dir + "/schedstat") >> ns) u.cpuMs += ns / 1e6;
-        std::ifstream status(dir + "/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.starts_with("voluntary_ctxt_switches:") ||
-                line.starts_with("nonvoluntary_ctxt_switches:"))
-                u.switches += std::stoll(line.substr(line.find(':') + 1));
-    }
-    return u;
-}
+using bench::Usage;
+using bench::usage;
 
 // Runs the event loop for the given time with no timer of its own but the one that ends it.
 void idle(double seconds) {
@@ -102,6 +83,28 @@ class FallWatch final : public QObject {
     QEventLoop& loop_;
 };
 
+// Answers the task on the board and measures the coin's fall that follows.
+bool dropCoin(QApplication& app, const ScreenWindow& window, const ControlSet& controls,
+              const ExerciseState& state, const char* prefix) {
+    driver::typeNumber(window, controls, state.expectedResult);
+    QEventLoop fall;
+    FallWatch watch(controls, fall);
+    app.installEventFilter(&watch);
+    // The confirm click holds the screen while the drum plays; the fall is what comes after it.
+    driver::click(window, controls, "ImVv");
+    const Usage before = usage();
+    QTimer::singleShot(10000, &fall, &QEventLoop::quit);
+    fall.exec();
+    const Usage after = usage();
+    app.removeEventFilter(&watch);
+    if (!controls.visible("ImContin")) {
+        std::fprintf(stderr, "bench driver: the coin did not land\n");
+        return false;
+    }
+    bench::printFall(prefix, before, after, watch.ticks);
+    return true;
+}
+
 int run(QApplication& app, double idleSeconds) {
     Program program({makeVych, makeSum, makeUmn});
     program.start();
@@ -117,25 +120,11 @@ int run(QApplication& app, double idleSeconds) {
     driver::click(window, controls, "ImZd");
     printIdle("task", idleSeconds);
 
-    driver::typeNumber(window, controls, state.expectedResult);
-    QEventLoop fall;
-    FallWatch watch(controls, fall);
-    app.installEventFilter(&watch);
-    // The confirm click holds the screen while the drum plays; the fall is what comes after it.
-    driver::click(window, controls, "ImVv");
-    const Usage before = usage();
-    QTimer::singleShot(10000, &fall, &QEventLoop::quit);
-    fall.exec();
-    const Usage after = usage();
-    app.removeEventFilter(&watch);
-    if (!controls.visible("ImContin")) {
-        std::fprintf(stderr, "bench driver: the coin did not land\n");
-        return 1;
-    }
-    const double cpu = after.cpuMs - before.cpuMs;
-    std::printf("fall_cpu_ms=%.1f fall_switches=%lld fall_ticks=%d tick_cpu_us=%.0f ", cpu,
-                after.switches - before.switches, watch.ticks, watch.ticks ? cpu * 1000 / watch.ticks : 0.0);
+    // The first fall also decodes the pictures it shows for the first time (the coin, Continue).
+    if (!dropCoin(app, window, controls, state, "first_")) return 1;
     printIdle("after_fall", idleSeconds);
+    driver::click(window, controls, "ImContin");
+    if (!dropCoin(app, window, controls, state, "")) return 1;
     std::printf("\n");
     return 0;
 }

@@ -53,11 +53,13 @@ done
 "$frame_wait" measure program.rgb --timeout 30 --idle "$idle" -- "$program" >program-idle.txt
 "$frame_wait" measure bare.rgb --timeout 30 --idle "$idle" -- "$bare" >bare-idle.txt
 "$bench_driver" run "$idle" 2>/dev/null >driver.txt
+# The floor of a fall: a plain square moved the same way in the bare window.
+timeout 60 "$bare" --fall 2>/dev/null >bare-fall.txt
 "$bench_driver" decode 20 >decode.txt
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # value KEY FILE: the value of KEY=... on the file's first line.
-value() { grep -o "$1=[0-9.]*" "$2" | head -1 | cut -d= -f2; }
+value() { grep -oE "(^| )$1=[0-9.]+" "$2" | head -1 | cut -d= -f2; }
 # median KEY FILE: median of KEY=... over the file's lines, then min and max.
 median() {
     grep -o "$1=[0-9.]*" "$2" | cut -d= -f2 | sort -g |
@@ -89,12 +91,17 @@ Load average (1, 5, 15 min) before: $load_before; after: $load_after.
 | Stolbik, task screen | $(value task_idle_cpu_ms driver.txt) | $(per_second "$(value task_idle_wakeups driver.txt)") |
 | Stolbik, after a coin fall | $(value after_fall_idle_cpu_ms driver.txt) | $(per_second "$(value after_fall_idle_wakeups driver.txt)") |
 
-| one coin fall (subtraction, level 1) | |
-|---|---|
-| CPU, all threads, ms | $(value fall_cpu_ms driver.txt) |
-| context switches | $(value fall_switches driver.txt) |
-| ticks | $(value fall_ticks driver.txt) |
-| CPU per tick (model and paint), µs | $(value tick_cpu_us driver.txt) |
+| one coin fall, 85 ticks of 15 ms | Stolbik | Stolbik, first fall | bare window, a square |
+|---|---|---|---|
+| CPU, all threads, ms | $(value fall_cpu_ms driver.txt) | $(value first_fall_cpu_ms driver.txt) | $(value fall_cpu_ms bare-fall.txt) |
+| CPU per tick, all threads, µs | $(value tick_cpu_us driver.txt) | $(value first_tick_cpu_us driver.txt) | $(value tick_cpu_us bare-fall.txt) |
+| main thread (model and paint), user / system, ms | $(value fall_main_user_ms driver.txt) / $(value fall_main_system_ms driver.txt) | $(value first_fall_main_user_ms driver.txt) / $(value first_fall_main_system_ms driver.txt) | $(value fall_main_user_ms bare-fall.txt) / $(value fall_main_system_ms bare-fall.txt) |
+| context switches | $(value fall_switches driver.txt) | $(value first_fall_switches driver.txt) | $(value fall_switches bare-fall.txt) |
+| ticks | $(value fall_ticks driver.txt) | $(value first_fall_ticks driver.txt) | $(value fall_ticks bare-fall.txt) |
+
+The first fall also decodes the pictures it shows for the first time (the coin, Continue and its
+arrow); the bare window's square is the least a Qt widget can do per tick: two small rectangles
+repainted and sent to the display.
 
 | pictures | |
 |---|---|
