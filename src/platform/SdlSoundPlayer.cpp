@@ -1,4 +1,4 @@
-#include "SdlSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
 
 #include <SDL.h>
 

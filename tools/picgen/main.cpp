@@ -1,10 +1,10 @@
 // Draws the program's pictures and writes them as JPEG files, plus a contact sheet of all of them.
 //   picgen <pictures folder> [contact sheet .png]
-#include "Catalogue.h"
 #include "Drawings.h"
-#include "JpegDecoder.h"
 #include "JpegWriter.h"
 #include "Style.h"
+#include "assets/Catalogue.h"
+#include "platform/JpegDecoder.h"
 
 #include <QDir>
 #include <QFile>
