@@ -351,3 +351,32 @@ TEST(Mends, LevelChangedDuringAFallTakesTheOldCoinAwayAndTheNewOneFallsOn) {
     EXPECT_FALSE(c.visible("ImR1") || c.visible("ImR4"));
     EXPECT_EQ(s.state().score, 1) << "the points are those of the solved task";
 }
+
+TEST(TaskRoad, ContinueForgetsACarryOrBorrowThatTheAnswerLeftOver) {
+    // A right answer need not use up the flags: tens typed before the units, or a one-digit result.
+    const struct {
+        ScreenId screen;
+        std::initializer_list<int> draws;
+        std::vector<const char*> clicks;
+    } cases[] = {
+        {ScreenId::Sum, {6, 7}, {"LSuD", "Ik1", "LSuE", "Ik5"}}, // 7 + 8 = 15, tens first
+        {ScreenId::Vych, {2, 4}, {"LSuE", "Ik7"}},               // 12 - 5 = 7
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(c.screen);
+        rig.draws(c.draws);
+        s.click("ImZd");
+        for (const char* name : c.clicks)
+            s.click(name);
+        s.click("ImVv");
+        rig.fall(c.screen);
+        ASSERT_EQ(s.phase(), Phase::Solved);
+        ASSERT_EQ(s.state().flagD, 1) << "the case must leave a flag over";
+        rig.draws({1, 1});
+        s.click("ImContin");
+        EXPECT_EQ(s.phase(), Phase::Task);
+        EXPECT_EQ(s.state().flagD, 0);
+        EXPECT_EQ(s.state().flagS, 0);
+    }
+}
