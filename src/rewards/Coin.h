@@ -8,9 +8,9 @@
 
 namespace stolbik {
 
-// How fast the coin falls: it moves pixelsPerTick down at every tick of the coin timer, which ticks
-// every tick. 5 pixels every 15 ms make the fall take about 1.3 seconds (85 to 91 ticks), the pace
-// it was made for; the timer of the original asked for 1 ms, which would squeeze it into a blink.
+// How fast the coin falls: pixelsPerTick down at every tick of the coin timer, which ticks every
+// `tick`. 5 pixels every 15 ms make the fall take about 1.3 seconds (85 to 91 ticks), the pace it
+// was made for; a 1 ms timer would squeeze it into a blink.
 struct CoinPace {
     std::int32_t pixelsPerTick;
     std::chrono::milliseconds tick;
