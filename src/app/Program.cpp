@@ -5,6 +5,7 @@
 #include "app/ScoreFile.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/Fonts.h"
 #include "platform/MessageDialogs.h"
 #include "platform/ScreenWindow.h"
@@ -45,6 +46,7 @@ struct Program::Parts {
 Program::Program(ProgramOverrides overrides)
     : parts_(std::make_unique<Parts>()), host_(std::make_unique<WindowHost>()) {
     loadFonts();
+    applyDesktopIdentity();
     // The program ends when the main window closes, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
