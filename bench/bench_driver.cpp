@@ -9,14 +9,14 @@
 //
 // CPU time and context switches are summed over all threads of this process (Usage.h); every
 // thread that sleeps and wakes counts one switch, so idle switches are the wakeups.
-#include "Catalogue.h"
-#include "ColumnScreen.h"
 #include "Driver.h"
-#include "JpegDecoder.h"
-#include "PictureResources.h"
-#include "Program.h"
-#include "QtCoinTimer.h"
 #include "Usage.h"
+#include "app/Program.h"
+#include "assets/Catalogue.h"
+#include "assets/PictureResources.h"
+#include "platform/JpegDecoder.h"
+#include "rewards/Coin.h"
+#include "screens/ColumnScreen.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -63,7 +63,7 @@ class FallWatch final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Timer) {
             const auto* timer = qobject_cast<QTimer*>(watched);
-            if (timer && timer->interval() == QtCoinTimer::IntervalMs) {
+            if (timer && timer->intervalAsDuration() == coinPace.tick) {
                 ++ticks;
                 // Looked at once the tick and the paint it asks for have been handled.
                 QMetaObject::invokeMethod(
@@ -106,7 +106,7 @@ bool dropCoin(QApplication& app, const ScreenWindow& window, const ControlSet& c
 }
 
 int run(QApplication& app, double idleSeconds) {
-    Program program({makeVych, makeSum, makeUmn});
+    Program program;
     program.start();
     const ScreenWindow& window = program.window(ScreenId::Vych);
     const ControlSet& controls = program.screen(ScreenId::Vych).controls();

@@ -12,8 +12,8 @@ rounds=${1:-10}
 idle=${2:-30}
 
 bash scripts/deps.sh >/dev/null
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target stolbik frame_wait bare_window bench_driver >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default -j2 --target stolbik frame_wait bare_window bench_driver >/dev/null
 program=$root/build/src/app/stolbik
 bare=$root/build/bench/bare_window
 frame_wait=$root/build/bench/frame_wait

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -24,7 +24,7 @@ namespace stolbik {
 // times a second even while it is paused, so the device is opened at a play, filled before it
 // starts (the start of a sound is never cut), and closed again by a sleeping helper thread once
 // the sound has played out. With nothing to play, no thread of the player wakes.
-class SdlSoundPlayer final : public SoundPlayer {
+class SdlSoundPlayer final : public WavPlayer {
   public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;

@@ -1,9 +1,9 @@
 // What a tick of the falling coin repaints, counted through the window's paint events (no timing):
 // the places of the controls the tick changed, before and after, and nothing else. A repaint of
 // the whole window at every tick of a 1.3 s fall is what this guards against.
-#include "Fonts.h"
 #include "ScreenRig.h"
-#include "ScreenWindow.h"
+#include "platform/Fonts.h"
+#include "platform/ScreenWindow.h"
 
 #include <QApplication>
 #include <QPaintEvent>
