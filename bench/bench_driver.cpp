@@ -137,7 +137,7 @@ int decode(int rounds) {
         for (const auto& row : pictures::catalogue()) {
             const QImage image = loadJpegPicture(
                 QStringLiteral(":/pictures/%1.jpg").arg(QString::fromUtf8(row.id.data(), row.id.size())));
-            if (image.isNull()) return 1;
+            if (image.isNull() || image.convertToFormat(QImage::Format_RGB32).isNull()) return 1;
         }
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
