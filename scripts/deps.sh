@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
     fonts-wine
     xvfb xauth imagemagick pulseaudio pulseaudio-utils
+    openbox x11-utils libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do
