@@ -40,9 +40,15 @@ ScreenMessageBox::ScreenMessageBox(Icon icon, const QString& text, StandardButto
     // icon is drawn larger. Qt names the label that shows it.
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
         const int side = std::max(16, int(std::lround(IconSide * scale)));
-        label->setPixmap(style()
-                             ->standardIcon(styleIconOf(icon), nullptr, this)
-                             .pixmap(QSize(side, side), devicePixelRatioF()));
+        // A style's icon may come no larger than 32 pixels: it is then scaled up smoothly.
+        const double ratio = devicePixelRatioF();
+        QPixmap pixmap =
+            style()->standardIcon(styleIconOf(icon), nullptr, this).pixmap(QSize(side, side), ratio);
+        if (pixmap.width() < side * ratio) {
+            pixmap = pixmap.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap.setDevicePixelRatio(ratio);
+        }
+        label->setPixmap(pixmap);
     }
 }
 
