@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "ClockRandom.h"
+#include "DesktopIdentity.h"
 #include "Fonts.h"
 #include "MessageDialogs.h"
 #include "QtCoinTimer.h"
@@ -28,6 +29,7 @@ struct Program::Parts {
 Program::Program(const ScreenFactories& factories, ProgramOverrides overrides)
     : parts_(std::make_unique<Parts>()), host_(std::make_unique<WindowHost>()) {
     loadFonts();
+    applyDesktopIdentity();
     // The program ends when the main window closes, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 

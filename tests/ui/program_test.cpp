@@ -1,5 +1,6 @@
 // The program's shell: which windows show, how they close, the exit question's real message box,
 // a save that fails, the multiplication screen and the coin timer.
+#include "DesktopIdentity.h"
 #include "Driver.h"
 #include "Fakes.h"
 #include "MessageDialogs.h"
@@ -61,6 +62,15 @@ TEST_F(Shell, StartsOnTheSubtractionScreenAloneWithTheScreensTitles) {
     EXPECT_EQ(window(ScreenId::Sum).windowTitle(), "Сложение чисел");
     EXPECT_EQ(window(ScreenId::Umn).windowTitle(), "Умножение");
     EXPECT_EQ(window(ScreenId::Vych).geometry(), QRect(0, 0, 1366, 768));
+}
+
+TEST_F(Shell, EveryWindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side << " px";
+    for (ScreenId id : {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn})
+        EXPECT_FALSE(window(id).windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), appId);
 }
 
 TEST_F(Shell, TheAdditionEntryReplacesTheScreenAndTheDisabledEntriesDoNothing) {
