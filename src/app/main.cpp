@@ -1,13 +1,13 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "ViewScale.h"
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
     QApplication app(argc, argv);
-    stolbik::Program program({stolbik::makeVych, stolbik::makeSum, stolbik::makeUmn});
+    stolbik::Program program;
     program.start();
     return app.exec();
 }

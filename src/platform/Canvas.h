@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ControlSet.h"
-#include "PointerRouter.h"
-#include "ViewScale.h"
+#include "controls/ControlSet.h"
+#include "controls/PointerRouter.h"
+#include "platform/ViewScale.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "MessageDialogs.h"
+#include "platform/MessageDialogs.h"
 
-#include "ScreenMessageBox.h"
+#include "platform/ScreenMessageBox.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "ScreenMessageBox.h"
+#include "platform/ScreenMessageBox.h"
 
-#include "Fonts.h"
-#include "ScreenWindow.h"
+#include "platform/Fonts.h"
+#include "platform/ScreenWindow.h"
 
 #include <QLabel>
 #include <QStyle>

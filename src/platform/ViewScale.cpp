@@ -1,4 +1,4 @@
-#include "ViewScale.h"
+#include "platform/ViewScale.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "ControlSet.h"
-#include "Fonts.h"
+#include "assets/Catalogue.h"
+#include "controls/ControlSet.h"
+#include "platform/Fonts.h"
 
 #include <algorithm>
 

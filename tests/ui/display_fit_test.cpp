@@ -2,19 +2,19 @@
 // mapped back to the layout's own pixels, and a laptop's 1366 x 768 drawn exactly as the layout is.
 #include "DrawnArea.h"
 #include "FakeScreen.h"
-#include "Fonts.h"
-#include "MessageDialogs.h"
-#include "PictureStore.h"
-#include "ScreenWindow.h"
+#include "platform/Fonts.h"
+#include "platform/MessageDialogs.h"
+#include "platform/PictureStore.h"
+#include "platform/ScreenWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -266,7 +266,8 @@ TEST(DisplayFit, TheExitQuestionAndTheErrorBoxReadLargeAndStandOverTheScreensCen
             // the level buttons' 27-pixel captions, at the screen's scale
             EXPECT_EQ(textSize, std::lround(27 * scale)) << where;
             EXPECT_EQ(buttonSize, std::lround(27 * scale)) << where;
-            EXPECT_LE((boxCentre - centre).manhattanLength(), 6) << where << ": the box stands over the centre";
+            EXPECT_LE((boxCentre - centre).manhattanLength(), 6)
+                << where << ": the box stands over the centre";
         }
     }
 }

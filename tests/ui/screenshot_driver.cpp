@@ -4,13 +4,13 @@
 // Usage: stolbik_shots OUTPUT_FOLDER [NAME] (run in a scratch working folder; it writes score files
 // there). With a NAME, only the subtraction screen mid-task is taken, as NAME.png: the same moment on
 // displays of other sizes and densities.
-#include "ColumnScreen.h"
 #include "Driver.h"
 #include "Fakes.h"
-#include "Program.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/WindowHost.h"
+#include "screens/ColumnScreen.h"
 
-#include "ViewScale.h"
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +64,7 @@ class ChosenDraws final : public RandomSource {
 struct Run {
     SilentSound sound;
     ChosenDraws random;
-    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound, &random}};
+    Program program{ProgramOverrides{nullptr, &sound, &random}};
     ScreenId on = ScreenId::Vych;
 
     explicit Run(std::vector<int> draws = {}) : random(std::move(draws)) {

@@ -1,6 +1,6 @@
 // Runs the tests of one executable on a QApplication made as the program makes it, in a fresh
 // temporary working folder, so that score files made by one run are never read by the next.
-#include "ViewScale.h"
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "DockPanel.h"
 #include "DrawnArea.h"
 #include "Fakes.h"
-#include "Layout.h"
-#include "Program.h"
-#include "ScreenWindow.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/WindowHost.h"
+#include "platform/ScreenWindow.h"
+#include "screens/Layout.h"
 
 #include "Driver.h"
 
-#include "ViewScale.h"
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
     SilentSound sound;
     ScriptedDialogs dialogs;
-    Program program({makeVych, makeSum, makeUmn}, {&dialogs, &sound});
+    Program program(ProgramOverrides{&dialogs, &sound});
     program.start();
     ScreenWindow& vych = program.window(ScreenId::Vych);
     check(QTest::qWaitForWindowExposed(&vych), "the subtraction screen is shown");
