@@ -1,4 +1,4 @@
-#include "JournalEntry.h"
+#include "journal/JournalEntry.h"
 
 #include <algorithm>
 #include <array>

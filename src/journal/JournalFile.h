@@ -1,19 +1,12 @@
 #pragma once
 
-#include "JournalEntry.h"
+#include "journal/TaskJournal.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace stolbik {
-
-// Where the column screens note each solved task.
-class TaskJournal {
-  public:
-    virtual ~TaskJournal() = default;
-    virtual void record(const JournalEntry& entry) = 0;
-};
 
 // The journal in "journal.csv" of a folder (the working folder in the program).
 //

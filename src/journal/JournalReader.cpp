@@ -1,4 +1,4 @@
-#include "JournalReader.h"
+#include "journal/JournalReader.h"
 
 #include <cerrno>
 

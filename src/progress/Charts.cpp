@@ -1,6 +1,6 @@
-#include "Charts.h"
+#include "progress/Charts.h"
 
-#include "RussianText.h"
+#include "progress/RussianText.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressModel.h"
+#include "progress/ProgressModel.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ProgressModel.h"
+#include "progress/ProgressModel.h"
 
 #include <algorithm>
 #include <array>

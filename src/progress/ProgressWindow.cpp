@@ -1,7 +1,7 @@
-#include "ProgressWindow.h"
+#include "progress/ProgressWindow.h"
 
-#include "Charts.h"
-#include "RussianText.h"
+#include "progress/Charts.h"
+#include "progress/RussianText.h"
 
 #include <QDir>
 #include <QFrame>

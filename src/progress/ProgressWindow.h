@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JournalReader.h"
-#include "ProgressModel.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressModel.h"
 
 #include <QWidget>
 

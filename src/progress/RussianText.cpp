@@ -1,4 +1,4 @@
-#include "RussianText.h"
+#include "progress/RussianText.h"
 
 #include <array>
 #include <cmath>

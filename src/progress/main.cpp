@@ -1,6 +1,6 @@
 // "Успехи": the progress window over the journal of the working folder.
-#include "JournalReader.h"
-#include "ProgressWindow.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The journal file: its lines, how it is appended to, what a failure does, and how it is read back.
 #include "JournalEntries.h"
-#include "JournalFile.h"
+#include "journal/JournalFile.h"
 #include "JournalFolder.h"
-#include "JournalReader.h"
+#include "journal/JournalReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The figures of the progress window, from journals as the program writes them and as they may be found.
 #include "JournalEntries.h"
-#include "JournalFile.h"
+#include "journal/JournalFile.h"
 #include "JournalFolder.h"
-#include "JournalReader.h"
-#include "ProgressModel.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The progress window "Успехи" with the sample journal and with none: what it shows, and that it
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
-#include "JournalReader.h"
-#include "ProgressWindow.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressWindow.h"
 
 #include <QApplication>
 #include <QDir>
