@@ -8,6 +8,7 @@
 #include "ScreenWindow.h"
 #include "SdlSoundPlayer.h"
 #include "WindowHost.h"
+#include "journal/JournalFile.h"
 
 #include <QApplication>
 
@@ -22,6 +23,8 @@ struct Program::Parts {
     FileScores scores;
     QtCoinTimer vychTimer;
     QtCoinTimer sumTimer;
+    JournalFile journal;
+    SystemClock clock;
     std::optional<Services> services;
 };
 
@@ -36,8 +39,9 @@ Program::Program(const ScreenFactories& factories, ProgramOverrides overrides)
     Dialogs* dialogs = overrides.dialogs;
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
     RandomSource* random = overrides.random != nullptr ? overrides.random : &parts_->random;
-    const Services& services =
-        parts_->services.emplace(Services{*sound, *random, *dialogs, parts_->scores, *host_});
+    const Clock* clock = overrides.clock != nullptr ? overrides.clock : &parts_->clock;
+    const Services& services = parts_->services.emplace(
+        Services{*sound, *random, *dialogs, parts_->scores, *host_, &parts_->journal, clock});
 
     screens_[ScreenId::Vych] = factories.vych(services, parts_->vychTimer);
     screens_[ScreenId::Sum] = factories.sum(services, parts_->sumTimer);

@@ -23,6 +23,7 @@ struct ProgramOverrides {
     Dialogs* dialogs = nullptr;
     SoundPlayer* sound = nullptr;
     RandomSource* random = nullptr;
+    Clock* clock = nullptr;
 };
 
 // The whole program on a running QApplication: fonts, the real services, the three screens made in

@@ -2,6 +2,7 @@
 
 #include "ControlSet.h"
 #include "Services.h"
+#include "journal/TaskJournal.h"
 
 #include <memory>
 #include <string_view>
@@ -40,6 +41,9 @@ struct Services {
     Dialogs& dialogs;
     ScoreFiles& scores;
     ScreenHost& host;
+    // Each solved task is noted here with the time the clock gives; without them nothing is noted.
+    TaskJournal* journal = nullptr;
+    const Clock* clock = nullptr;
 };
 
 // Each factory runs the screen's creation steps (its own timer start value, seeding the random
