@@ -9,7 +9,7 @@ new=$(realpath "$2")
 command -v hyperfine >/dev/null || { echo "needs hyperfine"; exit 1; }
 command -v xwininfo >/dev/null || apt-get install -y -q x11-utils >/dev/null
 
-display=90
+display=${XVFB_DISPLAY_FROM:-90}
 while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
 Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -21,9 +21,10 @@ cd "$work"
 
 # One start: run the program until its main window is mapped, then end it (10 s at most).
 cat >start.sh <<'INNER'
-"$1" 2>/dev/null &
+"$1" 2>>errors.txt &
 app=$!
 for _ in $(seq 2000); do
+    kill -0 "$app" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
     id=$(xwininfo -root -tree 2>/dev/null | grep -o '0x[0-9a-f]* "Вычитание"' | cut -d' ' -f1) || true
     [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && break
     sleep 0.005
@@ -32,6 +33,7 @@ kill "$app"
 wait "$app" 2>/dev/null || true
 INNER
 hyperfine --warmup 3 --runs 20 -n old "bash start.sh $old" -n new "bash start.sh $new"
+[ -s errors.txt ] && { echo "the programs said:"; sort errors.txt | uniq -c; }
 
 for build in old new; do
     binary=$old
