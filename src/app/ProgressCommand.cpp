@@ -1,4 +1,4 @@
-#include "ProgressCommand.h"
+#include "app/ProgressCommand.h"
 
 #include <cerrno>
 #include <climits>

@@ -15,14 +15,14 @@ class TaskJournal {
 
 // The time as a task's journal line needs it: the local date and time of the right answer, and a
 // steady clock for how long the task took (a clock set back meanwhile does not make it negative).
-class Clock {
+class TaskClock {
   public:
-    virtual ~Clock() = default;
+    virtual ~TaskClock() = default;
     virtual std::chrono::local_seconds localNow() const = 0;
     virtual std::chrono::steady_clock::time_point steadyNow() const = 0;
 };
 
-class SystemClock final : public Clock {
+class SystemTaskClock final : public TaskClock {
   public:
     std::chrono::local_seconds localNow() const override { return stolbik::localNow(); }
     std::chrono::steady_clock::time_point steadyNow() const override {

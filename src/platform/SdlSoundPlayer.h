@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -13,9 +13,10 @@ struct SDL_AudioSpec;
 namespace stolbik {
 
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
-// Files are read from disk at each play, looked up in the working folder and then beside the
-// program. Everything that can go wrong (no device, a missing or broken file) is silent.
-class SdlSoundPlayer final : public SoundPlayer {
+// Files are read from disk at each play, looked up in the working folder and then in the program's
+// data folder (SoundFolders.h). The sound stream carries the program's name and icon for the mixer.
+// Everything that can go wrong (no device, a missing or broken file) is silent.
+class SdlSoundPlayer final : public WavPlayer {
   public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;

@@ -1,10 +1,10 @@
 // The journal through the real program: tasks played with real pointer events on both column screens
 // (right at once, wrong then right, with the help line) leave one line each in "journal.csv".
-#include "ColumnScreen.h"
 #include "Driver.h"
 #include "Fakes.h"
-#include "Program.h"
+#include "app/Program.h"
 #include "journal/JournalReader.h"
+#include "screens/ColumnScreen.h"
 
 #include "ScratchFolder.h"
 
@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // A clock that moves only when the test says so.
-struct ScriptedClock final : Clock {
+struct ScriptedClock final : TaskClock {
     std::chrono::local_seconds localNow() const override { return local; }
     std::chrono::steady_clock::time_point steadyNow() const override { return steady; }
     void pass(std::chrono::milliseconds time) {
@@ -36,8 +36,7 @@ class JournalRoad : public ScratchFolderTest {
         ScratchFolderTest::TearDown();
     }
     void start(ScreenId id, const char* menuEntry, const char* player, const char* level) {
-        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn},
-                        ProgramOverrides{&dialogs, &sound, nullptr, &clock});
+        program.emplace(ProgramOverrides{&dialogs, &sound, nullptr, &clock});
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
         click(menuEntry);
