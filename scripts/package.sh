@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-package
+cmake --preset package >/dev/null
+cmake --build --preset package
 (cd build-package && cpack -G DEB)
 if ! command -v lintian >/dev/null; then
     SUDO=""

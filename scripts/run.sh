@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 # The sounds are copied beside the program, where it finds them when run/ has no Sounds/ of its own.
-cmake --build build --target stolbik stolbik_sounds
+cmake --build --preset default --target stolbik stolbik_sounds
 mkdir -p run
 cd run
 exec ../build/src/app/stolbik

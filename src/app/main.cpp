@@ -1,10 +1,10 @@
-#include "Program.h"
+#include "app/Program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    stolbik::Program program({stolbik::makeVych, stolbik::makeSum, stolbik::makeUmn});
+    stolbik::Program program;
     program.start();
     return app.exec();
 }

@@ -1,6 +1,6 @@
-#include "DesktopIdentity.h"
+#include "platform/DesktopIdentity.h"
 
-#include "PictureResources.h"
+#include "assets/PictureResources.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "SdlSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
 
-#include "DesktopIdentity.h"
-#include "SoundFolders.h"
+#include "platform/DesktopIdentity.h"
+#include "platform/SoundFolders.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace stolbik {
 // Files are read from disk at each play, looked up in the working folder and then in the program's
 // data folder (SoundFolders.h). The sound stream carries the program's name and icon for the mixer.
 // Everything that can go wrong (no device, a missing or broken file) is silent.
-class SdlSoundPlayer final : public SoundPlayer {
+class SdlSoundPlayer final : public WavPlayer {
   public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;

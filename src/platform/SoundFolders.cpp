@@ -1,4 +1,4 @@
-#include "SoundFolders.h"
+#include "platform/SoundFolders.h"
 
 #include <system_error>
 

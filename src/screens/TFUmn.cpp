@@ -1,7 +1,7 @@
-#include "TFUmn.h"
+#include "screens/TFUmn.h"
 
-#include "Exit.h"
-#include "Layout.h"
+#include "screens/Exit.h"
+#include "screens/Layout.h"
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ void TFUmn::Button1Click() {
     if (yes) closeScreens(services_, umnClose);
 }
 
-std::unique_ptr<Screen> makeUmn(const Services& services) {
+std::unique_ptr<Screen> makeUmn(const Services& services, Timer&) {
     return std::make_unique<TFUmn>(layout::umn(), services);
 }
 

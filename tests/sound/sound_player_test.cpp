@@ -1,9 +1,9 @@
 // The SDL sound player under SDL's dummy driver, which consumes sound in real time without a
 // device: a new play cuts off the old, a synchronous play lasts as long as its sound, and nothing
 // that can go wrong (no file, a broken file, a bad name, no device) does more than lose the sound.
-#include "SdlSoundPlayer.h"
-#include "SoundFolders.h"
 #include "WavFile.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SoundFolders.h"
 
 #include <gtest/gtest.h>
 

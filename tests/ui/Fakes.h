@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
+#include "screens/Services.h"
 
 #include <deque>
 #include <string>
@@ -22,7 +23,7 @@ struct ScriptedDialogs final : stolbik::Dialogs {
     std::vector<std::string> errors;
 };
 
-struct SilentSound final : stolbik::SoundPlayer {
+struct SilentSound final : stolbik::WavPlayer {
     void play(std::string_view file, stolbik::PlayMode mode) override {
         played.push_back(std::string(file) + (mode == stolbik::PlayMode::Sync ? " sync" : " async"));
     }

@@ -2,12 +2,12 @@
 // or draws the program's icon at every size of the icon theme.
 //   picgen <pictures folder> [contact sheet .png]
 //   picgen --icons <icons folder>
-#include "Catalogue.h"
 #include "Drawings.h"
 #include "Icon.h"
-#include "JpegDecoder.h"
 #include "JpegWriter.h"
 #include "Style.h"
+#include "assets/Catalogue.h"
+#include "platform/JpegDecoder.h"
 
 #include <QDir>
 #include <QFile>
