@@ -11,11 +11,12 @@ build=$1
 app_id=$2
 
 t=$(mktemp -d /tmp/stolbik_installed.XXXXXX)
-display=140
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
 cleanup() {
     [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true # gone with its socket before anything else takes the number
+    fi
     rm -rf "$t"
 }
 trap cleanup EXIT
@@ -65,9 +66,35 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec"
 mkdir -p "$t/home" "$t/data" "$t/elsewhere"
-Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+# A display of its own: the first free number from 140 that really answers (a socket left behind by
+# a display that is shutting down does not count).
+display=140
+xvfb=
+while [ -z "$xvfb" ] && ((display < 240)); do
+    if [ -e "/tmp/.X${display}-lock" ]; then
+        display=$((display + 1))
+        continue
+    fi
+    Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        if ! kill -0 "$xvfb" 2>/dev/null; then
+            xvfb=
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -z "$xvfb" ] || ! DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        if [ -n "$xvfb" ]; then
+            kill "$xvfb" 2>/dev/null || true
+            wait "$xvfb" 2>/dev/null || true
+        fi
+        xvfb=
+        display=$((display + 1))
+    fi
+done
+[ -n "$xvfb" ] || fail "no virtual display could be started"
 mkdir -m 700 "$t/runtime"
 cd "$t/elsewhere"
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
@@ -87,22 +114,37 @@ export DISPLAY=":${display}"
 icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
 [[ $icon =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9][0-9]*, ]] || fail "the window has no icon: ${icon:0:80}"
 [ "$(xprop -id "$window" -notype WM_CLASS)" = 'WM_CLASS = "stolbik", "stolbik"' ] || fail "the window's class is not stolbik"
-sleep 0.5
 
-# Subtraction, player A, the exit button, and Yes (the default button) on the question.
-xdotool mousemove 150 348 click 1
-sleep 0.4
-xdotool mousemove 48 88 click 1
-sleep 0.4
+# On a busy machine a window can be on the display before it takes clicks: each click is repeated
+# until its effect shows on the screen, read back pixel by pixel.
+screen_green() { # X Y: is the screen's own green (0, 128, 0) there?
+    [[ $(/usr/bin/import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n 1) == *"#000080800000"* ]]
+}
+click_until_shown() { # X Y (where to click) X Y (what must stop being green), what
+    for _ in 1 2 3; do
+        xdotool mousemove "$1" "$2" click 1
+        for _ in $(seq 30); do
+            screen_green "$3" "$4" || return 0
+            sleep 0.1
+        done
+    done
+    fail "$5 did not appear"
+}
+# Subtraction (the player pictures appear), player A (the chest appears), the exit button, and Yes
+# (the default button) on the question.
+click_until_shown 150 348 48 88 "the player pictures"
+click_until_shown 48 88 300 620 "the chest of a chosen player"
 xdotool mousemove 44 24 click 1
 for _ in $(seq 50); do
     [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
 [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] || fail "the exit question did not appear"
-sleep 0.3
-xdotool key Return
-for _ in $(seq 50); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.1; done
+for _ in 1 2 3; do
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 30); do kill -0 "$launcher" 2>/dev/null || break 2; sleep 0.1; done
+done
 kill -0 "$launcher" 2>/dev/null && fail "the program did not end after Yes"
 wait "$launcher" || fail "the program ended with status $?: $(cat "$t/program.txt")"
 launcher=
