@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Photographs the program on virtual displays into docs/screenshots/: on 1366 x 768 the start screen
 # from the program itself, then the screens mid-task and after a right answer, and the multiplication
-# screen, driven by the test build's screenshot driver; then the subtraction screen mid-task on a
-# netbook, a full-HD and a 4K display, and on a display at 200 % desktop scaling.
+# screen, driven by the test build's screenshot driver, and the progress window; then the subtraction
+# screen mid-task on a netbook, a full-HD and a 4K display, and on a display at 200 % desktop scaling.
 # STOLBIK_FIRST_DISPLAY gives the first X display number to try (default 99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target stolbik stolbik_shots
+cmake --build --preset default -j2 --target stolbik stolbik_shots progress_shot
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -56,6 +56,9 @@ wait "$app" 2>/dev/null || true
 app=
 rm -f ./*.txt
 "$root/build/tests/ui/stolbik_shots" "$out"
+# The progress window with the sample journal, on the sample's last day.
+"$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
+    run "$out/progress.png"
 stop_display
 
 for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" "3840x2160 96 display-3840x2160" \

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/ProgressCommand.h"
 
 #include "platform/ViewScale.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
+    if (stolbik::asksForProgress(argc, argv)) return stolbik::execProgressWindow(argc, argv);
     QApplication app(argc, argv);
     stolbik::Program program;
     program.start();
