@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -62,6 +63,10 @@ QFont qtFont(const Font& font) {
     f.setPixelSize(font.pixelSize);
     f.setBold(font.bold);
     return made.emplace(key, f).first->second;
+}
+
+QFont qtFont(const Font& font, double scale) {
+    return qtFont(Font{std::max(1, int(std::lround(font.pixelSize * scale))), font.bold});
 }
 
 LineMetrics lineMetrics(const Font& font) {

@@ -1,24 +1,16 @@
 #include "platform/MessageDialogs.h"
 
-#include <QMessageBox>
+#include "platform/ScreenMessageBox.h"
+
 #include <QPushButton>
 #include <QWidget>
 
 namespace stolbik {
 
-namespace {
-
-QString titleOf(QWidget* owner) {
-    return owner != nullptr ? owner->windowTitle() : QString();
-}
-
-} // namespace
-
 bool MessageDialogs::askExit(std::string_view text) {
     QWidget* owner = owner_ ? owner_() : nullptr;
-    QMessageBox box(QMessageBox::Warning, titleOf(owner),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())),
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    ScreenMessageBox box(QMessageBox::Warning, QString::fromUtf8(text.data(), qsizetype(text.size())),
+                         QMessageBox::Yes | QMessageBox::No, owner);
     // Qt's own captions are English without a translation loaded; the program speaks Russian.
     box.button(QMessageBox::Yes)->setText("Да");
     box.button(QMessageBox::No)->setText("Нет");
@@ -29,8 +21,8 @@ bool MessageDialogs::askExit(std::string_view text) {
 
 void MessageDialogs::showError(std::string_view text) {
     QWidget* owner = owner_ ? owner_() : nullptr;
-    QMessageBox box(QMessageBox::Critical, titleOf(owner),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    ScreenMessageBox box(QMessageBox::Critical, QString::fromUtf8(text.data(), qsizetype(text.size())),
+                         QMessageBox::Ok, owner);
     box.button(QMessageBox::Ok)->setText("ОК");
     box.exec();
 }

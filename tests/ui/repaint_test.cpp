@@ -47,11 +47,13 @@ class PaintLog final : public QObject {
     int buttonPaints = 0;
 };
 
-// Where a control shows: nothing when hidden. A button shown or hidden uncovers the canvas beneath.
-QRegion placeOf(const Control& c) {
+// Where a control shows in the window: nothing when hidden. A button shown or hidden uncovers the
+// canvas beneath.
+QRegion placeOf(const Control& c, const ViewScale& view) {
     if (!c.visible) return {};
-    if (c.kind == Kind::Label) return labelRect(c);
-    return QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+    const QRect r =
+        c.kind == Kind::Label ? labelRect(c) : QRect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+    return view.covering({r.left(), r.top(), r.width(), r.height()});
 }
 
 struct Changes {
@@ -59,15 +61,16 @@ struct Changes {
     bool buttons = false;
 };
 
-Changes changesBetween(const std::vector<Control>& before, const std::vector<Control>& after) {
+Changes changesBetween(const std::vector<Control>& before, const std::vector<Control>& after,
+                       const ViewScale& view) {
     Changes changes;
     for (std::size_t i = 0; i < after.size(); ++i) {
         const Control &b = before[i], &a = after[i];
         if (b.visible == a.visible && b.enabled == a.enabled && b.text == a.text &&
             b.textColour == a.textColour && b.rect.left == a.rect.left && b.rect.top == a.rect.top)
             continue;
-        changes.places += placeOf(b);
-        changes.places += placeOf(a);
+        changes.places += placeOf(b, view);
+        changes.places += placeOf(a, view);
         changes.buttons |= a.kind == Kind::PushButton || a.kind == Kind::LevelButton;
     }
     return changes;
@@ -113,7 +116,7 @@ TEST(CoinFall, EachTickRepaintsTheChangedPlacesOnly) {
             s.tick();
             settle();
             ++ticks;
-            const Changes changes = changesBetween(before, s.controls().all());
+            const Changes changes = changesBetween(before, s.controls().all(), window.canvas()->view());
             const QRegion& expected = changes.places;
             EXPECT_TRUE(log.painted.subtracted(expected).isEmpty())
                 << "tick " << ticks << " painted " << area(log.painted) << " px where " << area(expected)
