@@ -5,7 +5,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
     fonts-wine
-    xvfb xauth imagemagick pulseaudio pulseaudio-utils
+    xvfb xauth imagemagick pulseaudio pulseaudio-utils xdotool x11-utils python3
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace stolbik {
 
@@ -45,6 +48,7 @@ Program::Program(const ScreenFactories& factories, ProgramOverrides overrides)
     parts_->vychTimer.setTick([s = screens_[ScreenId::Vych].get()] { s->tick(); });
     parts_->sumTimer.setTick([s = screens_[ScreenId::Sum].get()] { s->tick(); });
 
+    host_->setEnding([this] { leave(); });
     for (auto& [id, screen] : screens_) {
         Screen* s = screen.get();
         auto window = std::make_unique<ScreenWindow>(
@@ -64,6 +68,25 @@ Program::~Program() {
 
 void Program::start() {
     host_->show(ScreenId::Vych);
+}
+
+bool Program::saveScores() {
+    bool all = true;
+    for (const auto& [id, screen] : screens_) {
+        const auto pending = screen->pendingScore();
+        std::string error;
+        if (!pending || parts_->scores.save(pending->file, pending->score, error)) continue;
+        all = false;
+        std::replace(error.begin(), error.end(), '\n', ' ');
+        std::fprintf(stderr, "stolbik: score %d not saved: %s\n", pending->score, error.c_str());
+    }
+    return all;
+}
+
+void Program::leave() {
+    if (host_->ended()) return;
+    saveScores();
+    host_->end();
 }
 
 } // namespace stolbik

@@ -8,6 +8,10 @@ namespace stolbik {
 
 namespace {
 
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString titleOf(QWidget* owner) {
     return owner != nullptr ? owner->windowTitle() : QString();
 }
@@ -27,10 +31,22 @@ bool MessageDialogs::askExit(std::string_view text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool MessageDialogs::askRetry(std::string_view text) {
+    QWidget* owner = owner_ ? owner_() : nullptr;
+    QMessageBox box(QMessageBox::Critical, titleOf(owner), fromUtf8(text), QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* again = box.addButton("Попробовать ещё раз", QMessageBox::AcceptRole);
+    QPushButton* leave = box.addButton("Выйти без сохранения", QMessageBox::RejectRole);
+    box.setDefaultButton(again);
+    box.setEscapeButton(leave); // also what closing the box counts as
+    box.exec();
+    return box.clickedButton() == again;
+}
+
 void MessageDialogs::showError(std::string_view text) {
     QWidget* owner = owner_ ? owner_() : nullptr;
-    QMessageBox box(QMessageBox::Critical, titleOf(owner),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, titleOf(owner), fromUtf8(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("ОК");
     box.exec();
 }

@@ -16,6 +16,7 @@ class MessageDialogs final : public Dialogs {
 
     bool askExit(std::string_view text) override;
     void showError(std::string_view text) override;
+    bool askRetry(std::string_view text) override;
 
   private:
     std::function<QWidget*()> owner_;
