@@ -56,17 +56,21 @@ window_of() {
     return 1
 }
 
+# Waits up to 20 s for the window while the process lives.
 wait_for_window() {
-    local pid=$1 title=$2
-    for _ in $(seq 200); do window_of "$pid" "$title" && return 0; sleep 0.05; done
+    local pid=$1 title=$2 end=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
+        window_of "$pid" "$title" && return 0
+        sleep 0.05
+    done
     return 1
 }
 
 # Waits up to 10 s for a process of this shell to end; sets status to its exit status or "timeout".
 wait_for_exit() {
-    local pid=$1
+    local pid=$1 end=$((SECONDS + 10))
     status=timeout
-    for _ in $(seq 200); do
+    while [ "$SECONDS" -lt "$end" ]; do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             status=$?

@@ -29,8 +29,13 @@ constexpr double drum1Seconds = 0.78;
 constexpr double drum2Seconds = 2.7;
 constexpr double kukuSeconds = 0.74;
 constexpr double boingSeconds = 0.38;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true; // several times slower at reading and converting a file
+#else
+constexpr bool sanitized = false;
+#endif
 // Returning "at once" still includes reading and converting the file.
-constexpr double atOnce = 0.15;
+constexpr double atOnce = sanitized ? 0.6 : 0.15;
 // The device's buffers and scheduling on a busy machine.
 constexpr double lateness = 0.5;
 
