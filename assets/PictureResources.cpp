@@ -5,6 +5,7 @@
 // Q_INIT_RESOURCE declares a function in the current namespace: it must be used outside ours.
 static void initPictureResources() {
     Q_INIT_RESOURCE(stolbik_pictures);
+    Q_INIT_RESOURCE(stolbik_icons);
 }
 
 namespace stolbik::pictures {

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 command -v xwininfo >/dev/null || apt-get install -y -q x11-utils >/dev/null
-cmake --build build --target stolbik >/dev/null
+cmake --build --preset default --target stolbik >/dev/null
 
 display=90
 while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done

@@ -3,10 +3,11 @@
 set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
     fonts-wine
-    xvfb xauth imagemagick pulseaudio pulseaudio-utils xdotool x11-utils python3
-    clang libclang-rt-14-dev
+    xvfb xauth imagemagick pulseaudio pulseaudio-utils
+    desktop-file-utils appstream man-db dpkg-dev file xdotool x11-utils
+    python3 clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in run/, the working folder that keeps the score files.
+# Builds the program alone (no tests) and starts it in run/ of the source tree, which keeps the
+# score files of the development copy apart from those of an installed one (~/.local/share/stolbik).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/deps.sh
+cmake --preset default >/dev/null
+# The sounds are copied beside the program, where it finds them when run/ has no Sounds/ of its own.
+cmake --build --preset default --target stolbik stolbik_sounds
 mkdir -p run
-# The program plays its sounds from Sounds/ in its working folder.
-cp -r assets/Sounds run/
 cd run
 exec ../build/src/app/stolbik

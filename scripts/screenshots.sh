@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target stolbik stolbik_shots
+cmake --preset default >/dev/null
+cmake --build --preset default -j2 --target stolbik stolbik_shots
 out=$root/docs/screenshots
 mkdir -p "$out"
 

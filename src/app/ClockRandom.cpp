@@ -1,4 +1,4 @@
-#include "ClockRandom.h"
+#include "app/ClockRandom.h"
 
 #include <chrono>
 

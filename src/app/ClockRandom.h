@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "exercise/Random.h"
 
 #include <random>
 

@@ -1,13 +1,16 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "ClockRandom.h"
-#include "Fonts.h"
-#include "MessageDialogs.h"
-#include "QtCoinTimer.h"
-#include "ScoreFile.h"
-#include "ScreenWindow.h"
-#include "SdlSoundPlayer.h"
-#include "WindowHost.h"
+#include "app/ClockRandom.h"
+#include "app/QtCoinTimer.h"
+#include "app/ScoreFile.h"
+#include "app/SoundFiles.h"
+#include "app/WindowHost.h"
+#include "platform/DesktopIdentity.h"
+#include "platform/Fonts.h"
+#include "platform/MessageDialogs.h"
+#include "platform/ScreenWindow.h"
+#include "platform/SdlSoundPlayer.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 
@@ -18,56 +21,71 @@
 
 namespace stolbik {
 
+namespace {
+
+// The platform's message boxes as the screens' dialogs.
+class BoxDialogs final : public Dialogs {
+  public:
+    explicit BoxDialogs(std::function<QWidget*()> owner) : boxes_(std::move(owner)) {}
+    bool askExit(std::string_view text) override { return boxes_.askExit(text); }
+    void showError(std::string_view text) override { boxes_.showError(text); }
+    bool askRetry(std::string_view text) override { return boxes_.askRetry(text); }
+
+  private:
+    MessageDialogs boxes_;
+};
+
+} // namespace
+
 struct Program::Parts {
-    std::optional<SdlSoundPlayer> sound;
+    std::optional<SdlSoundPlayer> wavPlayer;
+    std::optional<SoundFiles> sound;
     ClockRandom random;
-    std::optional<MessageDialogs> dialogs;
+    std::optional<BoxDialogs> dialogs;
     FileScores scores;
-    QtCoinTimer vychTimer;
-    QtCoinTimer sumTimer;
+    std::map<ScreenId, std::unique_ptr<QtCoinTimer>> timers;
     std::optional<Services> services;
 };
 
-Program::Program(const ScreenFactories& factories, ProgramOverrides overrides)
+Program::Program(ProgramOverrides overrides)
     : parts_(std::make_unique<Parts>()), host_(std::make_unique<WindowHost>()) {
     loadFonts();
+    applyDesktopIdentity();
     // The program ends when the main window closes, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SoundPlayer* sound = overrides.sound;
-    if (sound == nullptr) sound = &parts_->sound.emplace();
+    WavPlayer* wav = overrides.sound;
+    if (wav == nullptr) wav = &parts_->wavPlayer.emplace();
+    SoundPlayer& sound = parts_->sound.emplace(*wav);
     Dialogs* dialogs = overrides.dialogs;
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
     RandomSource* random = overrides.random != nullptr ? overrides.random : &parts_->random;
     const Services& services =
-        parts_->services.emplace(Services{*sound, *random, *dialogs, parts_->scores, *host_});
-
-    screens_[ScreenId::Vych] = factories.vych(services, parts_->vychTimer);
-    screens_[ScreenId::Sum] = factories.sum(services, parts_->sumTimer);
-    screens_[ScreenId::Umn] = factories.umn(services);
-    parts_->vychTimer.setTick([s = screens_[ScreenId::Vych].get()] { s->tick(); });
-    parts_->sumTimer.setTick([s = screens_[ScreenId::Sum].get()] { s->tick(); });
+        parts_->services.emplace(Services{sound, *random, *dialogs, parts_->scores, *host_});
 
     host_->setEnding([this] { leave(); });
-    for (auto& [id, screen] : screens_) {
-        Screen* s = screen.get();
+    for (const ScreenEntry& entry : screenList()) {
+        auto& timer = parts_->timers[entry.id] = std::make_unique<QtCoinTimer>();
+        Screen* s = (screens_[entry.id] = entry.make(services, *timer)).get();
+        timer->setTick([s] { s->tick(); });
+
         auto window = std::make_unique<ScreenWindow>(
             s->controls(), QString::fromUtf8(s->title().data(), qsizetype(s->title().size())),
             [s](std::string_view name) { s->click(name); });
-        window->setCloseHandler([this, id = id] { return host_->windowClosing(id); });
-        host_->add(id, window.get());
-        windows_[id] = std::move(window);
+        window->setCloseHandler([this, id = entry.id] { return host_->windowClosing(id); });
+        host_->add(entry.id, window.get());
+        windows_[entry.id] = std::move(window);
     }
 }
 
 Program::~Program() {
-    parts_->vychTimer.stop();
-    parts_->sumTimer.stop();
+    for (auto& [id, timer] : parts_->timers)
+        timer->stop();
     windows_.clear(); // before the screens whose controls they show
 }
 
 void Program::start() {
-    host_->show(ScreenId::Vych);
+    host_->show(screenList().front().id);
 }
 
 bool Program::saveScores() {

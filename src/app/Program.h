@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Screen.h"
+#include "platform/WavPlayer.h"
+#include "screens/Screen.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -11,30 +11,23 @@ namespace stolbik {
 class ScreenWindow;
 class WindowHost;
 
-// How the screens are made: the real factories in the program, small stand-ins in some tests.
-struct ScreenFactories {
-    std::function<std::unique_ptr<Screen>(const Services&, Timer&)> vych;
-    std::function<std::unique_ptr<Screen>(const Services&, Timer&)> sum;
-    std::function<std::unique_ptr<Screen>(const Services&)> umn;
-};
-
 // Side effects a test may replace; null means the real one.
 struct ProgramOverrides {
     Dialogs* dialogs = nullptr;
-    SoundPlayer* sound = nullptr;
+    WavPlayer* sound = nullptr;
     RandomSource* random = nullptr;
 };
 
-// The whole program on a running QApplication: fonts, the real services, the three screens made in
-// the order subtraction, addition, multiplication, and one window for each.
+// The whole program on a running QApplication: fonts, the real services, the screens of
+// screens/ScreenList.cpp made in their order, and one window and one coin timer for each.
 class Program {
   public:
-    explicit Program(const ScreenFactories& factories, ProgramOverrides overrides = {});
+    explicit Program(ProgramOverrides overrides = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the main window, the subtraction screen.
+    // Shows the main window, the first screen of the list.
     void start();
 
     // Saves the current player's score of every screen as the exit question does, to the same files;

@@ -1,4 +1,4 @@
-#include "ScoreFile.h"
+#include "app/ScoreFile.h"
 
 #include <algorithm>
 #include <array>

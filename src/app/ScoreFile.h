@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreText.h"
-#include "Services.h"
+#include "app/ScoreText.h"
+#include "screens/Services.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ScoreText.h"
+#include "app/ScoreText.h"
 
 #include <limits>
 

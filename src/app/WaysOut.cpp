@@ -1,4 +1,4 @@
-#include "WaysOut.h"
+#include "app/WaysOut.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

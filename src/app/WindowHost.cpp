@@ -1,6 +1,6 @@
-#include "WindowHost.h"
+#include "app/WindowHost.h"
 
-#include "ScreenWindow.h"
+#include "platform/ScreenWindow.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
-#include "Program.h"
-#include "SingleInstance.h"
-#include "WaysOut.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/SingleInstance.h"
+#include "app/WaysOut.h"
+#include "app/WindowHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    stolbik::Program program({stolbik::makeVych, stolbik::makeSum, stolbik::makeUmn});
+    stolbik::Program program;
     instance.setRaiseAction([&program] { program.host().bringToFront(); });
     const stolbik::WaysOut waysOut([&program] { program.leave(); }, [&program] { program.saveScores(); });
     // Qt ends the process with exit() when the display goes away (the desktop session ended).

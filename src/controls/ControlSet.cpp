@@ -1,4 +1,4 @@
-#include "ControlSet.h"
+#include "controls/ControlSet.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "PointerRouter.h"
+#include "controls/PointerRouter.h"
 
 #include <utility>
 

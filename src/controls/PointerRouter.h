@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSet.h"
+#include "controls/ControlSet.h"
 
 #include <functional>
 #include <string>

@@ -1,95 +1,85 @@
-#include "Entry.h"
+#include "exercise/Entry.h"
 
 namespace stolbik {
-
-const EntryRules additionEntry{Operation::Addition, {989, 951, 893, 845, 797}, {944, 896, 848}};
-const EntryRules subtractionEntry{Operation::Subtraction, {680, 632, 584, 536, 488}, {632, 584, 536}};
 
 bool needsMark(Operation op, int upper, int lower, int flag) {
     if (op == Operation::Addition) return upper + lower + flag > 9;
     return upper - flag < lower;
 }
 
-void selectColumn(const EntryRules& rules, ExerciseState& state, ControlSet& controls, Column column) {
-    controls.setLeft("ImT", rules.markerLeft[index(column)]);
-    controls.show("ImT");
+void selectColumn(ExerciseState& state, EntryBoard& board, Column column) {
+    board.showMarker(column);
     state.activeColumn = column;
 }
 
 namespace {
 
-void write(ExerciseState& state, ControlSet& controls, Column column, int key, bool red) {
-    const std::string cell = resultCell(column);
-    if (red) controls.setTextColour(cell, Colour::Red);
-    controls.setText(cell, std::to_string(key));
+void write(ExerciseState& state, EntryBoard& board, Column column, int key) {
+    board.setResult(column, std::to_string(key));
     state.columnEntry[index(column)] = 1;
-}
-
-void showMark(ControlSet& controls, int left) {
-    controls.setLeft("LUm", left);
-    controls.show("LUm");
 }
 
 } // namespace
 
-void typeDigit(const EntryRules& rules, ExerciseState& state, ControlSet& controls, SoundPlayer& sound,
-               int key) {
+bool typeDigit(Operation op, ExerciseState& state, EntryBoard& board, int key) {
+    // Deliberate: the sound goes by the marker, not by the picked column. A column picked before New
+    // task leaves the marker showing with no column picked: a key then does nothing, silently.
+    if (!state.activeColumn) return board.markerShown();
     const Digits& up = state.firstDigit;
     const Digits& low = state.secondDigit;
     constexpr int e = index(Column::E), d = index(Column::D), s = index(Column::S);
 
-    // With no column picked for this task nothing is written; only the boing below answers.
-    switch (state.activeColumn ? *state.activeColumn : Column{0xff}) {
+    // The mark is decided by the task's digits and the flags alone, never by the digit typed: a wrong
+    // digit in the units still shows the carry the task has.
+    switch (*state.activeColumn) {
     case Column::E:
-        write(state, controls, Column::E, key, true);
-        if (needsMark(rules.op, up[e], low[e], 0)) {
-            showMark(controls, rules.markLeft[e]);
+        write(state, board, Column::E, key);
+        if (needsMark(op, up[e], low[e], 0)) {
+            board.showMark(Column::D);
             state.flagD = 1;
         }
         break;
     case Column::D:
-        write(state, controls, Column::D, key, true);
-        if (needsMark(rules.op, up[d], low[d], state.flagD)) {
-            showMark(controls, rules.markLeft[d]);
+        write(state, board, Column::D, key);
+        if (needsMark(op, up[d], low[d], state.flagD)) {
+            board.showMark(Column::S);
             state.flagS = 1;
         }
         state.flagD = 0;
         break;
     case Column::S:
         // On the subtraction screen a 0 may replace a hundreds digit but not fill an empty hundreds cell.
-        if (rules.op == Operation::Subtraction && key == 0 && controls.text("LSuS").empty()) break;
-        write(state, controls, Column::S, key, true);
-        if (needsMark(rules.op, up[s], low[s], state.flagS))
-            showMark(controls, rules.markLeft[s]);
+        if (op == Operation::Subtraction && key == 0 && board.result(Column::S).empty()) break;
+        write(state, board, Column::S, key);
+        if (needsMark(op, up[s], low[s], state.flagS))
+            board.showMark(Column::T);
         else
-            controls.hide("LUm");
+            board.hideMark();
         state.flagS = 0;
         break;
     case Column::T:
-        write(state, controls, Column::T, key, false);
-        break;
     case Column::DT:
-        write(state, controls, Column::DT, key, false);
-        break;
-    default:
+        write(state, board, *state.activeColumn, key);
         break;
     }
-    if (!controls.visible("ImT")) sound.play(boingSound, PlayMode::Async);
+    return board.markerShown();
 }
 
-void eraseColumn(ExerciseState& state, ControlSet& controls) {
+void eraseColumn(ExerciseState& state, EntryBoard& board) {
     if (!state.activeColumn || *state.activeColumn == Column::E) return;
     const Column active = *state.activeColumn;
+    // Every column to the left, up to and including the ten-thousands, must be empty.
     for (int left = index(active) + 1; left < 5; ++left)
         if (state.columnEntry[left] != 0) return;
-    controls.setText(resultCell(active), {});
+    board.setResult(active, {});
     state.columnEntry[index(active)] = 0;
 }
 
-std::int32_t readResultRow(const ControlSet& controls) {
+std::int32_t readResultRow(const EntryBoard& board) {
+    // The ten-thousands cell is not read: a result has at most four digits.
     std::int32_t value = 0;
     for (Column c : {Column::T, Column::S, Column::D, Column::E}) {
-        const std::string& text = controls.text(resultCell(c));
+        const std::string& text = board.result(c);
         value *= 10;
         if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') value += text[0] - '0';
     }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "ControlSet.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace stolbik {
 
@@ -18,10 +15,7 @@ enum class Operation : std::uint8_t { Addition, Subtraction };
 constexpr int index(Column c) {
     return static_cast<int>(c);
 }
-const char* code(Column c);       // "E", "D", "S", "T", "DT"
-std::string upperCell(Column c);  // "LS1E"...
-std::string lowerCell(Column c);  // "LS2E"...
-std::string resultCell(Column c); // "LSuE"...
+const char* code(Column c); // "E", "D", "S", "T", "DT"
 
 // Operand digits by column E, D, S.
 using Digits = std::array<std::uint8_t, 3>;
@@ -37,7 +31,7 @@ struct ExerciseState {
     std::uint8_t flagS = 0;
     std::uint8_t level = 0;
     std::array<std::uint8_t, 5> columnEntry{}; // by Column: 1 while the result cell holds a typed digit
-    std::optional<Column> activeColumn;
+    std::optional<Column> activeColumn;        // the result column the keys write into, if one is picked
     std::uint8_t helpUsed = 0;
     std::int32_t firstNumber = 0;
     std::int32_t secondNumber = 0;
@@ -51,12 +45,9 @@ struct ExerciseState {
 // Score only grows; at the top of its range it stays there instead of wrapping to a negative value.
 std::int32_t addPoints(std::int32_t score, int points);
 
-// The thirteen controls that EnableKeypad and DisableKeypad switch together, in their showing order.
-inline constexpr std::array<const char*, 13> keypadGroup{"Ik0", "Ik1", "Ik2", "Ik3",  "Ik4",   "Ik5",   "Ik6",
-                                                         "Ik7", "Ik8", "Ik9", "ImVv", "ImSnd", "ImHalp"};
-
-void clearEntry(ExerciseState& state, ControlSet& controls);
-void enableKeypad(ControlSet& controls);
-void disableKeypad(ControlSet& controls);
+class EntryBoard;
+// ClearEntry: empties the result row and both numbers and forgets the picked column. The flags and the
+// marks stay: the steps around it see to them.
+void clearEntry(ExerciseState& state, EntryBoard& board);
 
 } // namespace stolbik

@@ -1,4 +1,6 @@
-#include "Tasks.h"
+#include "exercise/Tasks.h"
+
+#include <array>
 
 namespace stolbik {
 
@@ -7,64 +9,59 @@ namespace {
 using K = DigitRule::Kind;
 constexpr DigitRule unused{};
 constexpr DigitRule draw(std::uint8_t base, std::uint8_t count) {
-    return {K::Drawn, base, count};
+    return {.kind = K::Drawn, .base = base, .count = count};
 }
 constexpr DigitRule fixed(std::uint8_t value) {
-    return {K::Fixed, value, 0};
+    return {.kind = K::Fixed, .base = value};
 }
-constexpr DigitRule upperHundredsLess{K::UpperHundredsLess, 0, 0};
+constexpr DigitRule upperHundredsLess{.kind = K::UpperHundredsLess};
 constexpr CellLook digit = CellLook::Digit, empty = CellLook::Empty, hidden = CellLook::Hidden;
 
-// Digits: E, D, S. Cells: E, D, S, T.
 constexpr std::array<LevelRule, 3> additionLevels{{
-    {1,
-     {draw(1, 8), unused, unused},
-     {draw(1, 8), unused, unused},
-     {digit, empty, hidden, hidden},
-     {digit, empty, hidden, hidden}},
-    {2,
-     {draw(0, 9), draw(1, 8), unused},
-     {draw(0, 9), draw(1, 8), unused},
-     {digit, digit, empty, hidden},
-     {digit, digit, empty, hidden}},
-    {5,
-     {draw(0, 9), draw(0, 9), draw(1, 8)},
-     {draw(0, 9), draw(0, 9), draw(1, 8)},
-     {digit, digit, digit, empty},
-     {digit, digit, digit, empty}},
+    {.level = 1,
+     .upper = {.E = draw(1, 8), .D = unused, .S = unused},
+     .lower = {.E = draw(1, 8), .D = unused, .S = unused},
+     .upperCells = {.E = digit, .D = empty, .S = hidden, .T = hidden},
+     .lowerCells = {.E = digit, .D = empty, .S = hidden, .T = hidden}},
+    {.level = 2,
+     .upper = {.E = draw(0, 9), .D = draw(1, 8), .S = unused},
+     .lower = {.E = draw(0, 9), .D = draw(1, 8), .S = unused},
+     .upperCells = {.E = digit, .D = digit, .S = empty, .T = hidden},
+     .lowerCells = {.E = digit, .D = digit, .S = empty, .T = hidden}},
+    {.level = 5,
+     .upper = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(1, 8)},
+     .lower = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(1, 8)},
+     .upperCells = {.E = digit, .D = digit, .S = digit, .T = empty},
+     .lowerCells = {.E = digit, .D = digit, .S = digit, .T = empty}},
 }};
 
 constexpr std::array<LevelRule, 5> subtractionLevels{{
-    {1,
-     {draw(0, 9), fixed(1), unused},
-     {draw(1, 8), unused, unused},
-     {digit, digit, hidden, hidden},
-     {digit, empty, hidden, hidden}},
-    {2,
-     {draw(0, 9), draw(4, 5), unused},
-     {draw(0, 9), draw(1, 3), unused},
-     {digit, digit, empty, hidden},
-     {digit, digit, empty, hidden}},
-    {3,
-     {draw(0, 9), draw(0, 9), draw(4, 5)},
-     {draw(0, 9), draw(0, 9), fixed(1)},
-     {digit, digit, digit, empty},
-     {digit, digit, digit, empty}},
-    {4,
-     {draw(0, 9), draw(0, 9), draw(5, 4)},
-     {draw(0, 9), draw(0, 9), draw(1, 3)},
-     {digit, digit, digit, empty},
-     {digit, digit, digit, empty}},
-    {5,
-     {draw(0, 9), draw(0, 9), draw(1, 8)},
-     {draw(0, 9), draw(0, 9), upperHundredsLess},
-     {digit, digit, digit, empty},
-     {digit, digit, digit, empty}},
+    {.level = 1,
+     .upper = {.E = draw(0, 9), .D = fixed(1), .S = unused},
+     .lower = {.E = draw(1, 8), .D = unused, .S = unused},
+     .upperCells = {.E = digit, .D = digit, .S = hidden, .T = hidden},
+     .lowerCells = {.E = digit, .D = empty, .S = hidden, .T = hidden}},
+    {.level = 2,
+     .upper = {.E = draw(0, 9), .D = draw(4, 5), .S = unused},
+     .lower = {.E = draw(0, 9), .D = draw(1, 3), .S = unused},
+     .upperCells = {.E = digit, .D = digit, .S = empty, .T = hidden},
+     .lowerCells = {.E = digit, .D = digit, .S = empty, .T = hidden}},
+    {.level = 3,
+     .upper = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(4, 5)},
+     .lower = {.E = draw(0, 9), .D = draw(0, 9), .S = fixed(1)},
+     .upperCells = {.E = digit, .D = digit, .S = digit, .T = empty},
+     .lowerCells = {.E = digit, .D = digit, .S = digit, .T = empty}},
+    {.level = 4,
+     .upper = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(5, 4)},
+     .lower = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(1, 3)},
+     .upperCells = {.E = digit, .D = digit, .S = digit, .T = empty},
+     .lowerCells = {.E = digit, .D = digit, .S = digit, .T = empty}},
+    {.level = 5,
+     .upper = {.E = draw(0, 9), .D = draw(0, 9), .S = draw(1, 8)},
+     .lower = {.E = draw(0, 9), .D = draw(0, 9), .S = upperHundredsLess},
+     .upperCells = {.E = digit, .D = digit, .S = digit, .T = empty},
+     .lowerCells = {.E = digit, .D = digit, .S = digit, .T = empty}},
 }};
-
-// Operand cells by column E, D, S, T (names spelled out: this runs for every task).
-constexpr std::array<const char*, 4> upperCells{"LS1E", "LS1D", "LS1S", "LS1T"};
-constexpr std::array<const char*, 4> lowerCells{"LS2E", "LS2D", "LS2S", "LS2T"};
 
 std::uint8_t makeDigit(const DigitRule& rule, const Digits& upper, RandomSource& random) {
     switch (rule.kind) {
@@ -81,21 +78,21 @@ std::uint8_t makeDigit(const DigitRule& rule, const Digits& upper, RandomSource&
 }
 
 // Draws and writes one operand; returns its value.
-std::int32_t makeOperand(const std::array<DigitRule, 3>& rules, const std::array<CellLook, 4>& looks,
-                         const std::array<const char*, 4>& cells, Digits& digits, const Digits& upper,
-                         ControlSet& controls, RandomSource& random) {
+std::int32_t makeOperand(Row row, const OperandDigits& rules, const OperandCells& looks, Digits& digits,
+                         const Digits& upper, EntryBoard& board, RandomSource& random) {
+    const std::array<const DigitRule*, 3> digitRules{&rules.E, &rules.D, &rules.S};
     for (int i = 0; i < 3; ++i) {
-        digits[i] = makeDigit(rules[i], upper, random);
-        if (rules[i].kind != K::Unused) controls.setText(cells[i], std::to_string(digits[i]));
+        digits[i] = makeDigit(*digitRules[i], upper, random);
+        if (digitRules[i]->kind != K::Unused) board.setOperand(row, allColumns[i], std::to_string(digits[i]));
     }
+    const std::array<CellLook, 4> cellLooks{looks.E, looks.D, looks.S, looks.T};
     for (int i = 0; i < 4; ++i) {
-        const char* name = cells[i];
-        if (looks[i] == CellLook::Hidden) {
-            controls.hide(name);
+        if (cellLooks[i] == CellLook::Hidden) {
+            board.showOperand(row, allColumns[i], false);
             continue;
         }
-        if (looks[i] == CellLook::Empty) controls.setText(name, {});
-        controls.show(name);
+        if (cellLooks[i] == CellLook::Empty) board.setOperand(row, allColumns[i], {});
+        board.showOperand(row, allColumns[i], true);
     }
     return 100 * digits[2] + 10 * digits[1] + digits[0];
 }
@@ -107,16 +104,16 @@ std::span<const LevelRule> levelRules(Operation op) {
     return subtractionLevels;
 }
 
-void generateTask(Operation op, ExerciseState& state, ControlSet& controls, RandomSource& random) {
+void generateTask(Operation op, ExerciseState& state, EntryBoard& board, RandomSource& random) {
     const LevelRule* rule = nullptr;
     for (const LevelRule& r : levelRules(op))
         if (r.level == state.level) rule = &r;
     if (rule == nullptr) return;
 
-    state.firstNumber = makeOperand(rule->upper, rule->upperCells, upperCells, state.firstDigit,
-                                    state.firstDigit, controls, random);
-    state.secondNumber = makeOperand(rule->lower, rule->lowerCells, lowerCells, state.secondDigit,
-                                     state.firstDigit, controls, random);
+    state.firstNumber = makeOperand(Row::Upper, rule->upper, rule->upperCells, state.firstDigit,
+                                    state.firstDigit, board, random);
+    state.secondNumber = makeOperand(Row::Lower, rule->lower, rule->lowerCells, state.secondDigit,
+                                     state.firstDigit, board, random);
     state.expectedResult = op == Operation::Addition ? state.firstNumber + state.secondNumber
                                                      : state.firstNumber - state.secondNumber;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExerciseState.h"
-#include "Services.h"
+#include "exercise/Board.h"
+#include "exercise/ExerciseState.h"
+#include "exercise/Random.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -22,23 +22,31 @@ struct DigitRule {
     std::uint8_t count = 0;
 };
 
+// The digits of one operand by column. Drawn in the order E, D, S.
+struct OperandDigits {
+    DigitRule E, D, S;
+};
+
 // The look of an operand cell that holds no digit at a level.
 enum class CellLook : std::uint8_t { Digit, Empty, Hidden };
 
-// One level of one screen: the digits of both operands by column E, D, S, and the looks of their
-// cells E, D, S, T. Digits are drawn in the order upper E, D, S, then lower E, D, S.
+struct OperandCells {
+    CellLook E, D, S, T;
+};
+
+// One level of one screen. Digits are drawn in the order upper E, D, S, then lower E, D, S.
 struct LevelRule {
     std::uint8_t level;
-    std::array<DigitRule, 3> upper;
-    std::array<DigitRule, 3> lower;
-    std::array<CellLook, 4> upperCells;
-    std::array<CellLook, 4> lowerCells;
+    OperandDigits upper;
+    OperandDigits lower;
+    OperandCells upperCells;
+    OperandCells lowerCells;
 };
 
 std::span<const LevelRule> levelRules(Operation op);
 
 // Fills the digits, the numbers and the expected result for the state's Level and writes the operand
 // cells. The caller has zeroed the numbers and run ClearEntry. A level without a rule draws nothing.
-void generateTask(Operation op, ExerciseState& state, ControlSet& controls, RandomSource& random);
+void generateTask(Operation op, ExerciseState& state, EntryBoard& board, RandomSource& random);
 
 } // namespace stolbik

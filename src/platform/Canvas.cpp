@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
-#include "Colours.h"
-#include "Fonts.h"
-#include "PictureStore.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
+#include "platform/PictureStore.h"
 
 #include <QMouseEvent>
 #include <QPainter>

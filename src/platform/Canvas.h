@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlSet.h"
-#include "PointerRouter.h"
+#include "controls/ControlSet.h"
+#include "controls/PointerRouter.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Colours.h"
+#include "platform/Colours.h"
 
 namespace stolbik {
 

@@ -1,5 +1,5 @@
-#include "JpegDecoder.h"
-#include "JpegError.h"
+#include "platform/JpegDecoder.h"
+#include "platform/JpegError.h"
 
 #include <QFile>
 

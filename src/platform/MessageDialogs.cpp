@@ -1,4 +1,4 @@
-#include "MessageDialogs.h"
+#include "platform/MessageDialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>

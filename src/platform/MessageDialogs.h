@@ -1,22 +1,23 @@
 #pragma once
 
-#include "Services.h"
-
 #include <functional>
+#include <string_view>
 
 class QWidget;
 
 namespace stolbik {
 
 // The exit question and the error box as Qt message boxes over the screen that is showing.
-class MessageDialogs final : public Dialogs {
+class MessageDialogs {
   public:
     // Gives the window the boxes are shown over (may be null).
     explicit MessageDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
 
-    bool askExit(std::string_view text) override;
-    void showError(std::string_view text) override;
-    bool askRetry(std::string_view text) override;
+    // The exit question; true only for Yes (Escape and closing the box are No).
+    bool askExit(std::string_view text);
+    void showError(std::string_view text);
+    // A failed save: true for "try again", false for "leave without saving" (Escape, closing the box).
+    bool askRetry(std::string_view text);
 
   private:
     std::function<QWidget*()> owner_;

@@ -1,8 +1,8 @@
-#include "PictureStore.h"
+#include "platform/PictureStore.h"
 
-#include "Catalogue.h"
-#include "JpegDecoder.h"
-#include "PictureResources.h"
+#include "assets/Catalogue.h"
+#include "assets/PictureResources.h"
+#include "platform/JpegDecoder.h"
 
 #include <cstdio>
 #include <map>

@@ -1,7 +1,7 @@
-#include "ScreenWindow.h"
+#include "platform/ScreenWindow.h"
 
-#include "Colours.h"
-#include "Fonts.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ControlSet.h"
+#include "controls/ControlSet.h"
+#include "platform/Canvas.h"
 
 #include <QWidget>
 

@@ -1,12 +1,17 @@
-#include "SdlSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
 
-#include "WavReader.h"
+#include "platform/DesktopIdentity.h"
+#include "platform/SoundFolders.h"
+
+#include "platform/WavReader.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -37,6 +42,17 @@ bool isPlainSoundName(std::string_view file) {
     return parts >= 2;
 }
 
+// The mixer lists the stream as "Столбик" with the program's icon. A name or icon set from outside
+// (the SDL hints' or PulseAudio's own environment variables) is left as it is.
+void nameSoundStream() {
+    const std::string name(appName);
+    const std::string stream(soundStreamName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.c_str());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, stream.c_str());
+    // PulseAudio's client library (PipeWire's too) reads the icon from here when it connects.
+    ::setenv("PULSE_PROP_application.icon_name", std::string(appId).c_str(), 0);
+}
+
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() {
@@ -46,6 +62,7 @@ SdlSoundPlayer::SdlSoundPlayer() {
     // SDL would otherwise turn SIGINT and SIGTERM into events that nobody here reads, and the
     // program could no longer be stopped from outside.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    nameSoundStream();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioInitialized = true;
     openDevice();
@@ -81,11 +98,7 @@ void SdlSoundPlayer::closeDevice() {
 
 std::optional<fs::path> SdlSoundPlayer::resolve(std::string_view file) const {
     if (!isPlainSoundName(file)) return std::nullopt;
-    const fs::path relative(file);
-    std::error_code ec;
-    if (fs::is_regular_file(relative, ec)) return relative;
-    if (!programDir.empty() && fs::is_regular_file(programDir / relative, ec)) return programDir / relative;
-    return std::nullopt;
+    return findSoundFile(fs::path(file), programDir);
 }
 
 double SdlSoundPlayer::queuedSeconds() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -15,10 +15,11 @@ namespace stolbik {
 struct PcmSound;
 
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
-// Files are read from disk at each play, looked up in the working folder and then beside the
-// program. Everything that can go wrong (no device, a missing file) is silent; a file that is not a
-// short PCM WAV is skipped with one line on stderr (see WavReader.h).
-class SdlSoundPlayer final : public SoundPlayer {
+// Files are read from disk at each play, looked up in the working folder and then in the program's
+// data folder (SoundFolders.h). The sound stream carries the program's name and icon for the mixer.
+// Everything that can go wrong (no device, a missing file) is silent; a file that is not a short
+// PCM WAV is skipped with one line on stderr (see WavReader.h).
+class SdlSoundPlayer final : public WavPlayer {
   public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;

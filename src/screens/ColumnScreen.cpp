@@ -1,8 +1,10 @@
-#include "ColumnScreen.h"
+#include "screens/ColumnScreen.h"
 
-#include "Exit.h"
-#include "Layout.h"
-#include "Tasks.h"
+#include "exercise/Entry.h"
+#include "exercise/Tasks.h"
+#include "rewards/Coin.h"
+#include "screens/Exit.h"
+#include "screens/Menu.h"
 
 #include <string>
 
@@ -10,18 +12,15 @@ namespace stolbik {
 
 namespace {
 
-constexpr const char* rightSound = "Sounds/Drum1.wav";
-constexpr const char* helpedSound = "Sounds/kuku.wav";
-
 bool isKey(std::string_view name) {
     return name.size() == 3 && name.substr(0, 2) == "Ik" && name[2] >= '0' && name[2] <= '9';
 }
 
 } // namespace
 
-ColumnScreen::ColumnScreen(const ColumnTwin& twin, ControlSet controls, const Services& services,
-                           Timer& coinTimer)
-    : Screen(std::move(controls)), twin_(twin), services_(services), coinTimer_(coinTimer) {
+ColumnScreen::ColumnScreen(const ColumnTwin& twin, const Services& services, Timer& coinTimer)
+    : Screen(twin.layout()), twin_(twin), services_(services), coinTimer_(coinTimer),
+      board_(controls(), twin.places) {
     FormCreate();
 }
 
@@ -30,7 +29,7 @@ void ColumnScreen::FormCreate() {
         controls().enable("ImSum");
         controls().enable("ImMin");
     }
-    state_.coinLeft = twin_.coins.coinLeft;
+    state_.coinLeft = twin_.places.coinFall.left;
     services_.random.seedFromClock();
 }
 
@@ -39,13 +38,17 @@ void ColumnScreen::click(std::string_view name) {
     if (!c.takesClick(name)) return;
 
     for (Column column : allColumns)
-        if (name == resultCell(column)) return selectColumn(twin_.entry, state_, c, column);
-    if (isKey(name)) return typeDigit(twin_.entry, state_, c, services_.sound, name[2] - '0');
+        if (name == layout::resultCell(column)) return selectColumn(state_, board_, column);
+    if (isKey(name)) {
+        if (!typeDigit(twin_.op, state_, board_, name[2] - '0')) services_.sound.play(Sound::Wrong);
+        return;
+    }
     for (const LevelChoice& choice : twin_.levels)
         if (name == choice.button) return chooseLevel(choice);
+    if (menuClick(name, twin_.id, c, services_.host)) return;
 
     if (name == "ImSnd")
-        eraseColumn(state_, c);
+        eraseColumn(state_, board_);
     else if (name == "ImVv")
         ImVvClick();
     else if (name == "ImHalp")
@@ -58,57 +61,18 @@ void ColumnScreen::click(std::string_view name) {
         chooseProfile(1);
     else if (name == "ImE")
         chooseProfile(2);
-    else if (name == "ImMin")
-        ImMinClick();
-    else if (name == "ImSum")
-        ImSumClick();
-    else if (name == "ImUmn")
-        ImUmnClick();
     else if (name == "Button1")
         Button1Click();
 }
 
 void ColumnScreen::tick() {
     // A tick that was already on its way when the fall ended must not end it a second time.
-    if (!falling_) return;
-    if (coinTick(twin_.coins, state_, controls())) run(twin_.fallEnd);
-}
-
-void ColumnScreen::ImMinClick() {
-    if (twin_.id != ScreenId::Vych) return;
-    ControlSet& c = controls();
-    c.show("ImA");
-    c.show("ImE");
-    c.disable("ImMin");
-    c.hide("ImSum");
-    c.hide("ImUmn");
-    c.hide("ImDelen");
-}
-
-void ColumnScreen::ImSumClick() {
-    if (twin_.id == ScreenId::Vych) {
-        services_.host.show(ScreenId::Sum);
-        services_.host.hide(ScreenId::Vych);
-        return;
-    }
-    // The addition screen's own entry is disabled for the whole run; its steps are kept for completeness.
-    ControlSet& c = controls();
-    c.show("ImA");
-    c.show("ImE");
-    c.disable("ImSum");
-    c.hide("ImMin");
-    c.hide("ImUmn");
-    c.hide("ImDelen");
-}
-
-void ColumnScreen::ImUmnClick() {
-    if (twin_.id != ScreenId::Vych) return;
-    services_.host.show(ScreenId::Umn);
-    services_.host.hide(ScreenId::Vych);
+    if (phase_ != Phase::Falling) return;
+    if (coinTick(twin_.places.coinFall, state_, board_)) run(twin_.fallEnd);
 }
 
 void ColumnScreen::showKeypad() {
-    for (const char* name : keypadGroup)
+    for (const char* name : layout::keypadGroup)
         controls().show(name);
 }
 
@@ -119,8 +83,9 @@ void ColumnScreen::drawResultLine() {
 }
 
 void ColumnScreen::showScore() {
-    stolbik::showScore(twin_.coins, state_.score, controls());
-    if (twin_.revealBoard) board_.revealCell(state_.score, controls(), services_.sound);
+    stolbik::showScore(state_.score, board_);
+    if (twin_.revealBoard && reveal_.revealCell(state_.score, board_))
+        services_.sound.play(Sound::PictureDone);
 }
 
 void ColumnScreen::chooseProfile(std::uint8_t profile) {
@@ -141,13 +106,13 @@ void ColumnScreen::chooseProfile(std::uint8_t profile) {
     state_.level = 1;
     for (const LevelChoice& choice : twin_.levels)
         c.show(choice.button);
-    if (twin_.revealBoard) board_.rebuild(state_.score, c);
+    if (twin_.revealBoard) reveal_.rebuild(state_.score, board_);
 }
 
 void ColumnScreen::chooseLevel(const LevelChoice& choice) {
     // Mend: a level changed while a coin falls would leave the old level's coin hanging in mid-air;
     // it goes, and the ticks carry the new level's coin on from the same height.
-    if (falling_ && choice.level != state_.level) hideCoin(twin_.coins, state_.level, controls());
+    if (phase_ == Phase::Falling && choice.level != state_.level) hideCoin(state_.level, board_);
     state_.level = choice.level;
     for (const LevelChoice& other : twin_.levels)
         controls().setVisible(other.levelCoin, other.level == choice.level);
@@ -155,23 +120,24 @@ void ColumnScreen::chooseLevel(const LevelChoice& choice) {
 
 void ColumnScreen::ImVvClick() {
     state_.coinTop = 0;
-    state_.enteredResult = readResultRow(controls());
-    const std::int32_t right = twin_.entry.op == Operation::Addition
-                                   ? state_.firstNumber + state_.secondNumber
-                                   : state_.firstNumber - state_.secondNumber;
-    if (state_.enteredResult == right && state_.expectedResult > 0) {
+    state_.enteredResult = readResultRow(board_);
+    // Deliberate: the answer is worked out again from the two numbers rather than taken from
+    // ExpectedResult, as the screens always did; both hold the same value while a task is on the board.
+    const std::int32_t right = twin_.op == Operation::Addition ? state_.firstNumber + state_.secondNumber
+                                                               : state_.firstNumber - state_.secondNumber;
+    if (phase_ == Phase::Task && state_.enteredResult == right) {
         run(twin_.rightAnswer);
         return;
     }
-    services_.sound.play(boingSound, PlayMode::Async);
+    services_.sound.play(Sound::Wrong);
     coinTimer_.stop();
 }
 
 void ColumnScreen::ImHalpClick() {
     state_.helpUsed = 1;
     controls().show("LbHelp");
-    controls().setText(
-        "LbHelp", helpLine(twin_.entry.op, state_.firstNumber, state_.secondNumber, state_.expectedResult));
+    controls().setText("LbHelp",
+                       helpLine(twin_.op, state_.firstNumber, state_.secondNumber, state_.expectedResult));
 }
 
 void ColumnScreen::Button1Click() {
@@ -199,16 +165,18 @@ void ColumnScreen::run(Step step) {
             c.enable(button);
         break;
     case Step::EnableKeypad:
-        enableKeypad(c);
+        for (const char* name : layout::keypadGroup)
+            c.enable(name);
         break;
     case Step::DisableKeypad:
-        disableKeypad(c);
+        for (const char* name : layout::keypadGroup)
+            c.disable(name);
         break;
     case Step::HideCoin:
-        hideCoin(twin_.coins, state_.level, c);
+        hideCoin(state_.level, board_);
         break;
     case Step::PlaceCoin:
-        placeCoin(twin_.coins, state_, c);
+        placeCoin(state_, board_);
         break;
     case Step::HideHelp:
         c.hide("LbHelp");
@@ -223,10 +191,11 @@ void ColumnScreen::run(Step step) {
         state_.flagD = state_.flagS = 0;
         break;
     case Step::ClearEntry:
-        clearEntry(state_, c);
+        clearEntry(state_, board_);
         break;
     case Step::GenerateTask:
-        generateTask(twin_.entry.op, state_, c, services_.random);
+        generateTask(twin_.op, state_, board_, services_.random);
+        setPhase(Phase::Task);
         break;
     case Step::HideMark:
         c.hide("LUm");
@@ -239,11 +208,11 @@ void ColumnScreen::run(Step step) {
         state_.helpUsed = 0;
         break;
     case Step::StartTimer:
-        falling_ = true;
+        setPhase(Phase::Falling);
         coinTimer_.start();
         break;
     case Step::StopTimer:
-        falling_ = false;
+        setPhase(Phase::Solved);
         coinTimer_.stop();
         break;
     case Step::HideMarker:
@@ -252,15 +221,17 @@ void ColumnScreen::run(Step step) {
     case Step::DisableConfirm:
         c.disable("ImVv");
         break;
+    // Deliberate: these two ask whether the help line is showing, not the HelpUsed flag (which only the
+    // coin's fall reads). Both rules are written that way; keep them so.
     case Step::PlayRightSound:
-        services_.sound.play(c.visible("LbHelp") ? helpedSound : rightSound, PlayMode::Sync);
+        services_.sound.play(c.visible("LbHelp") ? Sound::RightAfterHelp : Sound::Right);
         break;
     case Step::AddPoints:
         if (!(twin_.helpCostsPoints && c.visible("LbHelp")))
             state_.score = addPoints(state_.score, state_.level);
         break;
     case Step::RebuildBoard:
-        board_.rebuild(state_.score, c);
+        reveal_.rebuild(state_.score, board_);
         break;
     case Step::ShowScore:
         showScore();

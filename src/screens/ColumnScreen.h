@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Entry.h"
-#include "ExerciseState.h"
-#include "RevealBoard.h"
-#include "Rewards.h"
-#include "Screen.h"
+#include "exercise/ExerciseState.h"
+#include "rewards/RevealBoard.h"
+#include "screens/Boards.h"
+#include "screens/Layout.h"
+#include "screens/Screen.h"
 
 #include <array>
 #include <cstdint>
@@ -44,17 +44,18 @@ enum class Step : std::uint8_t {
 };
 
 struct LevelChoice {
-    const char* button;
-    std::uint8_t level;
-    const char* levelCoin;
+    const char* button;    // the level button
+    std::uint8_t level;    // the Level it sets, also the points and the coin's value
+    const char* levelCoin; // the coin shown beside the level buttons while the level holds
 };
 
 // Everything in which the addition and subtraction screens differ, written down once.
 struct ColumnTwin {
     ScreenId id;
     std::string_view title;
-    const EntryRules& entry;
-    const CoinRules& coins;
+    Operation op;
+    ControlSet (*layout)();
+    const layout::ColumnPlaces& places;
     std::array<const char*, 2> scoreFiles; // players A and E
     std::span<const LevelChoice> levels;
     std::span<const char* const> levelButtonOrder; // how the level buttons are switched on and off
@@ -62,9 +63,17 @@ struct ColumnTwin {
     std::span<const Step> continueTask;
     std::span<const Step> rightAnswer;
     std::span<const Step> fallEnd;
-    bool helpCostsPoints;
-    bool revealBoard;
+    bool helpCostsPoints; // a right answer with the help line on the board earns nothing
+    bool revealBoard;     // the hidden picture under its cover squares follows the score
     std::span<const ScreenId> closeOrder;
+};
+
+// Where a column screen is in its work. Every change goes through ColumnScreen::setPhase.
+enum class Phase : std::uint8_t {
+    Choosing, // the menu, the players, the levels: no task has been asked for yet
+    Task,     // a task is on the board and waits for its answer
+    Falling,  // the answer was right and the coin is falling into the chest
+    Solved,   // the coin is in the chest; Continue asks for the next task
 };
 
 extern const ColumnTwin vychTwin;
@@ -75,7 +84,7 @@ extern const ColumnTwin sumTwin;
 // reaches its change listener, and tick() does nothing unless a coin is falling.
 class ColumnScreen : public Screen {
   public:
-    ColumnScreen(const ColumnTwin& twin, ControlSet controls, const Services& services, Timer& coinTimer);
+    ColumnScreen(const ColumnTwin& twin, const Services& services, Timer& coinTimer);
 
     ScreenId id() const override { return twin_.id; }
     std::string_view title() const override { return twin_.title; }
@@ -84,15 +93,14 @@ class ColumnScreen : public Screen {
     std::optional<PendingScore> pendingScore() const override;
 
     const ExerciseState& state() const { return state_; }
-    const RevealBoard& board() const { return board_; }
-    bool coinFalling() const { return falling_; }
+    const RevealBoard& board() const { return reveal_; }
+    Phase phase() const { return phase_; }
+    bool coinFalling() const { return phase_ == Phase::Falling; }
 
   private:
     void FormCreate();
-    void chooseProfile(std::uint8_t profile); // ImAClick, ImEClick
-    void ImMinClick();
-    void ImSumClick();
-    void ImUmnClick();
+    void setPhase(Phase phase) { phase_ = phase; }
+    void chooseProfile(std::uint8_t profile);    // ImAClick, ImEClick
     void chooseLevel(const LevelChoice& choice); // the level buttons
     void ImVvClick();                            // ConfirmAnswer
     void ImHalpClick();                          // ShowHelpLine
@@ -107,8 +115,9 @@ class ColumnScreen : public Screen {
     Services services_;
     Timer& coinTimer_;
     ExerciseState state_;
-    RevealBoard board_;
-    bool falling_ = false;
+    ColumnBoard board_;
+    RevealBoard reveal_;
+    Phase phase_ = Phase::Choosing;
 };
 
 using TFVych = ColumnScreen;

@@ -1,4 +1,4 @@
-#include "Exit.h"
+#include "screens/Exit.h"
 
 #include <string>
 

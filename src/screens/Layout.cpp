@@ -1,6 +1,35 @@
-#include "Layout.h"
+#include "screens/Layout.h"
 
 namespace stolbik::layout {
+
+int PerColumn::at(Column c) const {
+    switch (c) {
+    case Column::E:
+        return E;
+    case Column::D:
+        return D;
+    case Column::S:
+        return S;
+    case Column::T:
+        return T;
+    case Column::DT:
+        return DT;
+    }
+    return E;
+}
+
+std::string upperCell(Column c) {
+    return std::string("LS1") + code(c);
+}
+std::string lowerCell(Column c) {
+    return std::string("LS2") + code(c);
+}
+std::string resultCell(Column c) {
+    return std::string("LSu") + code(c);
+}
+std::string coverSquare(int n) {
+    return "LG" + std::to_string(n);
+}
 
 Control picture(std::string name, Rect rect, std::string image, bool visible, bool enabled) {
     Control c;
@@ -69,17 +98,18 @@ Control exitButton(Rect rect) {
 }
 
 void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int topResult) {
-    static const char* const codes[] = {"DT", "T", "S", "D", "E"};
+    // Left to right, 48 pixels apart; the operand rows have no ten-thousands cell.
+    constexpr Column columns[] = {Column::DT, Column::T, Column::S, Column::D, Column::E};
     const Font digits{64, false};
     for (int i = 1; i < 5; ++i)
-        s.add(label(std::string("LS1") + codes[i], {leftDT + 48 * i, topUpper, 41, 81}, "0", digits,
-                    Colour::Navy, Colour::Silver, true));
+        s.add(label(upperCell(columns[i]), {leftDT + 48 * i, topUpper, 41, 81}, "0", digits, Colour::Navy,
+                    Colour::Silver, true));
     for (int i = 1; i < 5; ++i)
-        s.add(label(std::string("LS2") + codes[i], {leftDT + 48 * i, topLower, 41, 81}, "0", digits,
-                    Colour::Purple, Colour::Silver, true));
+        s.add(label(lowerCell(columns[i]), {leftDT + 48 * i, topLower, 41, 81}, "0", digits, Colour::Purple,
+                    Colour::Silver, true));
     for (int i = 0; i < 5; ++i)
-        s.add(label(std::string("LSu") + codes[i], {leftDT + 48 * i, topResult, 41, 81}, "0", digits,
-                    Colour::Red, Colour::Silver, true));
+        s.add(label(resultCell(columns[i]), {leftDT + 48 * i, topResult, 41, 81}, "0", digits, Colour::Red,
+                    Colour::Silver, true));
 }
 
 void addKeypad(ControlSet& s, int left, int top) {

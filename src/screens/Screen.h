@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ControlSet.h"
-#include "Services.h"
+#include "controls/ControlSet.h"
+#include "exercise/Random.h"
+#include "screens/Services.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace stolbik {
 
-// One of the three screens as the view sees it: its controls, the click actions of its pictures,
+// One of the screens as the view sees it: its controls, the click actions of its pictures,
 // labels and buttons by control name, and the tick of its coin timer.
 class Screen {
   public:
@@ -43,7 +44,7 @@ class Screen {
     ControlSet controls_;
 };
 
-// What the screens need from outside, shared by all three.
+// What the screens need from outside, shared by all of them.
 struct Services {
     SoundPlayer& sound;
     RandomSource& random;
@@ -52,10 +53,11 @@ struct Services {
     ScreenHost& host;
 };
 
-// Each factory runs the screen's creation steps (its own timer start value, seeding the random
-// source). The program creates them in this order: subtraction, addition, multiplication.
+// Each factory runs the screen's creation steps (its own coin start value, seeding the random source).
+// Every screen is offered a coin timer of its own; the multiplication screen leaves it alone.
+// screens/ScreenList.cpp lists them in the order the program creates them.
 std::unique_ptr<Screen> makeVych(const Services& services, Timer& coinTimer);
 std::unique_ptr<Screen> makeSum(const Services& services, Timer& coinTimer);
-std::unique_ptr<Screen> makeUmn(const Services& services);
+std::unique_ptr<Screen> makeUmn(const Services& services, Timer& coinTimer);
 
 } // namespace stolbik

@@ -1,7 +1,7 @@
-#include "TFUmn.h"
+#include "screens/TFUmn.h"
 
-#include "Exit.h"
-#include "Layout.h"
+#include "screens/Exit.h"
+#include "screens/Layout.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ std::optional<Screen::PendingScore> TFUmn::pendingScore() const {
     return stolbik::pendingScore(profile_, score_, umnScoreFiles);
 }
 
-std::unique_ptr<Screen> makeUmn(const Services& services) {
+std::unique_ptr<Screen> makeUmn(const Services& services, Timer&) {
     return std::make_unique<TFUmn>(layout::umn(), services);
 }
 

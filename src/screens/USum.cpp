@@ -1,6 +1,26 @@
-#include "Layout.h"
+#include "screens/Layout.h"
 
 namespace stolbik::layout {
+
+namespace {
+
+// Levels 3 and 4 do not exist on this screen.
+constexpr FallingCoin sumCoins[] = {
+    {.level = 1, .picture = "ImR1", .vanishTop = 420},
+    {.level = 2, .picture = "ImR2", .vanishTop = 420},
+    {.level = 5, .picture = "ImR5", .vanishTop = 420},
+};
+
+} // namespace
+
+const ColumnPlaces sumPlaces{
+    // Not quite the cells' left edges: the marker was placed by eye.
+    .markerLeft = {.E = 989, .D = 951, .S = 893, .T = 845, .DT = 797},
+    .scoreLeftTwoDigits = 1149,
+    .scoreLeftThreeDigits = 1110,
+    .coinFall = {.left = 1130, .lastMovingTop = 450, .helpVanishTop = 50},
+    .fallingCoins = sumCoins,
+};
 
 ControlSet sum() {
     ControlSet s;

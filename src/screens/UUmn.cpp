@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "screens/Layout.h"
 
 namespace stolbik::layout {
 

@@ -1,6 +1,25 @@
-#include "Layout.h"
+#include "screens/Layout.h"
 
 namespace stolbik::layout {
+
+namespace {
+
+// The two-coin pictures of Levels 3 and 4 are taller, so they vanish higher.
+constexpr FallingCoin vychCoins[] = {
+    {.level = 1, .picture = "ImR1", .vanishTop = 390}, {.level = 2, .picture = "ImR2", .vanishTop = 390},
+    {.level = 3, .picture = "ImR3", .vanishTop = 360}, {.level = 4, .picture = "ImR4", .vanishTop = 360},
+    {.level = 5, .picture = "ImR5", .vanishTop = 390},
+};
+
+} // namespace
+
+const ColumnPlaces vychPlaces{
+    .markerLeft = {.E = 680, .D = 632, .S = 584, .T = 536, .DT = 488},
+    .scoreLeftTwoDigits = 340,
+    .scoreLeftThreeDigits = 311,
+    .coinFall = {.left = 324, .lastMovingTop = 420, .helpVanishTop = 50},
+    .fallingCoins = vychCoins,
+};
 
 ControlSet vych() {
     ControlSet s;
@@ -10,8 +29,8 @@ ControlSet vych() {
     s.add(picture("ImKart", {728, 216, 628, 316}, "ImKart", true));
     for (int n = 1; n <= 18; ++n) {
         const int c = (n - 1) / 3, r = (n - 1) % 3;
-        s.add(label("LG" + std::to_string(n), {728 + 104 * c, 216 + 104 * r, 108, 108}, {}, Font{},
-                    Colour::WindowText, Colour::Green, true));
+        s.add(label(coverSquare(n), {728 + 104 * c, 216 + 104 * r, 108, 108}, {}, Font{}, Colour::WindowText,
+                    Colour::Green, true));
     }
 
     s.add(pressable("ImSum", {16, 264, 265, 57}, "ImSum", "ImDSum", true));

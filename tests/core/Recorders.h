@@ -2,7 +2,7 @@
 
 // Recorders and scripted sources for the screens' side effects. They live with the tests only.
 
-#include "Screen.h"
+#include "screens/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,16 @@
 namespace stolbik::testing {
 
 struct SoundRecorder : SoundPlayer {
-    std::vector<std::pair<std::string, PlayMode>> played;
-    std::function<void(std::string_view)> onPlay; // to look at the screen while a sound plays
-    void play(std::string_view file, PlayMode mode) override {
-        played.emplace_back(std::string(file), mode);
-        if (onPlay) onPlay(file);
+    std::vector<Sound> played;
+    std::function<void(Sound)> onPlay; // to look at the screen while a sound plays
+    void play(Sound sound) override {
+        played.push_back(sound);
+        if (onPlay) onPlay(sound);
     }
-    int count(std::string_view file) const {
+    int count(Sound sound) const {
         int n = 0;
-        for (const auto& p : played)
-            n += p.first == file;
+        for (Sound s : played)
+            n += s == sound;
         return n;
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColumnScreen.h"
 #include "Recorders.h"
-#include "TFUmn.h"
+#include "screens/ColumnScreen.h"
+#include "screens/TFUmn.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ namespace stolbik::testing {
 
 // The three screens created as the program creates them, with recorded side effects.
 struct ScreenRig : Rig {
-    TimerRecorder vychTimer, sumTimer;
+    TimerRecorder vychTimer, sumTimer, umnTimer;
     std::unique_ptr<Screen> vych = makeVych(services, vychTimer);
     std::unique_ptr<Screen> sum = makeSum(services, sumTimer);
-    std::unique_ptr<Screen> umn = makeUmn(services);
+    std::unique_ptr<Screen> umn = makeUmn(services, umnTimer);
 
     ColumnScreen& column(ScreenId id) {
         return dynamic_cast<ColumnScreen&>(id == ScreenId::Vych ? *vych : *sum);

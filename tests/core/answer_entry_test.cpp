@@ -1,44 +1,58 @@
-#include "Entry.h"
-#include "Layout.h"
-#include "Recorders.h"
+#include "exercise/Entry.h"
+#include "screens/Boards.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace stolbik;
-using stolbik::testing::SoundRecorder;
+using layout::resultCell;
 
 namespace {
 
 // A task on a fresh board with the operand digits given (E, D, S) and every result cell empty.
+// The screen's own controls, bound as the screen binds them.
 struct Board {
-    const EntryRules& rules;
+    Operation op;
     ControlSet controls;
+    ColumnBoard cells;
     ExerciseState state;
-    SoundRecorder sound;
+    int wrongKeys = 0; // keys the screen answers with the wrong sound
 
     Board(Operation op, Digits upper, Digits lower)
-        : rules(op == Operation::Addition ? additionEntry : subtractionEntry),
-          controls(op == Operation::Addition ? layout::sum() : layout::vych()) {
+        : op(op), controls(op == Operation::Addition ? layout::sum() : layout::vych()),
+          cells(controls, op == Operation::Addition ? layout::sumPlaces : layout::vychPlaces) {
         state.firstDigit = upper;
         state.secondDigit = lower;
-        clearEntry(state, controls);
+        clearEntry(state, cells);
     }
-    void type(Column c, int key) {
-        selectColumn(rules, state, controls, c);
-        typeDigit(rules, state, controls, sound, key);
+    void key(int key) {
+        if (!typeDigit(op, state, cells, key)) ++wrongKeys;
+    }
+    void type(Column c, int k) {
+        selectColumn(state, cells, c);
+        key(k);
     }
     void erase(Column c) {
-        selectColumn(rules, state, controls, c);
-        eraseColumn(state, controls);
+        selectColumn(state, cells, c);
+        eraseColumn(state, cells);
+    }
+    // The column that the carry or borrow mark stands over, read back from where the mark is drawn.
+    std::optional<Column> markOver() const {
+        if (!controls.visible("LUm")) return std::nullopt;
+        for (Column c : allColumns)
+            if (controls.at(resultCell(c)).rect.left == controls.at("LUm").rect.left) return c;
+        ADD_FAILURE() << "the mark stands over no column";
+        return std::nullopt;
     }
 };
 
 struct Keystroke {
     Column column;
     int key;
-    int markLeft; // 0: the mark is hidden
+    std::optional<Column> markOver; // none: the mark is hidden
     std::uint8_t flagD, flagS;
 };
 
@@ -59,33 +73,33 @@ TEST(AnswerEntry, CarryAndBorrowMarksFollowTheTaskDigitsAndTheFlags) {
          O::Addition,
          {7, 4, 0},
          {8, 3, 0},
-         {{C::E, 5, 944, 1, 0}, {C::D, 8, 944, 0, 0}, {C::D, 2, 944, 0, 0}}},
+         {{C::E, 5, C::D, 1, 0}, {C::D, 8, C::D, 0, 0}, {C::D, 2, C::D, 0, 0}}},
         {"65 + 72",
          O::Addition,
          {5, 6, 0},
          {2, 7, 0},
-         {{C::E, 7, 0, 0, 0}, {C::D, 3, 896, 0, 1}, {C::S, 1, 0, 0, 0}}},
+         {{C::E, 7, {}, 0, 0}, {C::D, 3, C::S, 0, 1}, {C::S, 1, {}, 0, 0}}},
         {"888 + 888",
          O::Addition,
          {8, 8, 8},
          {8, 8, 8},
-         {{C::E, 6, 944, 1, 0}, {C::D, 7, 896, 0, 1}, {C::S, 7, 848, 0, 0}}},
-        {"52 - 17", O::Subtraction, {2, 5, 0}, {7, 1, 0}, {{C::E, 5, 632, 1, 0}, {C::D, 3, 632, 0, 0}}},
+         {{C::E, 6, C::D, 1, 0}, {C::D, 7, C::S, 0, 1}, {C::S, 7, C::T, 0, 0}}},
+        {"52 - 17", O::Subtraction, {2, 5, 0}, {7, 1, 0}, {{C::E, 5, C::D, 1, 0}, {C::D, 3, C::D, 0, 0}}},
         {"403 - 158",
          O::Subtraction,
          {3, 0, 4},
          {8, 5, 1},
-         {{C::E, 5, 632, 1, 0}, {C::D, 4, 584, 0, 1}, {C::S, 2, 0, 0, 0}}},
+         {{C::E, 5, C::D, 1, 0}, {C::D, 4, C::S, 0, 1}, {C::S, 2, {}, 0, 0}}},
         {"105 - 7 borrows twice",
          O::Subtraction,
          {5, 0, 1},
          {7, 0, 0},
-         {{C::E, 8, 632, 1, 0}, {C::D, 9, 584, 0, 1}, {C::S, 0, 584, 0, 1}, {C::S, 1, 0, 0, 0}}},
+         {{C::E, 8, C::D, 1, 0}, {C::D, 9, C::S, 0, 1}, {C::S, 0, C::S, 0, 1}, {C::S, 1, {}, 0, 0}}},
         {"the key does not matter, only the digits",
          O::Addition,
          {9, 0, 0},
          {1, 0, 0},
-         {{C::E, 0, 944, 1, 0}, {C::T, 7, 944, 1, 0}, {C::DT, 3, 944, 1, 0}}},
+         {{C::E, 0, C::D, 1, 0}, {C::T, 7, C::D, 1, 0}, {C::DT, 3, C::D, 1, 0}}},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,14 +107,11 @@ TEST(AnswerEntry, CarryAndBorrowMarksFollowTheTaskDigitsAndTheFlags) {
         for (const Keystroke& k : c.keys) {
             SCOPED_TRACE(::testing::Message() << "key " << k.key << " in " << code(k.column));
             b.type(k.column, k.key);
-            EXPECT_EQ(b.controls.visible("LUm"), k.markLeft != 0);
-            if (k.markLeft != 0) {
-                EXPECT_EQ(b.controls.at("LUm").rect.left, k.markLeft);
-            }
+            EXPECT_EQ(b.markOver(), k.markOver);
             EXPECT_EQ(b.state.flagD, k.flagD);
             EXPECT_EQ(b.state.flagS, k.flagS);
         }
-        EXPECT_TRUE(b.sound.played.empty());
+        EXPECT_EQ(b.wrongKeys, 0);
     }
 }
 
@@ -126,31 +137,29 @@ TEST(AnswerEntry, KeysWriteTheirDigitIntoTheActiveColumnOnly) {
 }
 
 TEST(AnswerEntry, MarkerMovesUnderThePickedColumn) {
-    const int addition[] = {989, 951, 893, 845, 797};
-    const int subtraction[] = {680, 632, 584, 536, 488};
-    for (Column c : allColumns) {
-        Board add(Operation::Addition, {}, {}), sub(Operation::Subtraction, {}, {});
-        add.type(c, 1);
-        sub.type(c, 1);
-        EXPECT_EQ(add.controls.at("ImT").rect.left, addition[index(c)]);
-        EXPECT_EQ(sub.controls.at("ImT").rect.left, subtraction[index(c)]);
-        EXPECT_TRUE(add.controls.visible("ImT"));
+    for (Operation op : {Operation::Addition, Operation::Subtraction}) {
+        const layout::ColumnPlaces& places =
+            op == Operation::Addition ? layout::sumPlaces : layout::vychPlaces;
+        for (Column c : allColumns) {
+            Board b(op, {}, {});
+            b.type(c, 1);
+            EXPECT_EQ(b.controls.at("ImT").rect.left, places.markerLeft.at(c)) << code(c);
+            EXPECT_TRUE(b.controls.visible("ImT"));
+        }
     }
 }
 
-TEST(AnswerEntry, KeyWithoutAPickedColumnOnlyBoingsWhileTheMarkerIsHidden) {
+TEST(AnswerEntry, KeyWithoutAPickedColumnIsWrongOnlyWhileTheMarkerIsHidden) {
     Board b(Operation::Addition, {7, 4, 0}, {8, 3, 0});
-    typeDigit(b.rules, b.state, b.controls, b.sound, 5);
+    b.key(5);
     EXPECT_EQ(b.controls.text("LSuE"), "");
-    ASSERT_EQ(b.sound.played.size(), 1u);
-    EXPECT_EQ(b.sound.played[0].first, "Sounds/boing.wav");
-    EXPECT_EQ(b.sound.played[0].second, PlayMode::Async);
+    EXPECT_EQ(b.wrongKeys, 1);
 
     // The marker still shows from a pick before the task began: the key does nothing at all.
-    selectColumn(b.rules, b.state, b.controls, Column::D);
-    clearEntry(b.state, b.controls);
-    typeDigit(b.rules, b.state, b.controls, b.sound, 5);
-    EXPECT_EQ(b.sound.played.size(), 1u);
+    selectColumn(b.state, b.cells, Column::D);
+    clearEntry(b.state, b.cells);
+    b.key(5);
+    EXPECT_EQ(b.wrongKeys, 1);
     EXPECT_EQ(b.controls.text("LSuD"), "");
 }
 
@@ -160,11 +169,13 @@ TEST(AnswerEntry, DigitsAreErasedFromTheLeftAndTheUnitsNever) {
     b.type(Column::D, 2);
     b.type(Column::S, 0); // a typed 0 blocks the tens like any digit
     b.type(Column::T, 4);
+    b.type(Column::DT, 6);
 
     const struct {
         Column column;
         bool erased;
-    } steps[] = {{Column::D, false}, {Column::S, false}, {Column::T, true}, {Column::D, false},
+    } steps[] = {{Column::D, false}, {Column::T, false}, {Column::DT, true},
+                 {Column::S, false}, {Column::T, true},  {Column::D, false},
                  {Column::S, true},  {Column::D, true},  {Column::E, false}};
     for (const auto& s : steps) {
         const std::string before = b.controls.text(resultCell(s.column));
@@ -175,14 +186,14 @@ TEST(AnswerEntry, DigitsAreErasedFromTheLeftAndTheUnitsNever) {
     b.type(Column::DT, 9);
     b.erase(Column::DT);
     EXPECT_EQ(b.controls.text("LSuDT"), "");
-    EXPECT_TRUE(b.sound.played.empty());
+    EXPECT_EQ(b.wrongKeys, 0);
 }
 
 TEST(AnswerEntry, ClearEntryEmptiesTheCellsAndForgetsTheColumnButKeepsFlagsAndMarks) {
     Board b(Operation::Subtraction, {2, 5, 0}, {7, 1, 0});
     b.type(Column::E, 5);
     b.state.enteredResult = 35;
-    clearEntry(b.state, b.controls);
+    clearEntry(b.state, b.cells);
     EXPECT_EQ(b.state.flagD, 1);
     EXPECT_TRUE(b.controls.visible("LUm"));
     EXPECT_TRUE(b.controls.visible("ImT"));
@@ -204,10 +215,11 @@ TEST(AnswerCheck, ResultRowReadsTheDigitsAndSkipsEmptyCellsAndTheTenThousands) {
         {{"", "", "", "", ""}, 0},     {{"9", "9", "", "", ""}, 9000},
     };
     ControlSet controls = layout::sum();
+    const ColumnBoard cells(controls, layout::sumPlaces);
     for (const auto& c : cases) {
         for (Column col : allColumns)
             controls.setText(resultCell(col), c.cells[4 - index(col)]);
-        EXPECT_EQ(readResultRow(controls), c.value);
+        EXPECT_EQ(readResultRow(cells), c.value);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "Layout.h"
-#include "PointerRouter.h"
+#include "controls/PointerRouter.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
-#include "Layout.h"
+#include "screens/Boards.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace stolbik;
 
@@ -37,4 +41,73 @@ TEST(Layouts, PictureCountsOfTheThreeScreens) {
         for (const Control& c : s.all())
             pictures += c.kind == Kind::Picture;
     EXPECT_EQ(pictures, 123);
+}
+
+namespace {
+
+struct ColumnLayout {
+    const char* name;
+    ControlSet (*controls)();
+    const layout::ColumnPlaces& places;
+};
+const ColumnLayout columnLayouts[] = {{"subtraction", layout::vych, layout::vychPlaces},
+                                      {"addition", layout::sum, layout::sumPlaces}};
+
+} // namespace
+
+TEST(Layouts, PlacesOfTheColumnScreensFitTheirControls) {
+    for (const ColumnLayout& l : columnLayouts) {
+        SCOPED_TRACE(l.name);
+        const ControlSet s = l.controls();
+        for (Column c : allColumns) // the marker stands under its own result cell
+            EXPECT_LE(std::abs(l.places.markerLeft.at(c) - s.at(layout::resultCell(c)).rect.left), 10)
+                << code(c);
+        // A longer score grows to the left of where the one-digit score stands.
+        EXPECT_LT(l.places.scoreLeftTwoDigits, s.at("LBall").rect.left);
+        EXPECT_LT(l.places.scoreLeftThreeDigits, l.places.scoreLeftTwoDigits);
+        for (const layout::FallingCoin& coin : l.places.fallingCoins) {
+            EXPECT_FALSE(s.visible(coin.picture)) << coin.picture;
+            EXPECT_GT(coin.vanishTop, l.places.coinFall.helpVanishTop) << coin.picture;
+            EXPECT_LE(coin.vanishTop, l.places.coinFall.lastMovingTop) << coin.picture;
+        }
+    }
+}
+
+TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
+    for (const ColumnLayout& l : columnLayouts) {
+        SCOPED_TRACE(l.name);
+        ControlSet s = l.controls();
+        ColumnBoard board(s, l.places);
+        for (Column c : allColumns) {
+            board.showMarker(c);
+            EXPECT_EQ(s.at("ImT").rect.left, l.places.markerLeft.at(c));
+            EXPECT_TRUE(board.markerShown());
+            board.showMark(c);
+            EXPECT_EQ(s.at("LUm").rect.left, s.at(layout::resultCell(c)).rect.left);
+            EXPECT_TRUE(s.visible("LUm"));
+            board.setResult(c, "7");
+            EXPECT_EQ(s.text(layout::resultCell(c)), "7");
+            EXPECT_EQ(board.result(c), "7");
+        }
+        board.hideMark();
+        EXPECT_FALSE(s.visible("LUm"));
+        for (Column c : {Column::E, Column::D, Column::S, Column::T}) {
+            board.setOperand(Row::Upper, c, "1");
+            board.setOperand(Row::Lower, c, "2");
+            board.showOperand(Row::Lower, c, false);
+            EXPECT_EQ(s.text(layout::upperCell(c)), "1");
+            EXPECT_EQ(s.text(layout::lowerCell(c)), "2");
+            EXPECT_FALSE(s.visible(layout::lowerCell(c)));
+        }
+        for (const layout::FallingCoin& coin : l.places.fallingCoins) {
+            EXPECT_EQ(board.coinVanishTop(coin.level), coin.vanishTop);
+            board.showCoin(coin.level, 11, 22);
+            EXPECT_TRUE(s.visible(coin.picture));
+            EXPECT_EQ(s.at(coin.picture).rect.left, 11);
+            EXPECT_EQ(s.at(coin.picture).rect.top, 22);
+            board.hideCoin(coin.level);
+            EXPECT_FALSE(s.visible(coin.picture));
+        }
+        EXPECT_EQ(board.coinVanishTop(0), std::nullopt);
+    }
 }

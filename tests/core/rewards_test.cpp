@@ -1,7 +1,7 @@
-#include "Layout.h"
-#include "Recorders.h"
-#include "RevealBoard.h"
-#include "Rewards.h"
+#include "rewards/Coin.h"
+#include "rewards/RevealBoard.h"
+#include "screens/Boards.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,25 @@ TEST(ShowScore, LeftEdgeMovesAtTenAndAtAHundred) {
     const struct {
         std::int32_t score;
         const char* text;
-        int additionLeft, subtractionLeft;
+        int digits; // 1: the label stays where the layout put it
     } cases[] = {
-        {0, " 0 ", 1163, 360},       {9, " 9 ", 1163, 360},   {10, " 10 ", 1149, 340},
-        {57, " 57 ", 1149, 340},     {99, " 99 ", 1149, 340}, {100, " 100 ", 1110, 311},
-        {1234, " 1234 ", 1110, 311}, {-5, " -5 ", 1163, 360}, {2147483647, " 2147483647 ", 1110, 311},
+        {0, " 0 ", 1},       {9, " 9 ", 1},   {10, " 10 ", 2},
+        {57, " 57 ", 2},     {99, " 99 ", 2}, {100, " 100 ", 3},
+        {1234, " 1234 ", 3}, {-5, " -5 ", 1}, {2147483647, " 2147483647 ", 3},
     };
     for (const auto& c : cases) {
-        ControlSet sum = layout::sum(), vych = layout::vych();
-        showScore(additionCoins, c.score, sum);
-        showScore(subtractionCoins, c.score, vych);
-        EXPECT_EQ(sum.text("LBall"), c.text);
-        EXPECT_EQ(vych.text("LBall"), c.text);
-        EXPECT_EQ(sum.at("LBall").rect.left, c.additionLeft) << c.score;
-        EXPECT_EQ(vych.at("LBall").rect.left, c.subtractionLeft) << c.score;
+        for (const auto& [layoutOf, places] :
+             {std::pair{&layout::sum, &layout::sumPlaces}, std::pair{&layout::vych, &layout::vychPlaces}}) {
+            ControlSet controls = layoutOf();
+            const int startLeft = controls.at("LBall").rect.left;
+            ColumnBoard board(controls, *places);
+            showScore(c.score, board);
+            EXPECT_EQ(controls.text("LBall"), c.text);
+            const int left = c.digits == 1   ? startLeft
+                             : c.digits == 2 ? places->scoreLeftTwoDigits
+                                             : places->scoreLeftThreeDigits;
+            EXPECT_EQ(controls.at("LBall").rect.left, left) << c.score;
+        }
     }
 }
 
@@ -63,22 +68,25 @@ TEST(CoinFall, EveryCaseOfTheFallTable) {
     };
     for (const FallCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const CoinRules& rules = c.addition ? additionCoins : subtractionCoins;
+        const layout::ColumnPlaces& places = c.addition ? layout::sumPlaces : layout::vychPlaces;
         ControlSet controls = c.addition ? layout::sum() : layout::vych();
+        ColumnBoard board(controls, places);
         ExerciseState state;
         state.level = c.level;
         state.helpUsed = c.help;
-        state.coinLeft = rules.coinLeft;
-        hideCoin(rules, state.level, controls);
-        placeCoin(rules, state, controls);
-        const std::string coin = rules.coin[c.level];
+        state.coinLeft = places.coinFall.left;
+        hideCoin(state.level, board);
+        placeCoin(state, board);
+        std::string coin;
+        for (const layout::FallingCoin& f : places.fallingCoins)
+            if (f.level == c.level) coin = f.picture;
 
         int lastVisibleTop = -1, hiddenFrom = 0, end = 0;
         for (int tick = 0; end == 0 && tick < 200; ++tick) {
-            if (tick > 0 && coinTick(rules, state, controls)) end = tick;
+            if (tick > 0 && coinTick(places.coinFall, state, board)) end = tick;
             if (coin.empty()) continue;
             const Control& shown = controls.at(coin);
-            EXPECT_EQ(shown.rect.left, rules.coinLeft);
+            EXPECT_EQ(shown.rect.left, places.coinFall.left);
             if (shown.visible) {
                 EXPECT_EQ(hiddenFrom, 0) << "seen again after vanishing";
                 EXPECT_EQ(shown.rect.top, 5 * tick);
@@ -99,7 +107,7 @@ namespace {
 std::vector<int> uncovered(const ControlSet& controls) {
     std::vector<int> gone;
     for (int n = 1; n <= 18; ++n)
-        if (!controls.visible("LG" + std::to_string(n))) gone.push_back(n);
+        if (!controls.visible(layout::coverSquare(n))) gone.push_back(n);
     return gone;
 }
 
@@ -121,31 +129,29 @@ TEST(RevealBoard, RebuildTakesAwayASquareForEveryFullTen) {
     };
     for (const auto& c : cases) {
         ControlSet controls = layout::vych();
+        ColumnBoard squares(controls, layout::vychPlaces);
         RevealBoard board;
-        board.rebuild(c.score, controls);
+        board.rebuild(c.score, squares);
         EXPECT_EQ(uncovered(controls), c.gone) << c.score;
         for (int n = 1; n <= 18; ++n)
             EXPECT_EQ(board.covered(n), n > c.score / 10 || c.score < 10) << c.score << " entry " << n;
     }
 }
 
-TEST(RevealBoard, RevealCellOnlyAtAnExactTenAndTheDrumOnlyAt180) {
+TEST(RevealBoard, RevealCellOnlyAtAnExactTenAndThePictureIsDoneOnlyAt180) {
     const struct {
         std::int32_t score;
         std::vector<int> gone;
-        int drums;
+        bool done;
     } cases[] = {
-        {0, {}, 0},    {15, {}, 0},  {10, {8}, 0},  {170, {16}, 0},
-        {180, {2}, 1}, {190, {}, 0}, {2600, {}, 0}, {-10, {}, 0},
+        {0, {}, false},   {15, {}, false},  {10, {8}, false},  {170, {16}, false},
+        {180, {2}, true}, {190, {}, false}, {2600, {}, false}, {-10, {}, false},
     };
     for (const auto& c : cases) {
         ControlSet controls = layout::vych();
+        ColumnBoard squares(controls, layout::vychPlaces);
         RevealBoard board;
-        stolbik::testing::SoundRecorder sound;
-        board.revealCell(c.score, controls, sound);
+        EXPECT_EQ(board.revealCell(c.score, squares), c.done) << c.score;
         EXPECT_EQ(uncovered(controls), c.gone) << c.score;
-        EXPECT_EQ(sound.count("Sounds/Drum2.wav"), c.drums) << c.score;
-        for (const auto& p : sound.played)
-            EXPECT_EQ(p.second, PlayMode::Async);
     }
 }

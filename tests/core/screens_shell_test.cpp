@@ -1,6 +1,6 @@
-#include "Layout.h"
-#include "PointerRouter.h"
 #include "ScreenRig.h"
+#include "controls/PointerRouter.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(ProfileChoice, ColumnScreensOpenForWorkWithTheLoadedScore) {
         EXPECT_FALSE(k.visible(other));
         EXPECT_TRUE(k.visible(c.picture));
         EXPECT_FALSE(k.enabled(c.picture));
-        for (const char* key : keypadGroup) {
+        for (const char* key : layout::keypadGroup) {
             EXPECT_TRUE(k.visible(key)) << key;
             EXPECT_FALSE(k.enabled(key)) << key;
         }
@@ -132,7 +132,7 @@ TEST(ProfileChoice, StoredScoreOf180CompletesThePictureWithOneDrum) {
         ScreenRig rig;
         rig.scores.files["AV.txt"] = stored;
         ColumnScreen& s = rig.open(ScreenId::Vych);
-        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), stored == 180 ? 1 : 0) << stored;
+        EXPECT_EQ(rig.sound.count(Sound::PictureDone), stored == 180 ? 1 : 0) << stored;
         EXPECT_EQ(s.controls().visible("LG2"), stored < 180) << stored;
     }
 }

@@ -43,22 +43,21 @@ TEST(TaskRoad, OneSubtractionTaskFromMenuToContinue) {
     EXPECT_TRUE(allEnabled(c, {"Ik0", "Ik9", "ImVv", "ImSnd", "ImHalp"}));
 
     s.click("Ik5"); // no column picked yet
-    EXPECT_EQ(rig.sound.played.back().first, "Sounds/boing.wav");
+    EXPECT_EQ(rig.sound.played.back(), Sound::Wrong);
     s.click("LSuE");
     s.click("Ik4");
     EXPECT_TRUE(c.visible("LUm"));
     EXPECT_EQ(c.at("LUm").rect.left, 632);
     s.click("ImVv"); // wrong, any number of times
     s.click("ImVv");
-    EXPECT_EQ(rig.sound.count("Sounds/boing.wav"), 3);
+    EXPECT_EQ(rig.sound.count(Sound::Wrong), 3);
     EXPECT_EQ(rig.vychTimer.calls, (std::vector<std::string>{"stop", "stop"}));
     EXPECT_EQ(s.state().score, 0);
     EXPECT_EQ(c.text("LSuE"), "4");
 
     s.click("Ik5");
     s.click("ImVv");
-    EXPECT_EQ(rig.sound.played.back(),
-              (std::pair<std::string, PlayMode>{"Sounds/Drum1.wav", PlayMode::Sync}));
+    EXPECT_EQ(rig.sound.played.back(), Sound::Right);
     EXPECT_TRUE(rig.vychTimer.on);
     EXPECT_EQ(s.state().score, 1);
     EXPECT_EQ(c.text("LBall"), " 0 ") << "the points show when the coin is in the chest";
@@ -104,8 +103,7 @@ TEST(TaskRoad, OneAdditionTaskFromPlayerToContinue) {
     s.click("Ik1");
     EXPECT_EQ(s.state().flagD, 0);
     s.click("ImVv");
-    EXPECT_EQ(rig.sound.played.back(),
-              (std::pair<std::string, PlayMode>{"Sounds/Drum1.wav", PlayMode::Sync}));
+    EXPECT_EQ(rig.sound.played.back(), Sound::Right);
     EXPECT_EQ(s.state().score, 6);
     EXPECT_TRUE(noneEnabled(c, levels)) << "the level buttons wait for the end of the fall";
     EXPECT_TRUE(c.visible("ImR1"));
@@ -202,8 +200,8 @@ TEST(TaskFlowOrder, RightAnswerSoundComesBeforeTheCoinAndOnAdditionBeforeThePoin
         s.click("ImZd");
         ScreenRig::type(s, s.state().expectedResult);
         bool checked = false;
-        rig.sound.onPlay = [&](std::string_view file) {
-            if (file != "Sounds/Drum1.wav") return;
+        rig.sound.onPlay = [&](Sound sound) {
+            if (sound != Sound::Right) return;
             const ControlSet& c = s.controls();
             EXPECT_TRUE(rig.timer(id).on);
             EXPECT_FALSE(c.visible("ImT"));
@@ -245,8 +243,7 @@ TEST(HelpLine, ShowsTheEquationAndCostsThePointsOnlyOnTheAdditionScreen) {
         EXPECT_EQ(s.state().helpUsed, 1);
         ScreenRig::type(s, s.state().expectedResult);
         s.click("ImVv");
-        EXPECT_EQ(rig.sound.played.back(),
-                  (std::pair<std::string, PlayMode>{"Sounds/kuku.wav", PlayMode::Sync}));
+        EXPECT_EQ(rig.sound.played.back(), Sound::RightAfterHelp);
         EXPECT_EQ(s.state().score, c.scoreAfter);
         for (int tick = 1; tick <= 11; ++tick) {
             s.tick();
@@ -287,14 +284,14 @@ TEST(RevealBoardOnTheScreen, SquaresGoWithTheAnswerAndTheDrumSoundsOnceAtTheEndO
         EXPECT_EQ(s.state().score, c.after);
         EXPECT_EQ(!s.controls().visible("LG2"), c.lastSquareGone) << "at the answer";
         EXPECT_FALSE(s.controls().visible("LG8")) << "a passed ten uncovers its square too";
-        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), 0) << "not before the coin is in";
+        EXPECT_EQ(rig.sound.count(Sound::PictureDone), 0) << "not before the coin is in";
         rig.fall(ScreenId::Vych);
-        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), c.drums);
+        EXPECT_EQ(rig.sound.count(Sound::PictureDone), c.drums);
 
         rig.random.script.assign(c.draws, 0); // the next answer changes nothing on a complete board
         s.click("ImContin");
         rig.solve(ScreenId::Vych);
-        EXPECT_EQ(rig.sound.count("Sounds/Drum2.wav"), c.drums);
+        EXPECT_EQ(rig.sound.count(Sound::PictureDone), c.drums);
     }
 }
 
@@ -353,4 +350,33 @@ TEST(Mends, LevelChangedDuringAFallTakesTheOldCoinAwayAndTheNewOneFallsOn) {
     EXPECT_EQ(s.state().coinTop, 425);
     EXPECT_FALSE(c.visible("ImR1") || c.visible("ImR4"));
     EXPECT_EQ(s.state().score, 1) << "the points are those of the solved task";
+}
+
+TEST(TaskRoad, ContinueForgetsACarryOrBorrowThatTheAnswerLeftOver) {
+    // A right answer need not use up the flags: tens typed before the units, or a one-digit result.
+    const struct {
+        ScreenId screen;
+        std::initializer_list<int> draws;
+        std::vector<const char*> clicks;
+    } cases[] = {
+        {ScreenId::Sum, {6, 7}, {"LSuD", "Ik1", "LSuE", "Ik5"}}, // 7 + 8 = 15, tens first
+        {ScreenId::Vych, {2, 4}, {"LSuE", "Ik7"}},               // 12 - 5 = 7
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(c.screen);
+        rig.draws(c.draws);
+        s.click("ImZd");
+        for (const char* name : c.clicks)
+            s.click(name);
+        s.click("ImVv");
+        rig.fall(c.screen);
+        ASSERT_EQ(s.phase(), Phase::Solved);
+        ASSERT_EQ(s.state().flagD, 1) << "the case must leave a flag over";
+        rig.draws({1, 1});
+        s.click("ImContin");
+        EXPECT_EQ(s.phase(), Phase::Task);
+        EXPECT_EQ(s.state().flagD, 0);
+        EXPECT_EQ(s.state().flagS, 0);
+    }
 }

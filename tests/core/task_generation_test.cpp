@@ -1,6 +1,7 @@
-#include "Layout.h"
 #include "Recorders.h"
-#include "Tasks.h"
+#include "exercise/Tasks.h"
+#include "screens/Boards.h"
+#include "screens/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <functional>
 
 using namespace stolbik;
+using layout::lowerCell;
+using layout::upperCell;
 using stolbik::testing::EveryDraw;
 
 namespace {
@@ -21,11 +24,12 @@ struct Generated {
 // Puts a task of the level on a fresh board for every possible sequence of draws.
 void forEveryTask(Operation op, std::uint8_t level, const std::function<void(const Generated&)>& check) {
     ControlSet board = op == Operation::Addition ? layout::sum() : layout::vych();
+    ColumnBoard cells(board, op == Operation::Addition ? layout::sumPlaces : layout::vychPlaces);
     EveryDraw random;
     do {
         ExerciseState state;
         state.level = level; // every operand cell is written or emptied by the task itself
-        generateTask(op, state, board, random);
+        generateTask(op, state, cells, random);
         check({state, &board});
     } while (random.advance());
 }
@@ -200,10 +204,11 @@ TEST(TaskGeneration, LevelsOutsideTheTablesDrawNothing) {
                              {Operation::Subtraction, 6},
                              {Operation::Subtraction, 0}}) {
         ControlSet board = layout::sum();
+        ColumnBoard cells(board, layout::sumPlaces);
         stolbik::testing::ScriptedRandom random;
         ExerciseState state;
         state.level = static_cast<std::uint8_t>(level);
-        generateTask(op, state, board, random);
+        generateTask(op, state, cells, random);
         EXPECT_TRUE(random.ranges.empty());
         EXPECT_EQ(state.expectedResult, 0);
     }
@@ -242,14 +247,15 @@ TEST(TaskGeneration, OperandCellsShownEmptyAndHiddenPerLevelAlsoAfterAHigherLeve
             SCOPED_TRACE(::testing::Message() << "level " << int(c.level) << " after " << int(before)
                                               << (c.op == O::Addition ? " addition" : " subtraction"));
             ControlSet board = c.op == O::Addition ? layout::sum() : layout::vych();
+            ColumnBoard cells(board, c.op == O::Addition ? layout::sumPlaces : layout::vychPlaces);
             stolbik::testing::ScriptedRandom random;
             random.script.assign(12, 2); // every draw 2: no digit of a used column is 0
             ExerciseState state;
             for (std::uint8_t level : {before, c.level}) {
                 state.level = level;
                 state.firstNumber = state.secondNumber = state.expectedResult = 0;
-                clearEntry(state, board);
-                generateTask(c.op, state, board, random);
+                clearEntry(state, cells);
+                generateTask(c.op, state, cells, random);
             }
             for (int i = 0; i < 4; ++i) {
                 for (auto [looks, cell, digits] :

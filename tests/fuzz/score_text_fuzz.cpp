@@ -1,6 +1,6 @@
 // libFuzzer target for the score reader: any bytes at all, split into pieces anywhere, must read
 // to the same token, and a number it accepts must come back unchanged through what the saver writes.
-#include "ScoreText.h"
+#include "app/ScoreText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "Catalogue.h"
-#include "JpegDecoder.h"
-#include "Layout.h"
-#include "PictureResources.h"
-#include "PictureStore.h"
+#include "assets/Catalogue.h"
+#include "assets/PictureResources.h"
+#include "platform/JpegDecoder.h"
+#include "platform/PictureStore.h"
+#include "screens/Layout.h"
 
 #include <QByteArray>
 #include <QFile>

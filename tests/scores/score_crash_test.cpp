@@ -1,7 +1,7 @@
 // A save killed at any moment: a process saves scores in a loop and is killed with SIGKILL at random
 // moments, hundreds of times. The score file must always hold a whole score, old or new, and the
 // next save must clear away whatever a killed one left.
-#include "ScoreFile.h"
+#include "app/ScoreFile.h"
 
 #include "Scratch.h"
 

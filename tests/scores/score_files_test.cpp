@@ -1,7 +1,7 @@
 // The score files: what the loader accepts, what the saver writes, and every kind of bad file a
 // child's folder may hold, each put through the real loader and saver in a child process that may
 // not block, may not run out of its time, and may not lose or corrupt a score.
-#include "ScoreFile.h"
+#include "app/ScoreFile.h"
 
 #include "Scratch.h"
 

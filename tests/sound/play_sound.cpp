@@ -1,7 +1,7 @@
 // Plays one sound through the program's player and says how long the play call took:
 //   play_sound Sounds/Drum1.wav [sync|async]
 // An async play is followed by a wait for the sound to end, so the process outlives it.
-#include "SdlSoundPlayer.h"
+#include "platform/SdlSoundPlayer.h"
 
 #include <chrono>
 #include <cstdio>

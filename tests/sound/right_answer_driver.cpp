@@ -7,10 +7,10 @@
 // It also checks that the drum holds the screen: the confirm click returns only once the drum has
 // been played out, and the coin makes its first move after that.
 // Usage: right_answer_driver (in a scratch working folder; the sounds are found beside it).
-#include "ColumnScreen.h"
 #include "Driver.h"
-#include "Program.h"
 #include "WavFile.h"
+#include "app/Program.h"
+#include "screens/ColumnScreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Program program({makeVych, makeSum, makeUmn}); // the real services, the SDL player among them
+    Program program; // the real services, the SDL player among them
     program.start();
     const ScreenWindow& window = program.window(ScreenId::Vych);
     const ControlSet& controls = program.screen(ScreenId::Vych).controls();

@@ -1,8 +1,9 @@
 // The SDL sound player under SDL's dummy driver, which consumes sound in real time without a
 // device: a new play cuts off the old, a synchronous play lasts as long as its sound, and nothing
 // that can go wrong (no file, a broken file, a bad name, no device) does more than lose the sound.
-#include "SdlSoundPlayer.h"
 #include "WavFile.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SoundFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,25 @@ TEST_F(SoundPlayerTest, LooksInTheWorkingFolderFirstThenBesideTheProgram) {
     const double took = secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Sync); });
     EXPECT_GE(took, 1.2);
     EXPECT_LT(took, 1.2 + lateness);
+}
+
+// An installed program finds the sounds in the data folder of its own installation, wherever that
+// installation was put (here a staging folder); a Sounds folder in the working folder still wins.
+TEST_F(SoundPlayerTest, AnInstalledProgramFindsTheSoundsOfItsOwnInstallation) {
+    const fs::path prefix = folder / "staging/usr";
+    const fs::path installedProgram = prefix / STOLBIK_TEST_PROGRAM_DIR;
+    const fs::path installedSound = prefix / STOLBIK_TEST_DATA_DIR / "Sounds/boing.wav";
+    fs::create_directories(installedProgram);
+    writeFile(installedSound, "RIFF");
+    fs::current_path(folder / "staging"); // a working folder without Sounds/
+
+    using stolbik::findSoundFile;
+    EXPECT_EQ(findSoundFile("Sounds/boing.wav", installedProgram), installedSound);
+    EXPECT_EQ(findSoundFile("Sounds/kuku.wav", installedProgram), std::nullopt);
+    EXPECT_EQ(findSoundFile("Sounds/boing.wav", fs::path()), std::nullopt);
+
+    writeFile("Sounds/boing.wav", "RIFF");
+    EXPECT_EQ(findSoundFile("Sounds/boing.wav", installedProgram), fs::path("Sounds/boing.wav"));
 }
 
 TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {

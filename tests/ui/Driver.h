@@ -3,8 +3,8 @@
 // Works the program's screens the way a child does: real pointer events sent to the window, so they
 // take the same way through Qt as clicks on a display (pointer capture included).
 
-#include "ControlSet.h"
-#include "ScreenWindow.h"
+#include "controls/ControlSet.h"
+#include "platform/ScreenWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

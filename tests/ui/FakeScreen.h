@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layout.h"
-#include "Screen.h"
+#include "screens/Layout.h"
+#include "screens/Screen.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Services.h"
+#include "platform/WavPlayer.h"
+#include "screens/Services.h"
 
 #include <deque>
 #include <functional>
@@ -34,7 +35,7 @@ struct ScriptedDialogs final : stolbik::Dialogs {
     std::function<void()> whileRetrying; // what happens while the try-again box is up
 };
 
-struct SilentSound final : stolbik::SoundPlayer {
+struct SilentSound final : stolbik::WavPlayer {
     void play(std::string_view file, stolbik::PlayMode mode) override {
         played.push_back(std::string(file) + (mode == stolbik::PlayMode::Sync ? " sync" : " async"));
     }

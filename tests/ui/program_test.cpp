@@ -1,11 +1,13 @@
 // The program's shell: which windows show, how they close, the exit question's real message box,
 // a save that fails, the multiplication screen and the coin timer.
+#include "platform/DesktopIdentity.h"
 #include "Driver.h"
 #include "Fakes.h"
-#include "MessageDialogs.h"
-#include "Program.h"
-#include "QtCoinTimer.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/QtCoinTimer.h"
+#include "app/SoundFiles.h"
+#include "app/WindowHost.h"
+#include "platform/MessageDialogs.h"
 
 #include "ScratchFolder.h"
 
@@ -28,7 +30,7 @@ class Shell : public ScratchFolderTest {
     void SetUp() override {
         ScratchFolderTest::SetUp();
         if (HasFatalFailure()) return;
-        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{&dialogs, &sound});
+        program.emplace(ProgramOverrides{&dialogs, &sound});
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
     }
@@ -61,6 +63,15 @@ TEST_F(Shell, StartsOnTheSubtractionScreenAloneWithTheScreensTitles) {
     EXPECT_EQ(window(ScreenId::Sum).windowTitle(), "Сложение чисел");
     EXPECT_EQ(window(ScreenId::Umn).windowTitle(), "Умножение");
     EXPECT_EQ(window(ScreenId::Vych).geometry(), QRect(0, 0, 1366, 768));
+}
+
+TEST_F(Shell, EveryWindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side << " px";
+    for (ScreenId id : {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn})
+        EXPECT_FALSE(window(id).windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), appId);
 }
 
 TEST_F(Shell, TheAdditionEntryReplacesTheScreenAndTheDisabledEntriesDoNothing) {
@@ -265,4 +276,18 @@ TEST(CoinTimer, TicksOnTheEventLoopUntilStopped) {
     const int stoppedAt = ticks;
     QTest::qWait(50);
     EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST(SoundFiles, EachSoundPlaysItsFileAndTheRightAnswerHoldsTheScreen) {
+    SilentSound out;
+    SoundFiles sounds(out);
+    const std::pair<Sound, const char*> cases[] = {{Sound::Wrong, "Sounds/boing.wav async"},
+                                                   {Sound::Right, "Sounds/Drum1.wav sync"},
+                                                   {Sound::RightAfterHelp, "Sounds/kuku.wav sync"},
+                                                   {Sound::PictureDone, "Sounds/Drum2.wav async"}};
+    for (const auto& [sound, played] : cases) {
+        out.played.clear();
+        sounds.play(sound);
+        EXPECT_EQ(out.played, std::vector<std::string>{played});
+    }
 }

@@ -1,12 +1,12 @@
 // A child's whole road on each column screen, through the real program with real pointer events:
 // menu, player, level, New task, typing with marks, help, a wrong then a right answer, the coin's
 // fall, Continue, and the exit question answered No and then Yes, with the score file checked.
-#include "ColumnScreen.h"
 #include "Driver.h"
 #include "Fakes.h"
-#include "Layout.h"
-#include "Program.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/WindowHost.h"
+#include "screens/ColumnScreen.h"
+#include "screens/Layout.h"
 
 #include "ScratchFolder.h"
 
@@ -31,8 +31,7 @@ class Road : public ScratchFolderTest {
     }
 
     void start(bool realDialogs = false) {
-        program.emplace(ScreenFactories{makeVych, makeSum, makeUmn},
-                        ProgramOverrides{realDialogs ? nullptr : &dialogs, &sound});
+        program.emplace(ProgramOverrides{realDialogs ? nullptr : &dialogs, &sound});
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
     }

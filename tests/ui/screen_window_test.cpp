@@ -1,7 +1,7 @@
-#include "Colours.h"
 #include "FakeScreen.h"
-#include "Fonts.h"
-#include "ScreenWindow.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
+#include "platform/ScreenWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,11 +2,11 @@
 // the moments the README shows. Not part of the program: it exists for scripts/screenshots.sh, which
 // also shows the multiplication screen this way, as nothing in the program leads to it.
 // Usage: stolbik_shots OUTPUT_FOLDER (run in a scratch working folder; it writes score files there).
-#include "ColumnScreen.h"
 #include "Driver.h"
 #include "Fakes.h"
-#include "Program.h"
-#include "WindowHost.h"
+#include "app/Program.h"
+#include "app/WindowHost.h"
+#include "screens/ColumnScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ class ChosenDraws final : public RandomSource {
 struct Run {
     SilentSound sound;
     ChosenDraws random;
-    Program program{ScreenFactories{makeVych, makeSum, makeUmn}, ProgramOverrides{nullptr, &sound, &random}};
+    Program program{ProgramOverrides{nullptr, &sound, &random}};
     ScreenId on = ScreenId::Vych;
 
     explicit Run(std::vector<int> draws = {}) : random(std::move(draws)) {

@@ -1,5 +1,5 @@
 #include "JpegWriter.h"
-#include "JpegError.h"
+#include "platform/JpegError.h"
 
 #include <cstdio>
 #include <vector>

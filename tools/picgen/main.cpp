@@ -1,10 +1,13 @@
-// Draws the program's pictures and writes them as JPEG files, plus a contact sheet of all of them.
+// Draws the program's pictures and writes them as JPEG files, plus a contact sheet of all of them;
+// or draws the program's icon at every size of the icon theme.
 //   picgen <pictures folder> [contact sheet .png]
-#include "Catalogue.h"
+//   picgen --icons <icons folder>
 #include "Drawings.h"
-#include "JpegDecoder.h"
+#include "Icon.h"
 #include "JpegWriter.h"
 #include "Style.h"
+#include "assets/Catalogue.h"
+#include "platform/JpegDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -57,17 +61,41 @@ QImage contactSheet(const QString& folder) {
     return sheet;
 }
 
+// stolbik-<size>.png for each size of the icon theme, and stolbik.svg.
+int writeIcons(const QString& folder) {
+    QDir().mkpath(folder);
+    int failures = 0;
+    for (const int size : picgen::IconSizes) {
+        const QString path = QStringLiteral("%1/stolbik-%2.png").arg(folder).arg(size);
+        if (!picgen::drawIcon(size).save(path)) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    const QString error = picgen::writeSvgIcon(folder + "/stolbik.svg");
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "picgen: stolbik.svg: %s\n", qPrintable(error));
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: picgen <pictures folder> [contact sheet .png]\n");
+        std::fprintf(stderr, "usage: picgen <pictures folder> [contact sheet .png]\n"
+                             "       picgen --icons <icons folder>\n");
         return 2;
     }
     if (!picgen::loadFonts()) {
         std::fprintf(stderr, "picgen: Tahoma not found in /usr/share/wine/fonts (package fonts-wine)\n");
         return 1;
+    }
+    if (std::string_view(argv[1]) == "--icons") {
+        if (argc != 3) return 2;
+        return writeIcons(QString::fromLocal8Bit(argv[2]));
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);

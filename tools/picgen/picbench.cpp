@@ -1,8 +1,8 @@
 // Decodes every embedded picture through the program's libjpeg decoder, for timing with hyperfine.
 //   picbench [rounds]   decode all pictures `rounds` times (default 1); 0 only starts and stops
-#include "Catalogue.h"
-#include "JpegDecoder.h"
-#include "PictureResources.h"
+#include "assets/Catalogue.h"
+#include "assets/PictureResources.h"
+#include "platform/JpegDecoder.h"
 
 #include <QFile>
 

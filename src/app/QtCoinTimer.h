@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services.h"
+#include "screens/Services.h"
 
 #include <QTimer>
 
@@ -8,12 +8,9 @@
 
 namespace stolbik {
 
-// The coin timer on Qt's event loop. The screens ask for 1 ms; 15 ms gives the fall the pace it was
-// made for (85 to 91 ticks, about 1.3 seconds), which a 1 ms timer would squeeze into a blink.
+// The coin timer on Qt's event loop, ticking at the coin's pace (rewards/Coin.h).
 class QtCoinTimer final : public Timer {
   public:
-    static constexpr int IntervalMs = 15;
-
     QtCoinTimer();
     // The screen does not exist yet when its timer is made, so the tick is connected afterwards.
     void setTick(std::function<void()> tick) { tick_ = std::move(tick); }

@@ -4,35 +4,35 @@
 #include <string>
 #include <string_view>
 
-// The side effects of the screens, passed in at construction. The program passes the real ones
-// (SDL sound, Qt timer, message boxes, score files); tests pass recorders and scripted sources.
+// What the screens need from outside, passed in at construction. The program passes the real ones
+// (app/), tests pass recorders and scripted sources.
 namespace stolbik {
 
-enum class PlayMode : std::uint8_t { Async, Sync };
+enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
+
+// The sounds of the screens as events; only the program's sound player knows their files and whether
+// a sound holds the screen until it has ended (app/SoundFiles.cpp).
+enum class Sound : std::uint8_t {
+    Wrong,          // a wrong answer, or a key with no result column picked
+    Right,          // a right answer
+    RightAfterHelp, // a right answer with the help line on the board
+    PictureDone,    // the last square of the hidden picture is gone
+};
 
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
-    // file is relative, e.g. "Sounds/boing.wav". Async returns at once and cuts off what is playing;
-    // Sync returns when the sound has ended. A missing file or device is silent.
-    virtual void play(std::string_view file, PlayMode mode) = 0;
+    virtual void play(Sound sound) = 0;
 };
 
 // The coin timer of a column screen; each tick of a started timer calls the screen's tick().
+// Its pace is rewards/Coin.h's coinPace.
 class Timer {
   public:
     virtual ~Timer() = default;
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool running() const = 0;
-};
-
-// The program's one pseudo-random source.
-class RandomSource {
-  public:
-    virtual ~RandomSource() = default;
-    virtual void seedFromClock() = 0;
-    virtual int next(int n) = 0; // uniform in 0 .. n-1
 };
 
 class Dialogs {
@@ -52,8 +52,6 @@ class ScoreFiles {
     // On failure returns false and puts a message naming the file and the reason into error.
     virtual bool save(const std::string& fileName, std::int32_t score, std::string& error) = 0;
 };
-
-enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
 
 // Shows, hides and closes whole screens; closing the subtraction screen ends the program.
 class ScreenHost {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "controls/ControlSet.h"
+#include "exercise/Board.h"
+#include "rewards/Board.h"
+#include "screens/Layout.h"
+
+namespace stolbik {
+
+// Binds the exercise's and the rewards' view of a column screen to its controls, with the names
+// and places of the screen's layout. A layout change is made in the layout alone.
+class ColumnBoard final : public EntryBoard, public RewardsBoard {
+  public:
+    ColumnBoard(ControlSet& controls, const layout::ColumnPlaces& places) : c_(controls), places_(places) {}
+
+    const std::string& result(Column column) const override;
+    void setResult(Column column, std::string text) override;
+    void setOperand(Row row, Column column, std::string text) override;
+    void showOperand(Row row, Column column, bool shown) override;
+    void showMarker(Column column) override;
+    bool markerShown() const override { return c_.visible("ImT"); }
+    void showMark(Column over) override;
+    void hideMark() override;
+
+    void showScore(std::string text, int digits) override;
+    std::optional<std::int32_t> coinVanishTop(std::uint8_t level) const override;
+    void showCoin(std::uint8_t level, std::int32_t left, std::int32_t top) override;
+    void hideCoin(std::uint8_t level) override;
+    void uncover(int square) override;
+
+  private:
+    const layout::FallingCoin* coin(std::uint8_t level) const;
+
+    ControlSet& c_;
+    const layout::ColumnPlaces& places_;
+};
+
+} // namespace stolbik

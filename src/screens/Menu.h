@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controls/ControlSet.h"
+#include "screens/Services.h"
+
+#include <string_view>
+
+namespace stolbik {
+
+// A click on a picture of the operation menu of screen `self`. The picture of another screen moves
+// there; the screen's own picture keeps it and offers the players in place of the menu.
+// Returns false when the name is no menu picture with a screen behind it.
+bool menuClick(std::string_view picture, ScreenId self, ControlSet& controls, ScreenHost& host);
+
+} // namespace stolbik

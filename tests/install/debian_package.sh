@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and reads it back: the control file lists the
+# libraries the program links (found by dpkg-shlibdeps) with the font, and the package holds the
+# installed tree under /usr, the program stripped.
+#   debian_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$(cd "$1" && pwd)
+app_id=$2
+
+t=$(mktemp -d /tmp/stolbik_deb.XXXXXX)
+trap 'rm -rf "$t"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB --config CPackConfig.cmake -B "$t" >"$t/cpack.txt" 2>&1) ||
+    fail "cpack failed: $(cat "$t/cpack.txt")"
+debs=("$t"/stolbik_*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "no single stolbik_*.deb: ${debs[*]}"
+deb=${debs[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in fonts-wine qt6-qpa-plugins libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libjpeg62-turbo libc6; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = stolbik ] || fail "the package is not named stolbik"
+
+dpkg-deb -c "$deb" | awk '{ print $NF }' >"$t/contents.txt"
+for f in ./usr/bin/stolbik ./usr/libexec/stolbik/stolbik ./usr/share/stolbik/Sounds/boing.wav \
+    "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/man/man6/stolbik.6.gz \
+    ./usr/share/doc/stolbik/copyright ./usr/share/doc/stolbik/changelog.gz; do
+    grep -qxF "$f" "$t/contents.txt" || fail "the package lacks $f"
+done
+outside=$(grep -v -e '^\./usr/' -e '^\./$' "$t/contents.txt" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+dpkg-deb -x "$deb" "$t/root"
+[[ $(file "$t/root/usr/libexec/stolbik/stolbik") == *", stripped"* ]] || fail "the program in the package is not stripped"
+echo "package: $(basename "$deb"), Depends: $depends"

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder as a package would (DESTDIR, prefix /usr), checks the
+# installed tree, validates the desktop entry and the software-centre listing, then starts the menu
+# entry's command on a virtual display with a fresh data home, from an unrelated folder: the window
+# shows with the program's icon, and after a player choice and the exit question the score file is
+# in the per-user folder, and nothing anywhere else.
+#   installed_program.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+
+t=$(mktemp -d /tmp/stolbik_installed.XXXXXX)
+display=140
+while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+cleanup() {
+    [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$t"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+stage=$t/stage
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+usr=$stage/usr
+
+# The installed tree.
+for f in bin/stolbik libexec/stolbik/stolbik; do
+    [ -f "$usr/$f" ] && [ -x "$usr/$f" ] || fail "$f is missing or not executable"
+done
+sh -n "$usr/bin/stolbik" || fail "the launcher is not a valid sh script"
+for f in share/stolbik/Sounds/{boing,Drum1,Drum2,kuku}.wav share/applications/$app_id.desktop \
+    share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg \
+    share/man/man6/stolbik.6.gz share/doc/stolbik/LICENSE share/doc/stolbik/copyright; do
+    [ -s "$usr/$f" ] || fail "$f is missing or empty"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ "$(/usr/bin/identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
+        fail "no ${size}x${size} PNG icon at $icon"
+done
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$usr/share/doc/stolbik/LICENSE" || fail "LICENSE is not the GPL text"
+zcat "$usr/share/man/man6/stolbik.6.gz" | MANWIDTH=80 man --warnings -l - >/dev/null 2>"$t/man.txt"
+[ ! -s "$t/man.txt" ] || fail "the manual page has warnings: $(cat "$t/man.txt")"
+# Nothing outside the prefix, nothing in /usr/local.
+[ "$(ls "$stage")" = usr ] || fail "the staging folder holds more than usr/: $(ls "$stage")"
+
+desktop=$usr/share/applications/$app_id.desktop
+# Hints are suggestions (KidsGame "can be extended with" Game); anything else is a fault.
+desktop-file-validate "$desktop" >"$t/desktop.txt" 2>&1 || fail "the desktop entry does not validate: $(cat "$t/desktop.txt")"
+! grep -v ': hint: ' "$t/desktop.txt" || fail "the desktop entry has remarks"
+appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" >"$t/appstream.txt" 2>&1 ||
+    fail "the metainfo does not validate: $(cat "$t/appstream.txt")"
+grep -qx 'Name\[ru\]=Столбик' "$desktop" || fail "the desktop entry has no Russian name"
+grep -qx 'Categories=Education;Math;KidsGame;' "$desktop" || fail "the desktop entry's categories"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
+
+# The menu entry's command, from a folder of no importance, with a fresh home and data home.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ -n "$exec_line" ] || fail "the desktop entry has no Exec"
+mkdir -p "$t/home" "$t/data" "$t/elsewhere"
+Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+mkdir -m 700 "$t/runtime"
+cd "$t/elsewhere"
+# shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+    SDL_AUDIODRIVER=dummy PATH="$usr/bin:$PATH" $exec_line >"$t/program.txt" 2>&1 &
+launcher=$!
+
+window=
+for _ in $(seq 150); do
+    window=$(DISPLAY=":${display}" xdotool search --name '^Вычитание$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$launcher" 2>/dev/null || fail "the program ended at once: $(cat "$t/program.txt")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Вычитание appeared"
+export DISPLAY=":${display}"
+# The icon property is a list of width, height, pixels; the class is what the entry's StartupWMClass names.
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
+[[ $icon =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9][0-9]*, ]] || fail "the window has no icon: ${icon:0:80}"
+[ "$(xprop -id "$window" -notype WM_CLASS)" = 'WM_CLASS = "stolbik", "stolbik"' ] || fail "the window's class is not stolbik"
+sleep 0.5
+
+# Subtraction, player A, the exit button, and Yes (the default button) on the question.
+xdotool mousemove 150 348 click 1
+sleep 0.4
+xdotool mousemove 48 88 click 1
+sleep 0.4
+xdotool mousemove 44 24 click 1
+for _ in $(seq 50); do
+    [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] || fail "the exit question did not appear"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$launcher" 2>/dev/null && fail "the program did not end after Yes"
+wait "$launcher" || fail "the program ended with status $?: $(cat "$t/program.txt")"
+launcher=
+
+[ "$(cat "$t/data/stolbik/AV.txt" 2>/dev/null)" = 0 ] || fail "no score file in the per-user folder: $(ls -la "$t/data/stolbik" 2>&1)"
+[ -z "$(ls -A "$t/elsewhere")" ] || fail "files in the folder it was started from: $(ls -A "$t/elsewhere")"
+[ -z "$(ls -A "$t/home")" ] || fail "files in the home folder: $(ls -A "$t/home")"
+echo "installed program: tree, entries and a start from the menu entry's command are fine"

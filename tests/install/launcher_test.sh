@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The launcher, with a stand-in program that records where it was started and with what:
+# it makes the per-user folder (or the --dir one) the working folder, creating it, passes every
+# other argument on in order, and becomes the program (exec), or stops with a message.
+#   launcher_test.sh LAUNCHER PROGRAM_FROM_LAUNCHER
+set -euo pipefail
+launcher=$1
+program_from_launcher=$2
+
+t=$(mktemp -d /tmp/stolbik_launcher.XXXXXX)
+trap 'rm -rf "$t"' EXIT
+mkdir -p "$t/bin" "$t/home" "$t/start"
+cp "$launcher" "$t/bin/stolbik"
+program=$t/bin/$program_from_launcher
+mkdir -p "$(dirname "$program")"
+cat >"$program" <<'STANDIN'
+#!/bin/sh
+{ echo "pid $$"; echo "dir $(pwd)"; for a in "$@"; do echo "arg $a"; done; } >"$RECORD"
+STANDIN
+chmod +x "$program"
+ln -s "$t/bin/stolbik" "$t/start/linked-launcher"
+
+failures=0
+# check NAME EXPECTED-STATUS EXPECTED-RECORD ENV... -- ARGS...
+# The record is what the stand-in wrote (without its pid line), or "not started".
+check() {
+    local name=$1 want_status=$2 want=$3
+    shift 3
+    local env=()
+    while [[ $1 != -- ]]; do env+=("$1"); shift; done
+    shift
+    rm -f "$t/record"
+    local status=0
+    (cd "$t/start" && env -i PATH=/usr/bin:/bin RECORD="$t/record" "${env[@]}" "$@" 2>"$t/stderr") || status=$?
+    local got="not started"
+    [[ -e $t/record ]] && got=$(grep -v '^pid ' "$t/record")
+    if [[ $status != "$want_status" || $got != "$want" ]]; then
+        echo "FAIL $name: status $status (want $want_status), record:" >&2
+        printf '%s\n' "$got" "want:" "$want" "stderr:" "$(cat "$t/stderr")" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+L=$t/bin/stolbik
+check "XDG data home" 0 "dir $t/data/stolbik" HOME="$t/home" XDG_DATA_HOME="$t/data" -- "$L"
+check "no XDG data home: ~/.local/share" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
+check "an empty one counts as unset" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" XDG_DATA_HOME= -- "$L"
+check "a relative one is ignored" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" XDG_DATA_HOME=data -- "$L"
+check "--dir, relative to where it starts" 0 "dir $t/start/class 2/masha" HOME="$t/home" -- "$L" --dir "class 2/masha"
+check "--dir=" 0 "dir $t/school" HOME="$t/home" -- "$L" "--dir=$t/school"
+check "--dir needs no HOME" 0 "dir $t/school" -- "$L" --dir "$t/school"
+check "a folder named like an option" 0 "dir $t/start/-n" HOME="$t/home" -- "$L" --dir -n
+check "other arguments pass in order" 0 "dir $t/school
+arg --progress
+arg two words
+arg 
+arg --dir2" HOME="$t/home" -- "$L" --progress --dir "$t/school" "two words" "" --dir2
+check "started through a link" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$t/start/linked-launcher"
+check "--dir without a folder" 1 "not started" HOME="$t/home" -- "$L" --dir
+check "--dir with an empty folder" 1 "not started" HOME="$t/home" -- "$L" --dir ""
+check "no HOME and no XDG data home" 1 "not started" -- "$L"
+touch "$t/a-file"
+check "a file where the folder should be" 1 "not started" HOME="$t/home" -- "$L" --dir "$t/a-file/sub"
+grep -q "stolbik: cannot make the folder $t/a-file/sub" "$t/stderr" || {
+    echo "FAIL: no message for a folder that cannot be made: $(cat "$t/stderr")" >&2
+    failures=$((failures + 1))
+}
+
+# The launcher becomes the program: the desktop's signals reach the program itself.
+(
+    cd "$t/start"
+    HOME="$t/home" RECORD="$t/record" "$L" &
+    echo $! >"$t/launcher.pid"
+    wait
+)
+if [[ "pid $(cat "$t/launcher.pid")" != "$(grep '^pid ' "$t/record")" ]]; then
+    echo "FAIL: the program runs as a child of the launcher instead of in its place" >&2
+    failures=$((failures + 1))
+fi
+
+if ((failures)); then
+    echo "$failures launcher case(s) failed" >&2
+    exit 1
+fi
+echo "launcher: all cases passed"
