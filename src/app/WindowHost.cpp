@@ -14,8 +14,7 @@ void WindowHost::add(ScreenId id, ScreenWindow* window) {
 void WindowHost::show(ScreenId screen) {
     if (ended_) return;
     ScreenWindow* w = windows_.at(screen);
-    w->fillDisplay();
-    w->show();
+    w->showOnDisplay();
     w->raise();
     w->activateWindow();
 }

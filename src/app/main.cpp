@@ -1,7 +1,10 @@
 #include "app/Program.h"
+#include "app/ProgressCommand.h"
 #include "app/SingleInstance.h"
 #include "app/WaysOut.h"
 #include "app/WindowHost.h"
+
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +48,8 @@ void alreadyRunning() {
 } // namespace
 
 int main(int argc, char** argv) {
+    stolbik::dropScaleFactorBelowOne();
+    if (stolbik::asksForProgress(argc, argv)) return stolbik::execProgressWindow(argc, argv);
     qInstallMessageHandler(duringStartup);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

@@ -2,6 +2,7 @@
 
 #include "controls/ControlSet.h"
 #include "controls/PointerRouter.h"
+#include "platform/ViewScale.h"
 
 #include <QWidget>
 
@@ -10,13 +11,16 @@ namespace stolbik {
 // Paints a screen's pictures and labels in creation order on the green and turns the pointer into
 // presses and releases of the image-button rule. One widget for all of them is what gives the
 // pointer capture: Qt keeps delivering to the widget that took the press until the release, so a
-// picture hidden by its own press still gets its release.
+// picture hidden by its own press still gets its release. The controls stay in the layout's pixels;
+// the canvas draws them at the view's scale and maps the pointer back with the same numbers.
 class Canvas final : public QWidget {
     Q_OBJECT
   public:
     Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent = nullptr);
 
     const PointerRouter& router() const { return router_; }
+    const ViewScale& view() const { return view_; }
+    void setView(const ViewScale& view);
     // The held picture comes back without acting: its release will not reach the canvas.
     void cancelPress() { router_.cancel(); }
 
@@ -29,8 +33,11 @@ class Canvas final : public QWidget {
   private:
     void paintLabel(QPainter& painter, const Control& label);
 
+    QPoint layoutPoint(const QMouseEvent* event) const;
+
     ControlSet& controls_;
     PointerRouter router_;
+    ViewScale view_;
 };
 
 } // namespace stolbik

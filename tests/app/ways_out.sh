@@ -29,17 +29,25 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts a private X server on a free display; sets DISPLAY and xvfb.
+# Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
+# number at the same moment: then the server that lost ends, and the next number is tried.
 start_display() {
     local n=110
-    while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    pids+=("$xvfb")
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${n}" ] && xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
-    echo "Xvfb on :$n did not start"
-    exit 1
+    while :; do
+        while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
+        Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        pids+=("$xvfb")
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            [ -e "/tmp/.X11-unix/X${n}" ] && xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && return 0
+            sleep 0.05
+        done
+        kill "$xvfb" 2>/dev/null
+        n=$((n + 1))
+        [ "$n" -lt 400 ] || { echo "no free display for Xvfb"; exit 1; }
+    done
 }
 
 stop_display() {
