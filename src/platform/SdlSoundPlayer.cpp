@@ -3,13 +3,14 @@
 #include "platform/DesktopIdentity.h"
 #include "platform/SoundFolders.h"
 
+#include "platform/WavReader.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -29,16 +30,12 @@ constexpr auto pollInterval = std::chrono::milliseconds(5);
 // Once SDL's queue is empty, up to two device buffers and the sound server's own latency are
 // still on their way to the speaker; a synchronous play waits for them so the tail is heard.
 constexpr double serverLatency = 0.05;
-// A device that stops taking sound must not hold the screen for longer than this past the sound.
+// A device that stops taking sound is closed no later than this past the sound's end.
 constexpr double stallAllowance = 2.0;
 
 std::chrono::steady_clock::time_point secondsAfter(std::chrono::steady_clock::time_point t, double seconds) {
     return t + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                    std::chrono::duration<double>(seconds));
-}
-
-void sleepSeconds(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 // Only names like "Sounds/boing.wav": the player never reads outside the Sounds folder.
@@ -63,10 +60,6 @@ void nameSoundStream() {
     // PulseAudio's client library (PipeWire's too) reads the icon from here when it connects.
     ::setenv("PULSE_PROP_application.icon_name", std::string(appId).c_str(), 0);
 }
-
-struct WavDeleter {
-    void operator()(std::uint8_t* buffer) const { SDL_FreeWAV(buffer); }
-};
 
 } // namespace
 
@@ -152,14 +145,15 @@ double SdlSoundPlayer::queuedSecondsLocked() const {
 void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     const auto path = resolve(file);
     if (!path) return;
-    SDL_AudioSpec spec{};
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t length = 0;
-    if (!SDL_LoadWAV(path->c_str(), &spec, &buffer, &length)) return;
-    const std::unique_ptr<std::uint8_t, WavDeleter> wav(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return;
-    const double seconds = static_cast<double>(length) / frameBytes / spec.freq;
+    std::string why;
+    const auto sound = readPcmWav(*path, why);
+    if (!sound) {
+        // Once per file and reason: a bad file played at every key press would fill the log.
+        if (skipped.insert(path->string() + why).second)
+            std::fprintf(stderr, "sound %s: skipped, %s\n", path->c_str(), why.c_str());
+        return;
+    }
+    const double seconds = sound->seconds();
 
     bool queued = false;
     const auto start = Clock::now();
@@ -169,7 +163,7 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
         if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) closeDevice();
         if (device == 0) openDevice();
         lastPlayHadDevice = device != 0;
-        queued = device != 0 && queue(spec, wav.get(), length);
+        queued = device != 0 && queue(*sound);
         if (queued) {
             SDL_PauseAudioDevice(device, 0);
             soundEnd = secondsAfter(start, seconds);
@@ -186,35 +180,40 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     if (queued) closeWhenPlayedOut(soundEnd);
 }
 
-bool SdlSoundPlayer::queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length) {
+bool SdlSoundPlayer::queue(const PcmSound& sound) {
+    const SDL_AudioFormat format = sound.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
-                          deviceFrequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<std::uint8_t>(sound.channels), sound.rate, deviceFormat,
+                          deviceChannels, deviceFrequency) < 0)
         return false;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
-    std::memcpy(data.data(), wav, length);
-    std::uint32_t ready = length;
+    // The sizes are the checked ones: at most a few seconds of sound.
+    const std::size_t length = sound.samples.size();
+    std::vector<std::uint8_t> data(length * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(sound.samples.begin(), sound.samples.end(), data.begin());
+    std::size_t ready = length;
     if (cvt.needed) {
         cvt.buf = data.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) != 0) return false;
-        ready = static_cast<std::uint32_t>(cvt.len_cvt);
+        ready = static_cast<std::size_t>(cvt.len_cvt);
     }
     SDL_ClearQueuedAudio(device);
-    return SDL_QueueAudio(device, data.data(), ready) == 0;
+    return SDL_QueueAudio(device, data.data(), static_cast<std::uint32_t>(ready)) == 0;
 }
 
 void SdlSoundPlayer::waitUntilPlayed(Clock::time_point start, double seconds) {
-    const auto end = start + std::chrono::duration<double>(seconds);
-    const auto deadline = end + std::chrono::duration<double>(stallAllowance);
+    // The sound has reached the speaker once SDL's queue is empty and the device's buffers and the
+    // sound server have passed it on; a device that stops taking sound holds the screen no longer.
+    const auto end = secondsAfter(start, std::min(seconds, MaxSoundSeconds));
+    const auto deadline = secondsAfter(end, tailSeconds());
     for (;;) {
         {
             const std::lock_guard lock(mutex);
             if (device == 0 || SDL_GetQueuedAudioSize(device) == 0) break;
             if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
                 closeDevice();
-            } else if (Clock::now() > deadline) {
-                SDL_ClearQueuedAudio(device); // a device that stopped taking sound must not hold the screen
+            } else if (Clock::now() >= deadline) {
+                SDL_ClearQueuedAudio(device);
                 return;
             }
         }
@@ -224,7 +223,7 @@ void SdlSoundPlayer::waitUntilPlayed(Clock::time_point start, double seconds) {
         }
         std::this_thread::sleep_for(pollInterval);
     }
-    sleepSeconds(tailSeconds());
+    std::this_thread::sleep_until(std::min(deadline, secondsAfter(Clock::now(), tailSeconds())));
 }
 
 // The device is kept for what is still on its way to the speaker after the queue has run dry.

@@ -8,17 +8,20 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <thread>
 
-struct SDL_AudioSpec;
-
 namespace stolbik {
+
+struct PcmSound;
 
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
 // Files are read from disk at each play, looked up in the working folder and then in the program's
 // data folder (SoundFolders.h). The sound stream carries the program's name and icon for the mixer.
-// Everything that can go wrong (no device, a missing or broken file) is silent.
+// Everything that can go wrong (no device, a missing file) is silent; a file that is not a short
+// PCM WAV is skipped with one line on stderr (see WavReader.h).
 //
 // The device runs only while it has sound to play. SDL keeps a device's thread waking about 43
 // times a second even while it is paused, so the device is opened at a play, filled before it
@@ -51,7 +54,7 @@ class SdlSoundPlayer final : public WavPlayer {
     void openDevice();
     void closeDevice();
     double queuedSecondsLocked() const;
-    bool queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length);
+    bool queue(const PcmSound& sound);
     void waitUntilPlayed(Clock::time_point start, double seconds);
     double tailSeconds() const;
     void closeWhenPlayedOut(Clock::time_point end);
@@ -68,6 +71,7 @@ class SdlSoundPlayer final : public WavPlayer {
     Clock::time_point soundEnd;               // when the sound queued last should have ended
     bool stopping = false;
     std::thread helper;
+    std::set<std::string> skipped; // files already reported as not playable
     std::uint32_t device = 0;
     int deviceFrequency = 0;
     std::uint16_t deviceFormat = 0;
