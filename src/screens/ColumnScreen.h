@@ -91,6 +91,7 @@ class ColumnScreen : public Screen {
     std::string_view title() const override { return twin_.title; }
     void click(std::string_view control) override;
     void tick() override; // AnSmile
+    std::optional<PendingScore> pendingScore() const override;
 
     const ExerciseState& state() const { return state_; }
     const RevealBoard& board() const { return reveal_; }

@@ -5,7 +5,10 @@
 #include "journal/TaskJournal.h"
 #include "screens/Services.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace stolbik {
@@ -27,6 +30,13 @@ class Screen {
     virtual void click(std::string_view control) = 0;
     // One tick of the coin timer; only the column screens have one.
     virtual void tick() {}
+
+    // The score file and score that the exit question would save now; nothing before a player is chosen.
+    struct PendingScore {
+        std::string file;
+        std::int32_t score;
+    };
+    virtual std::optional<PendingScore> pendingScore() const { return std::nullopt; }
 
   protected:
     explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}
