@@ -1,8 +1,10 @@
 #pragma once
 
 #include "controls/ControlSet.h"
+#include "controls/Keys.h"
 #include "controls/PointerRouter.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace stolbik {
@@ -20,6 +22,15 @@ class Canvas final : public QWidget {
     // The held picture comes back without acting: its release will not reach the canvas.
     void cancelPress() { router_.cancel(); }
 
+    // A key works the control: it shows its pressed look for a moment and acts as a click on it.
+    void tapKey(const std::string& name);
+    // Shows the echo of a sound over the controls; it ends on its own, and a new one replaces it.
+    void showEcho(const Echo& echo);
+    bool echoShowing() const { return echoFrame_ >= 0; }
+
+    // How long a key's picture shows its pressed look, in milliseconds.
+    static constexpr int keyLookMs = 150;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,9 +39,16 @@ class Canvas final : public QWidget {
 
   private:
     void paintLabel(QPainter& painter, const Control& label);
+    void paintEcho(QPainter& painter);
+    void nextEchoFrame();
+    void updateEcho();
 
     ControlSet& controls_;
     PointerRouter router_;
+    QTimer keyLook_;
+    Echo echo_;
+    int echoFrame_ = -1; // the frame of the echo on the screen, -1 when none: even frames show it
+    QTimer echoTimer_;   // single-shot, one frame at a time: nothing runs once the echo is over
 };
 
 } // namespace stolbik

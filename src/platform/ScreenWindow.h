@@ -23,6 +23,8 @@ class ScreenWindow final : public QWidget {
     using ClickAction = std::function<void(std::string_view control)>;
     // Asked when the window system closes the window; true lets the window close.
     using CloseHandler = std::function<bool()>;
+    // The control that a key works now, or empty (Screen::keyControl).
+    using KeyAction = std::function<std::string(Key)>;
 
     ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent = nullptr);
     ~ScreenWindow() override;
@@ -31,22 +33,27 @@ class ScreenWindow final : public QWidget {
     // no window manager runs.
     void fillDisplay();
     void setCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
+    void setKeyAction(KeyAction action) { keyAction_ = std::move(action); }
 
     Canvas* canvas() const { return canvas_; }
     QPushButton* button(std::string_view name) const;
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void controlsChanged();
+    bool takeKey(const QKeyEvent& event);
 
     ControlSet& controls_;
     Canvas* canvas_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     CloseHandler closeHandler_;
+    KeyAction keyAction_;
 };
 
 } // namespace stolbik

@@ -90,6 +90,7 @@ class ColumnScreen : public Screen {
     std::string_view title() const override { return twin_.title; }
     void click(std::string_view control) override;
     void tick() override; // AnSmile
+    std::string keyControl(Key key) const override;
 
     const ExerciseState& state() const { return state_; }
     const RevealBoard& board() const { return reveal_; }
@@ -109,6 +110,7 @@ class ColumnScreen : public Screen {
     void showScore();
     void showKeypad();
     void drawResultLine();
+    void wrongSound(EchoLook look);
 
     const ColumnTwin& twin_;
     Services services_;

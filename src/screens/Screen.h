@@ -1,10 +1,13 @@
 #pragma once
 
 #include "controls/ControlSet.h"
+#include "controls/Keys.h"
 #include "exercise/Random.h"
 #include "screens/Services.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace stolbik {
@@ -26,12 +29,24 @@ class Screen {
     virtual void click(std::string_view control) = 0;
     // One tick of the coin timer; only the column screens have one.
     virtual void tick() {}
+    // The control that a key works now, or empty when the key does nothing here. The view presses that
+    // control as a click on it would, so a key follows every rule of the click.
+    virtual std::string keyControl(Key) const { return {}; }
+
+    // The view's echo of the sounds: told what to show whenever the screen plays a sound that a child
+    // who cannot hear it would otherwise miss.
+    using EchoListener = std::function<void(const Echo&)>;
+    void setEchoListener(EchoListener listener) { echoListener_ = std::move(listener); }
 
   protected:
     explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}
+    void echo(const Echo& echo) const {
+        if (echoListener_) echoListener_(echo);
+    }
 
   private:
     ControlSet controls_;
+    EchoListener echoListener_;
 };
 
 // What the screens need from outside, shared by all of them.
