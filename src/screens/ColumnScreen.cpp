@@ -6,7 +6,6 @@
 #include "screens/Exit.h"
 #include "screens/Menu.h"
 
-#include <algorithm>
 #include <string>
 
 namespace stolbik {
@@ -134,26 +133,14 @@ void ColumnScreen::ImVvClick() {
     coinTimer_.stop();
 }
 
-// The boing, and its echo on the result row: tinted after a wrong answer; blinking where a column can
-// be picked after a key with none picked.
+// The boing, and its echo on the cells of the result row: tinted after a wrong answer; blinking, as the
+// places where a column can be picked, after a key with none picked.
 void ColumnScreen::wrongSound(EchoLook look) {
     services_.sound.play(Sound::Wrong);
     Echo e{.look = look, .areas = {}};
-    for (Column column : allColumns) {
-        const Control& cell = controls().at(layout::resultCell(column));
-        if (!cell.visible) continue;
-        if (look == EchoLook::Blink || e.areas.empty())
+    for (Column column : allColumns)
+        if (const Control& cell = controls().at(layout::resultCell(column)); cell.visible)
             e.areas.push_back(cell.rect);
-        else { // one band over the whole row
-            Rect& row = e.areas.front();
-            const int right = std::max(row.left + row.width, cell.rect.left + cell.rect.width);
-            const int bottom = std::max(row.top + row.height, cell.rect.top + cell.rect.height);
-            row.left = std::min(row.left, cell.rect.left);
-            row.top = std::min(row.top, cell.rect.top);
-            row.width = right - row.left;
-            row.height = bottom - row.top;
-        }
-    }
     echo(e);
 }
 

@@ -453,30 +453,29 @@ TEST(Keys, TheBoingIsEchoedOverTheResultRow) {
         drawFive(rig, id);
         s.click("ImZd");
 
+        auto coversTheRow = [&](const Echo& e) {
+            if (e.areas.size() != 5) return false;
+            for (std::size_t i = 0; i < 5; ++i) {
+                const Rect& cell = s.controls().at(layout::resultCell(allColumns[i])).rect;
+                const Rect& area = e.areas[i];
+                if (area.left != cell.left || area.top != cell.top || area.width != cell.width ||
+                    area.height != cell.height)
+                    return false;
+            }
+            return true;
+        };
         s.click("Ik5"); // no column picked: the cells that can be picked blink
         ASSERT_EQ(echoes.size(), 1u);
         EXPECT_EQ(echoes[0].look, EchoLook::Blink);
-        ASSERT_EQ(echoes[0].areas.size(), 5u);
-        for (std::size_t i = 0; i < 5; ++i) {
-            const Rect& cell = s.controls().at(layout::resultCell(allColumns[i])).rect;
-            EXPECT_EQ(echoes[0].areas[i].left, cell.left);
-            EXPECT_EQ(echoes[0].areas[i].width, cell.width);
-        }
+        EXPECT_TRUE(coversTheRow(echoes[0]));
 
         s.click("LSuE");
         s.click("Ik9");
         const std::vector<Control> before = s.controls().all();
-        s.click("ImVv"); // wrong: one band over the whole row
+        s.click("ImVv"); // wrong: the row is tinted
         ASSERT_EQ(echoes.size(), 2u);
         EXPECT_EQ(echoes[1].look, EchoLook::Tint);
-        ASSERT_EQ(echoes[1].areas.size(), 1u);
-        const Rect& band = echoes[1].areas[0];
-        const Rect& units = s.controls().at("LSuE").rect;
-        const Rect& tenThousands = s.controls().at("LSuDT").rect;
-        EXPECT_EQ(band.left, tenThousands.left);
-        EXPECT_EQ(band.left + band.width, units.left + units.width);
-        EXPECT_EQ(band.top, units.top);
-        EXPECT_EQ(band.height, units.height);
+        EXPECT_TRUE(coversTheRow(echoes[1]));
         EXPECT_EQ(rig.sound.count(Sound::Wrong), 2);
         ASSERT_EQ(s.controls().all().size(), before.size());
         for (std::size_t i = 0; i < before.size(); ++i) {
