@@ -408,9 +408,8 @@ TEST(Keys, EachKeyWorksTheControlItsPictureWouldOnlyWhileThatTakesAClick) {
         const struct {
             Key key;
             const char* control;
-        } keys[] = {{Key::Digit0, "Ik0"}, {Key::Digit9, "Ik9"},  {Key::Enter, "ImVv"},
-                    {Key::Erase, "ImSnd"}, {Key::Help, "ImHalp"}, {Key::Right, "LSuE"},
-                    {Key::Left, "LSuE"}};
+        } keys[] = {{Key::Digit0, "Ik0"},  {Key::Digit9, "Ik9"}, {Key::Enter, "ImVv"}, {Key::Erase, "ImSnd"},
+                    {Key::Help, "ImHalp"}, {Key::Right, "LSuE"}, {Key::Left, "LSuE"}};
         for (const auto& k : keys)
             EXPECT_EQ(s.keyControl(k.key), k.control) << int(k.key);
 

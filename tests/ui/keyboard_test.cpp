@@ -85,8 +85,9 @@ class Keyboard : public ScratchFolderTest {
     Snapshot snapshot() const {
         Snapshot s;
         for (const Control& c : controls().all())
-            s.controls.push_back(c.name + (c.visible ? " shown" : " hidden") + (c.enabled ? " on " : " off ") +
-                                 std::to_string(c.rect.left) + " '" + c.text + "'");
+            s.controls.push_back(c.name + (c.visible ? " shown" : " hidden") +
+                                 (c.enabled ? " on " : " off ") + std::to_string(c.rect.left) + " '" +
+                                 c.text + "'");
         s.score = column().state().score;
         s.firstNumber = column().state().firstNumber;
         s.secondNumber = column().state().secondNumber;
@@ -132,8 +133,9 @@ void playByMouse(auto click, const ColumnScreen& s) {
 TEST_F(Keyboard, AWholeTaskFromTheKeysEndsWhereTheMouseRoadEnds) {
     for (ScreenId id : {ScreenId::Vych, ScreenId::Sum}) {
         SCOPED_TRACE(id == ScreenId::Vych ? "subtraction" : "addition");
-        const KeyRoad road = id == ScreenId::Vych ? KeyRoad{{}, Qt::Key_Return, Qt::Key_Backspace}
-                                                  : KeyRoad{Qt::KeypadModifier, Qt::Key_Enter, Qt::Key_Delete};
+        const KeyRoad road = id == ScreenId::Vych
+                                 ? KeyRoad{{}, Qt::Key_Return, Qt::Key_Backspace}
+                                 : KeyRoad{Qt::KeypadModifier, Qt::Key_Enter, Qt::Key_Delete};
         auto digit = [&](int d) { key(Qt::Key(Qt::Key_0 + d), road.digitModifiers); };
 
         // The mouse road.
