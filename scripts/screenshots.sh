@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Photographs the program on a virtual 1366 x 768 display into docs/screenshots/:
 # the start screen from the program itself, then the screens mid-task and after a right answer,
-# and the multiplication screen, driven by the test build's screenshot driver.
+# and the multiplication screen, driven by the test build's screenshot driver; and the progress window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target stolbik stolbik_shots
+cmake --build --preset default -j2 --target stolbik stolbik_shots progress_shot
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -39,4 +39,7 @@ app=
 rm -f ./*.txt
 
 "$root/build/tests/ui/stolbik_shots" "$out"
+# The progress window with the sample journal, on the sample's last day.
+"$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
+    run "$out/progress.png"
 echo "screenshots in $out"

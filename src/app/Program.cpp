@@ -5,6 +5,7 @@
 #include "app/ScoreFile.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "journal/JournalFile.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/Fonts.h"
 #include "platform/MessageDialogs.h"
@@ -40,6 +41,8 @@ struct Program::Parts {
     std::optional<BoxDialogs> dialogs;
     FileScores scores;
     std::map<ScreenId, std::unique_ptr<QtCoinTimer>> timers;
+    JournalFile journal;
+    SystemTaskClock clock;
     std::optional<Services> services;
 };
 
@@ -56,8 +59,9 @@ Program::Program(ProgramOverrides overrides)
     Dialogs* dialogs = overrides.dialogs;
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
     RandomSource* random = overrides.random != nullptr ? overrides.random : &parts_->random;
-    const Services& services =
-        parts_->services.emplace(Services{sound, *random, *dialogs, parts_->scores, *host_});
+    const TaskClock* clock = overrides.clock != nullptr ? overrides.clock : &parts_->clock;
+    const Services& services = parts_->services.emplace(
+        Services{sound, *random, *dialogs, parts_->scores, *host_, &parts_->journal, clock});
 
     for (const ScreenEntry& entry : screenList()) {
         auto& timer = parts_->timers[entry.id] = std::make_unique<QtCoinTimer>();

@@ -16,6 +16,7 @@ struct ProgramOverrides {
     Dialogs* dialogs = nullptr;
     WavPlayer* sound = nullptr;
     RandomSource* random = nullptr;
+    TaskClock* clock = nullptr;
 };
 
 // The whole program on a running QApplication: fonts, the real services, the screens of

@@ -126,9 +126,15 @@ void ColumnScreen::ImVvClick() {
     const std::int32_t right = twin_.op == Operation::Addition ? state_.firstNumber + state_.secondNumber
                                                                : state_.firstNumber - state_.secondNumber;
     if (phase_ == Phase::Task && state_.enteredResult == right) {
+        // The time of the answer is taken now: the right answer's sound holds the screen a while.
+        const std::int32_t scoreBefore = state_.score;
+        const auto when = services_.clock ? services_.clock->localNow() : std::chrono::local_seconds{};
+        const auto solvedAt = services_.clock ? services_.clock->steadyNow() : taskShownAt_;
         run(twin_.rightAnswer);
+        recordTask(scoreBefore, when, solvedAt);
         return;
     }
+    if (phase_ == Phase::Task) ++wrongAnswers_;
     wrongSound(EchoLook::Tint);
     coinTimer_.stop();
 }
@@ -187,6 +193,25 @@ void ColumnScreen::ImHalpClick() {
                        helpLine(twin_.op, state_.firstNumber, state_.secondNumber, state_.expectedResult));
 }
 
+void ColumnScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,
+                              std::chrono::steady_clock::time_point solvedAt) {
+    if (services_.journal == nullptr || state_.profile == 0) return;
+    JournalEntry e;
+    e.when = when;
+    e.player = state_.profile == 1 ? 'A' : 'E';
+    e.operation = twin_.op == Operation::Addition ? '+' : '-';
+    e.level = state_.level;
+    e.first = state_.firstNumber;
+    e.second = state_.secondNumber;
+    e.answer = state_.enteredResult;
+    e.wrongAnswers = wrongAnswers_;
+    e.helpUsed = state_.helpUsed != 0;
+    e.seconds = int(std::chrono::round<std::chrono::seconds>(solvedAt - taskShownAt_).count());
+    e.points = int(state_.score - scoreBefore);
+    e.scoreAfter = state_.score;
+    services_.journal->record(e);
+}
+
 void ColumnScreen::Button1Click() {
     const bool yes = services_.dialogs.askExit(exitQuestion);
     // The question may have let coin ticks run; the score is read now.
@@ -242,6 +267,8 @@ void ColumnScreen::run(Step step) {
     case Step::GenerateTask:
         generateTask(twin_.op, state_, board_, services_.random);
         setPhase(Phase::Task);
+        wrongAnswers_ = 0;
+        if (services_.clock) taskShownAt_ = services_.clock->steadyNow();
         break;
     case Step::HideMark:
         c.hide("LUm");

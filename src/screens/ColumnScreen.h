@@ -7,6 +7,7 @@
 #include "screens/Screen.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -111,6 +112,8 @@ class ColumnScreen : public Screen {
     void showKeypad();
     void drawResultLine();
     void wrongSound(EchoLook look);
+    void recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,
+                    std::chrono::steady_clock::time_point solvedAt);
 
     const ColumnTwin& twin_;
     Services services_;
@@ -119,6 +122,9 @@ class ColumnScreen : public Screen {
     ColumnBoard board_;
     RevealBoard reveal_;
     Phase phase_ = Phase::Choosing;
+    // For the journal: when the task on the board appeared, and the wrong answers confirmed since.
+    std::chrono::steady_clock::time_point taskShownAt_{};
+    int wrongAnswers_ = 0;
 };
 
 using TFVych = ColumnScreen;

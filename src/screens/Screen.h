@@ -3,6 +3,7 @@
 #include "controls/ControlSet.h"
 #include "controls/Keys.h"
 #include "exercise/Random.h"
+#include "journal/TaskJournal.h"
 #include "screens/Services.h"
 
 #include <functional>
@@ -56,6 +57,9 @@ struct Services {
     Dialogs& dialogs;
     ScoreFiles& scores;
     ScreenHost& host;
+    // Each solved task is noted here with the time the clock gives; without them nothing is noted.
+    TaskJournal* journal = nullptr;
+    const TaskClock* clock = nullptr;
 };
 
 // Each factory runs the screen's creation steps (its own coin start value, seeding the random source).

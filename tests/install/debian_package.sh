@@ -27,7 +27,8 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = stolbik ] || fail "the package is not named stolbik"
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$t/contents.txt"
-for f in ./usr/bin/stolbik ./usr/libexec/stolbik/stolbik ./usr/share/stolbik/Sounds/boing.wav \
+for f in ./usr/bin/stolbik ./usr/libexec/stolbik/stolbik ./usr/libexec/stolbik/stolbik-progress \
+    ./usr/share/stolbik/Sounds/boing.wav \
     "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/man/man6/stolbik.6.gz \
     ./usr/share/doc/stolbik/copyright ./usr/share/doc/stolbik/changelog.gz; do

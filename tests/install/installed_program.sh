@@ -3,18 +3,20 @@
 # installed tree, validates the desktop entry and the software-centre listing, then starts the menu
 # entry's command on a virtual display with a fresh data home, from an unrelated folder: the window
 # shows with the program's icon, and after a player choice and the exit question the score file is
-# in the per-user folder, and nothing anywhere else.
+# in the per-user folder, and nothing anywhere else. The entry's action "Успехи" opens the progress
+# window on the journal of that folder.
 #   installed_program.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
 app_id=$2
 
 t=$(mktemp -d /tmp/stolbik_installed.XXXXXX)
-display=140
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
 cleanup() {
     [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true # gone with its socket before anything else takes the number
+    fi
     rm -rf "$t"
 }
 trap cleanup EXIT
@@ -28,7 +30,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
 
 # The installed tree.
-for f in bin/stolbik libexec/stolbik/stolbik; do
+for f in bin/stolbik libexec/stolbik/stolbik libexec/stolbik/stolbik-progress; do
     [ -f "$usr/$f" ] && [ -x "$usr/$f" ] || fail "$f is missing or not executable"
 done
 sh -n "$usr/bin/stolbik" || fail "the launcher is not a valid sh script"
@@ -60,12 +62,39 @@ grep -qx 'Categories=Education;Math;KidsGame;' "$desktop" || fail "the desktop e
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
 
 # The menu entry's command, from a folder of no importance, with a fresh home and data home.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# The first Exec is the entry's own; the actions' follow in their groups.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec"
 mkdir -p "$t/home" "$t/data" "$t/elsewhere"
-Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+# A display of its own: the first free number from 140 that really answers (a socket left behind by
+# a display that is shutting down does not count).
+display=140
+xvfb=
+while [ -z "$xvfb" ] && ((display < 240)); do
+    if [ -e "/tmp/.X${display}-lock" ]; then
+        display=$((display + 1))
+        continue
+    fi
+    Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        if ! kill -0 "$xvfb" 2>/dev/null; then
+            xvfb=
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -z "$xvfb" ] || ! DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        if [ -n "$xvfb" ]; then
+            kill "$xvfb" 2>/dev/null || true
+            wait "$xvfb" 2>/dev/null || true
+        fi
+        xvfb=
+        display=$((display + 1))
+    fi
+done
+[ -n "$xvfb" ] || fail "no virtual display could be started"
 mkdir -m 700 "$t/runtime"
 cd "$t/elsewhere"
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
@@ -85,22 +114,37 @@ export DISPLAY=":${display}"
 icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
 [[ $icon =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9][0-9]*, ]] || fail "the window has no icon: ${icon:0:80}"
 [ "$(xprop -id "$window" -notype WM_CLASS)" = 'WM_CLASS = "stolbik", "stolbik"' ] || fail "the window's class is not stolbik"
-sleep 0.5
 
-# Subtraction, player A, the exit button, and Yes (the default button) on the question.
-xdotool mousemove 150 348 click 1
-sleep 0.4
-xdotool mousemove 48 88 click 1
-sleep 0.4
+# On a busy machine a window can be on the display before it takes clicks: each click is repeated
+# until its effect shows on the screen, read back pixel by pixel.
+screen_green() { # X Y: is the screen's own green (0, 128, 0) there?
+    [[ $(/usr/bin/import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n 1) == *"#000080800000"* ]]
+}
+click_until_shown() { # X Y (where to click) X Y (what must stop being green), what
+    for _ in 1 2 3; do
+        xdotool mousemove "$1" "$2" click 1
+        for _ in $(seq 30); do
+            screen_green "$3" "$4" || return 0
+            sleep 0.1
+        done
+    done
+    fail "$5 did not appear"
+}
+# Subtraction (the player pictures appear), player A (the chest appears), the exit button, and Yes
+# (the default button) on the question.
+click_until_shown 150 348 48 88 "the player pictures"
+click_until_shown 48 88 300 620 "the chest of a chosen player"
 xdotool mousemove 44 24 click 1
 for _ in $(seq 50); do
     [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
 [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] || fail "the exit question did not appear"
-sleep 0.3
-xdotool key Return
-for _ in $(seq 50); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.1; done
+for _ in 1 2 3; do
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 30); do kill -0 "$launcher" 2>/dev/null || break 2; sleep 0.1; done
+done
 kill -0 "$launcher" 2>/dev/null && fail "the program did not end after Yes"
 wait "$launcher" || fail "the program ended with status $?: $(cat "$t/program.txt")"
 launcher=
@@ -108,4 +152,26 @@ launcher=
 [ "$(cat "$t/data/stolbik/AV.txt" 2>/dev/null)" = 0 ] || fail "no score file in the per-user folder: $(ls -la "$t/data/stolbik" 2>&1)"
 [ -z "$(ls -A "$t/elsewhere")" ] || fail "files in the folder it was started from: $(ls -A "$t/elsewhere")"
 [ -z "$(ls -A "$t/home")" ] || fail "files in the home folder: $(ls -A "$t/home")"
+# The action "Успехи": the progress window of the per-user folder, which it leaves as it was.
+grep -qx 'Actions=progress;' "$desktop" || fail "the desktop entry has no progress action"
+sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=Успехи' || fail "the action is not named Успехи"
+action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
+before=$(ls -la --time-style=full-iso "$t/data/stolbik")
+# shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+    PATH="$usr/bin:$PATH" $action_line >"$t/progress.txt" 2>&1 &
+launcher=$!
+window=
+for _ in $(seq 150); do
+    window=$(xdotool search --name '^Успехи$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$launcher" 2>/dev/null || fail "the progress window ended at once: $(cat "$t/progress.txt")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Успехи appeared"
+kill "$launcher"
+wait "$launcher" 2>/dev/null || true
+launcher=
+[ "$(ls -la --time-style=full-iso "$t/data/stolbik")" = "$before" ] || fail "the progress window changed the per-user folder"
+[ -z "$(ls -A "$t/elsewhere")" ] && [ -z "$(ls -A "$t/home")" ] || fail "the progress window wrote outside"
+
 echo "installed program: tree, entries and a start from the menu entry's command are fine"

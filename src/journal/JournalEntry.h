@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stolbik {
+
+// One solved task as the journal keeps it.
+struct JournalEntry {
+    std::chrono::local_seconds when{}; // local wall-clock date and time of the right answer
+    char player = 'A';                 // 'A' or 'E'
+    char operation = '+';              // '+' addition, '-' subtraction
+    int level = 1;
+    std::int32_t first = 0; // the task is "first operation second"
+    std::int32_t second = 0;
+    std::int32_t answer = 0;
+    int wrongAnswers = 0; // wrong answers confirmed before the right one
+    bool helpUsed = false;
+    int seconds = 0; // from the task appearing to the right answer, whole seconds
+    int points = 0;  // earned by this answer
+    std::int32_t scoreAfter = 0;
+
+    bool operator==(const JournalEntry&) const = default;
+};
+
+// The file format: UTF-8 with a byte-order mark, a header row, fields separated by semicolons,
+// one line per task ending in "\n". No field ever holds a separator, a quote or a line break, so
+// nothing is quoted. The date is "YYYY-MM-DD HH:MM:SS" (ISO 8601 with a space, which spreadsheets
+// read as a date and time; the reader also takes the "T" form).
+inline constexpr std::string_view journalFileName = "journal.csv";
+inline constexpr std::string_view journalOldFileName = "journal-old.csv";
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+inline constexpr char fieldSeparator = ';';
+extern const std::string_view journalHeader; // the header row, without its line break
+
+// The local wall-clock time now, to the second.
+std::chrono::local_seconds localNow();
+
+std::string formatDateTime(std::chrono::local_seconds when);
+std::optional<std::chrono::local_seconds> parseDateTime(std::string_view text);
+
+std::string formatLine(const JournalEntry& entry); // ends in "\n"
+// A line as formatLine writes it (its "\n" or "\r\n" may be there or not); nullopt for anything else, the
+// header row included: a field missing or extra, a number out of range, a task whose answer is wrong.
+std::optional<JournalEntry> parseLine(std::string_view line);
+
+} // namespace stolbik

@@ -1,0 +1,129 @@
+#include "journal/JournalFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace stolbik {
+
+namespace {
+
+// A file descriptor closed on every way out.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+constexpr std::int64_t hardLimitFactor = 4;
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+// Opens the journal for appending: never through a link, never blocking on a FIFO, regular files only.
+int openForAppend(const std::string& path, struct stat& info, std::string& error) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == ELOOP ? "a link, not written through" : reason(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const std::string& data, std::string& error) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? reason(errno) : "nothing written";
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
+JournalFile::JournalFile(std::string folder, std::int64_t limitBytes, std::FILE* errors)
+    : path_(folder + "/" + std::string(journalFileName)),
+      oldPath_(folder + "/" + std::string(journalOldFileName)), limitBytes_(limitBytes), errors_(errors) {}
+
+void JournalFile::record(const JournalEntry& entry) {
+    std::string error;
+    if (append(entry, error)) {
+        failing_ = false;
+        return;
+    }
+    if (!failing_ && errors_ != nullptr)
+        std::fprintf(errors_, "%s: task not recorded (%s)\n", std::string(journalFileName).c_str(),
+                     error.c_str());
+    failing_ = true;
+}
+
+bool JournalFile::append(const JournalEntry& entry, std::string& error) {
+    struct stat info {};
+    Fd fd(openForAppend(path_, info, error));
+    if (fd.get() < 0) return false;
+
+    if (info.st_size >= limitBytes_) {
+        // Where the folder refuses the rename, the file goes on growing, but only up to a hard stop.
+        if (::rename(path_.c_str(), oldPath_.c_str()) == 0) {
+            fd.reset(openForAppend(path_, info, error));
+            if (fd.get() < 0) return false;
+        } else if (info.st_size >= hardLimitFactor * limitBytes_) {
+            error =
+                "full, and it cannot be renamed to " + std::string(journalOldFileName) + ": " + reason(errno);
+            return false;
+        }
+    }
+
+    std::string data;
+    if (info.st_size == 0) {
+        data.append(byteOrderMark).append(journalHeader).append("\n");
+    } else {
+        char last = '\n';
+        if (::pread(fd.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') data += '\n';
+    }
+    data += formatLine(entry);
+
+    if (!writeAll(fd.get(), data, error)) {
+        // Take back a partial line, so the file ends as it did before.
+        const bool cut = ::ftruncate(fd.get(), info.st_size) == 0;
+        (void)cut; // if not, the next line still starts on a line of its own
+        return false;
+    }
+    if (::close(fd.release()) != 0) {
+        error = reason(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace stolbik

@@ -1,0 +1,66 @@
+#include "journal/JournalReader.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace stolbik {
+
+namespace {
+
+// The file's text, or its last readLimitBytes from the first full line on; false if it is not there.
+bool readFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const std::int64_t start = info.st_size > readLimitBytes ? info.st_size - readLimitBytes : 0;
+    text.resize(std::size_t(info.st_size - start));
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n =
+            ::pread(fd, text.data() + done, text.size() - done, off_t(start + std::int64_t(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    ::close(fd);
+    text.resize(done);
+    if (start > 0) text.erase(0, text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1);
+    return true;
+}
+
+} // namespace
+
+void readJournalText(std::string_view text, JournalReading& reading) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line == journalHeader) continue;
+        if (auto entry = parseLine(line))
+            reading.entries.push_back(*entry);
+        else
+            ++reading.damagedLines;
+    }
+}
+
+JournalReading readJournal(const std::string& folder) {
+    JournalReading reading;
+    for (std::string_view name : {journalOldFileName, journalFileName}) {
+        std::string text;
+        if (!readFile(folder + "/" + std::string(name), text)) continue;
+        reading.found = true;
+        readJournalText(text, reading);
+    }
+    return reading;
+}
+
+} // namespace stolbik

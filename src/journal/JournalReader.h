@@ -1,0 +1,28 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stolbik {
+
+struct JournalReading {
+    std::vector<JournalEntry> entries; // in the order they were written, the older file first
+    int damagedLines = 0;              // lines skipped because they are not a journal line
+    bool found = false;                // a journal file was there to read
+};
+
+// Reads "journal-old.csv" and then "journal.csv" of a folder, never writing anything. A missing
+// file is no error; a damaged line is skipped and counted; the header row and blank lines are
+// neither. Anything but a regular file is not read (a FIFO would block), and of a file larger than
+// readLimitBytes only the last readLimitBytes are read.
+JournalReading readJournal(const std::string& folder);
+
+inline constexpr std::int64_t readLimitBytes = 8 * 1024 * 1024;
+
+// The lines of one file's contents, appended to a reading.
+void readJournalText(std::string_view text, JournalReading& reading);
+
+} // namespace stolbik

@@ -1,0 +1,251 @@
+#include "progress/Charts.h"
+
+#include "progress/RussianText.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stolbik {
+
+namespace chr = std::chrono;
+
+namespace {
+
+const QColor ink(0x33, 0x33, 0x33);
+const QColor grid(0xdd, 0xdd, 0xdd);
+const QColor faint(0x99, 0x99, 0x99);
+const QColor pointsColour(0x2e, 0x8b, 0x3e);
+const QColor todayColour(0x1b, 0x5e, 0x20);
+const QColor firstTryColour(0x2e, 0x8b, 0x3e);
+const QColor withoutHelpColour(0x1e, 0x6f, 0xb5);
+const QColor track(0xee, 0xee, 0xee);
+const QColor timeColour(0xd9, 0x6c, 0x00);
+const QColor sundayColour(0xb0, 0x30, 0x30);
+
+QFont smaller(const QWidget& w, double factor) {
+    QFont f = w.font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    return f;
+}
+
+// Horizontal grid lines with their values at the left of the plot; returns the value at the top.
+int drawValueAxis(QPainter& p, const QRectF& plot, double highest, const QString& unit) {
+    const int step = niceStep(highest, 4);
+    const int top = std::max(step, int(std::ceil(highest / step)) * step);
+    const QFontMetricsF fm(p.font());
+    for (int v = 0; v <= top; v += step) {
+        const double y = plot.bottom() - plot.height() * v / top;
+        p.setPen(QPen(v == 0 ? faint : grid, 1));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(faint);
+        const QString text = QString::number(v) + unit;
+        p.drawText(QRectF(0, y - fm.height() / 2, plot.left() - 6, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    return top;
+}
+
+QString dayMonth(chr::local_days day) {
+    const chr::year_month_day d{day};
+    return QString("%1.%2").arg(unsigned(d.day())).arg(unsigned(d.month()), 2, 10, QChar('0'));
+}
+
+} // namespace
+
+int niceStep(double top, int lines) {
+    if (top <= lines) return 1;
+    const double raw = top / lines;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (int m : {1, 2, 5, 10})
+        if (m * power >= raw) return int(m * power);
+    return int(10 * power);
+}
+
+PointsChart::PointsChart(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PointsChart::setDays(std::vector<DayFigures> days) {
+    days_ = std::move(days);
+    update();
+}
+
+void PointsChart::paintEvent(QPaintEvent*) {
+    if (days_.empty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(smaller(*this, 0.9));
+    const QFontMetricsF fm(p.font());
+    const double labelWidth = fm.horizontalAdvance("0000");
+    const QRectF plot(labelWidth + 10, fm.height() + 4, width() - labelWidth - 16,
+                      height() - 3 * fm.height() - 12);
+
+    int highest = 0;
+    for (const DayFigures& d : days_)
+        highest = std::max(highest, d.points);
+    const int top = drawValueAxis(p, plot, std::max(highest, 4), QString());
+
+    const double slot = plot.width() / double(days_.size());
+    const double barWidth = std::max(2.0, slot * 0.7);
+    const bool everyDay = slot >= fm.horizontalAdvance("30") + 2;
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        const DayFigures& d = days_[i];
+        const double x = plot.left() + slot * double(i) + (slot - barWidth) / 2;
+        const bool today = i + 1 == days_.size();
+        if (d.points > 0) {
+            const double h = plot.height() * d.points / top;
+            p.fillRect(QRectF(x, plot.bottom() - h, barWidth, h), today ? todayColour : pointsColour);
+            if (fm.horizontalAdvance(QString::number(d.points)) <= slot + 2) {
+                p.setPen(ink);
+                p.drawText(
+                    QRectF(x - slot, plot.bottom() - h - fm.height() - 1, barWidth + 2 * slot, fm.height()),
+                    Qt::AlignHCenter | Qt::AlignBottom, QString::number(d.points));
+            }
+        }
+        const chr::year_month_day date{d.day};
+        const bool sunday = chr::weekday{d.day} == chr::Sunday;
+        if (everyDay || (days_.size() - 1 - i) % 7 == 0) {
+            p.setPen(sunday ? sundayColour : ink);
+            p.drawText(QRectF(x - slot, plot.bottom() + 3, barWidth + 2 * slot, fm.height()),
+                       Qt::AlignHCenter, QString::number(unsigned(date.day())));
+        }
+        if (i == 0 || unsigned(date.day()) == 1) {
+            p.setPen(faint);
+            p.drawText(QPointF(x, plot.bottom() + 3 + 2 * fm.height()), monthShort(unsigned(date.month())));
+        }
+    }
+}
+
+LevelsChart::LevelsChart(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void LevelsChart::setLevels(std::vector<LevelFigures> levels) {
+    levels_ = std::move(levels);
+    update();
+}
+
+void LevelsChart::paintEvent(QPaintEvent*) {
+    if (levels_.empty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF fm(p.font());
+    const double line = fm.height();
+
+    // Legend
+    double x = 0;
+    for (const auto& [colour, text] : {std::pair{firstTryColour, QString("с первой попытки")},
+                                       std::pair{withoutHelpColour, QString("без подсказки")}}) {
+        p.fillRect(QRectF(x, (line - 10) / 2, 10, 10), colour);
+        p.setPen(ink);
+        p.drawText(QRectF(x + 14, 0, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += 14 + fm.horizontalAdvance(text) + 20;
+    }
+
+    const double labelWidth =
+        std::max(fm.horizontalAdvance("Уровень 5"), fm.horizontalAdvance("888 примеров")) + 12;
+    const double shareWidth = fm.horizontalAdvance("100 %") + 8;
+    const double top = line * 1.6;
+    const double rowHeight = std::min((height() - top) / double(levels_.size()), line * 3);
+    const double barLeft = labelWidth + 6;
+    const double barWidth = std::max(20.0, width() - barLeft - shareWidth);
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const LevelFigures& l = levels_[i];
+        const double y = top + rowHeight * double(i);
+        p.setPen(ink);
+        p.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString("Уровень %1").arg(l.level));
+        p.setPen(faint);
+        p.drawText(QRectF(0, y + line, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   tasksCount(l.tasks));
+        if (l.tasks == 0) continue;
+        const double barHeight = std::max(4.0, line * 0.8);
+        int row = 0;
+        for (const auto& [colour, count] :
+             {std::pair{firstTryColour, l.withoutWrong}, std::pair{withoutHelpColour, l.withoutHelp}}) {
+            const double by = y + row * line + (line - barHeight) / 2;
+            const double share = double(count) / l.tasks;
+            p.fillRect(QRectF(barLeft, by, barWidth, barHeight), track);
+            p.fillRect(QRectF(barLeft, by, barWidth * share, barHeight), colour);
+            p.setPen(ink);
+            p.drawText(QRectF(barLeft + barWidth + 4, y + row * line, shareWidth, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, percent(count, l.tasks));
+            ++row;
+        }
+    }
+}
+
+TimeChart::TimeChart(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TimeChart::setWeeks(std::vector<WeekFigures> weeks) {
+    weeks_ = std::move(weeks);
+    update();
+}
+
+void TimeChart::paintEvent(QPaintEvent*) {
+    if (weeks_.empty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(smaller(*this, 0.9));
+    const QFontMetricsF fm(p.font());
+    const double labelWidth = fm.horizontalAdvance("000 с");
+    const QRectF plot(labelWidth + 10, fm.height() + 4, width() - labelWidth - 20,
+                      height() - 3 * fm.height() - 10);
+
+    double highest = 10;
+    for (const WeekFigures& w : weeks_)
+        if (w.medianSeconds) highest = std::max(highest, *w.medianSeconds);
+    const int top = drawValueAxis(p, plot, highest, " с");
+
+    const double slot = plot.width() / double(weeks_.size());
+    auto pointOf = [&](std::size_t i, double seconds) {
+        return QPointF(plot.left() + slot * (double(i) + 0.5), plot.bottom() - plot.height() * seconds / top);
+    };
+    QPainterPath path;
+    bool drawing = false;
+    for (std::size_t i = 0; i < weeks_.size(); ++i) {
+        if (!weeks_[i].medianSeconds) {
+            drawing = false;
+            continue;
+        }
+        const QPointF at = pointOf(i, *weeks_[i].medianSeconds);
+        if (drawing)
+            path.lineTo(at);
+        else
+            path.moveTo(at);
+        drawing = true;
+    }
+    p.setPen(QPen(timeColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+
+    for (std::size_t i = 0; i < weeks_.size(); ++i) {
+        const WeekFigures& w = weeks_[i];
+        const double centre = plot.left() + slot * (double(i) + 0.5);
+        if (w.medianSeconds) {
+            const QPointF at = pointOf(i, *w.medianSeconds);
+            p.setPen(Qt::NoPen);
+            p.setBrush(timeColour);
+            p.drawEllipse(at, 4, 4);
+            p.setPen(ink);
+            p.drawText(QRectF(at.x() - slot / 2, at.y() - fm.height() - 5, slot, fm.height()),
+                       Qt::AlignHCenter, seconds(*w.medianSeconds));
+        }
+        const QString first = dayMonth(w.lastDay - chr::days{6});
+        const QString last = dayMonth(w.lastDay);
+        p.setPen(w.tasks > 0 ? ink : faint);
+        const QRectF below(centre - slot / 2, plot.bottom() + 3, slot, fm.height());
+        if (fm.horizontalAdvance(first + "–" + last) <= slot - 2) {
+            p.drawText(below, Qt::AlignHCenter, first + "–" + last);
+        } else {
+            p.drawText(below, Qt::AlignHCenter, first + "–");
+            p.drawText(below.translated(0, fm.height()), Qt::AlignHCenter, last);
+        }
+    }
+}
+
+} // namespace stolbik

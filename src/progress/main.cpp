@@ -1,0 +1,16 @@
+// "Успехи": the progress window over the journal of the working folder.
+#include "journal/JournalReader.h"
+#include "progress/ProgressWindow.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <chrono>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
+    stolbik::ProgressWindow window(stolbik::readJournal("."), today, QDir::currentPath());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,175 @@
+// The figures of the progress window, from journals as the program writes them and as they may be found.
+#include "JournalEntries.h"
+#include "journal/JournalFile.h"
+#include "JournalFolder.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressModel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace stolbik;
+using namespace std::chrono_literals;
+namespace chr = std::chrono;
+using ::testing::ElementsAre;
+
+namespace {
+
+const chr::local_days today = chr::floor<chr::days>(at("2026-12-16 00:00:00"));
+
+chr::local_seconds daysAgo(int days, int hour = 17) {
+    return today - chr::days{days} + chr::hours{hour};
+}
+
+std::vector<int> pointsPerDay(const Progress& p) {
+    std::vector<int> points;
+    for (const DayFigures& d : p.days)
+        points.push_back(d.points);
+    return points;
+}
+
+} // namespace
+
+TEST(Median, OfAnOddAndAnEvenCountAndOfNothing) {
+    EXPECT_EQ(median({7, 1, 30}), 7.0);
+    EXPECT_EQ(median({40, 10, 20, 30}), 25.0);
+    EXPECT_EQ(median({5}), 5.0);
+    EXPECT_EQ(median({}), std::nullopt);
+}
+
+class ThousandDays : public JournalFolder {};
+
+// Every day for a thousand days, player A solves subtraction tasks: on day k (counted back from
+// today) k % 3 + 1 tasks at level k % 5 + 1, taking 20 + k % 7 seconds; every fourth day's first task
+// had a wrong answer, every tenth day's used the help line. Player E does addition on even days.
+// The journal went through the real writer, with its bound, and some lines were damaged since.
+TEST_F(ThousandDays, GiveTheirFiguresPerPlayerAndOperation) {
+    {
+        JournalFile file(folder);
+        for (int k = 999; k >= 0; --k) {
+            for (int t = 0; t < k % 3 + 1; ++t) {
+                const int level = k % 5 + 1;
+                file.record(entryAt(daysAgo(k) + chr::minutes{t}, 'A', '-', level, 90, 45,
+                                    t == 0 && k % 4 == 0, t == 0 && k % 10 == 0, 20 + k % 7, level));
+            }
+            if (k % 2 == 0) file.record(entryAt(daysAgo(k, 18), 'E', '+', 2, 12, 30, 0, false, 15, 2));
+        }
+    }
+    // Two damaged lines in the current journal.
+    {
+        std::ofstream out(path("journal.csv"), std::ios::app | std::ios::binary);
+        out << "2026-12-16 19:00:00;A;-;3;47 - 38;10;0;0;14;3;57\n"
+            << "nonsense\n";
+    }
+
+    const JournalReading reading = readJournal(folder);
+    EXPECT_EQ(reading.damagedLines, 2);
+    ASSERT_EQ(reading.entries.size(), 1999u + 500u); // A: 333 times 1 + 2 + 3, and 1 on day 999; E: 500
+    const Progress a = progressOf(reading.entries, 'A', '-', today);
+
+    EXPECT_EQ(a.tasks, 1999);
+    EXPECT_EQ(a.daysPractised, 1000);
+    EXPECT_EQ(a.lastDay, today);
+    // Day k earns (k % 3 + 1) * (k % 5 + 1) points; the chart ends today.
+    ASSERT_EQ(a.days.size(), std::size_t(daysShown));
+    EXPECT_EQ(a.days.back().day, today);
+    EXPECT_EQ(a.days.front().day, today - chr::days{daysShown - 1});
+    for (int k = 0; k < daysShown; ++k)
+        EXPECT_EQ(a.days[std::size_t(daysShown - 1 - k)].points, (k % 3 + 1) * (k % 5 + 1)) << k;
+
+    // Level n is the days with k % 5 == n - 1; a fifth of them have k % 4 == 0 (a wrong answer, 50
+    // days each), and only level 1 has the days with k % 10 == 0 (help, 100 days).
+    ASSERT_EQ(a.levels.size(), 5u);
+    int levelTasks = 0;
+    for (const LevelFigures& l : a.levels) {
+        levelTasks += l.tasks;
+        EXPECT_EQ(l.tasks - l.withoutWrong, 50) << l.level;
+        EXPECT_EQ(l.tasks - l.withoutHelp, l.level == 1 ? 100 : 0) << l.level;
+    }
+    EXPECT_EQ(levelTasks, 1999);
+
+    // Seconds 20..26: each week holds every k % 7 once per day of its seven; the median is 23.
+    ASSERT_EQ(a.weeks.size(), std::size_t(weeksShown));
+    EXPECT_EQ(a.weeks.back().lastDay, today);
+    for (const WeekFigures& w : a.weeks)
+        EXPECT_TRUE(w.medianSeconds.has_value());
+    EXPECT_EQ(a.trend, Trend::Same);
+
+    ASSERT_EQ(a.lastTasks.size(), std::size_t(lastTasksShown));
+    EXPECT_EQ(a.lastTasks.front().when, daysAgo(0)); // today: one task
+    EXPECT_EQ(a.lastTasks[1].when, daysAgo(1) + 1min);
+
+    const Progress e = progressOf(reading.entries, 'E', '+', today);
+    EXPECT_EQ(e.tasks, 500);
+    EXPECT_EQ(e.points, 1000);
+    EXPECT_THAT(e.levels, ::testing::SizeIs(3)); // 1, 2 and 5, the addition screen's levels
+    EXPECT_EQ(e.levels[1].tasks, 500);
+    EXPECT_EQ(e.medianSeconds, 15.0);
+    EXPECT_EQ(progressOf(reading.entries, 'E', '-', today).tasks, 0);
+}
+
+TEST(Progress, ANoneExistentJournalGivesEmptyFiguresThatStillHaveTheirDaysAndLevels) {
+    const Progress p = progressOf({}, 'A', '+', today);
+    EXPECT_EQ(p.tasks, 0);
+    EXPECT_EQ(p.lastDay, std::nullopt);
+    EXPECT_EQ(p.days.size(), std::size_t(daysShown));
+    EXPECT_EQ(pointsPerDay(p), std::vector<int>(daysShown, 0));
+    ASSERT_EQ(p.levels.size(), 3u);
+    EXPECT_EQ(p.levels[2].level, 5);
+    EXPECT_EQ(p.medianSeconds, std::nullopt);
+    EXPECT_EQ(p.trend, Trend::Unknown);
+    EXPECT_TRUE(p.lastTasks.empty());
+}
+
+TEST(Progress, DaysOutsideTheChartCountInTheTotalsOnly) {
+    const std::vector<JournalEntry> entries{
+        entryAt(daysAgo(daysShown), 'A', '-', 2, 10, 5), // a day before the chart
+        entryAt(daysAgo(daysShown - 1), 'A', '-', 3, 10, 5),
+        entryAt(daysAgo(-1), 'A', '-', 4, 10, 5),   // tomorrow: a clock set wrong
+        entryAt(daysAgo(0, 0), 'A', '-', 1, 10, 5), // today at midnight
+        entryAt(daysAgo(0, 23), 'A', '-', 5, 10, 5, 0, false, 20, 0),
+        entryAt(daysAgo(0), 'A', '+', 5, 10, 5), // another operation
+    };
+    const Progress p = progressOf(entries, 'A', '-', today);
+    EXPECT_EQ(p.tasks, 5);
+    EXPECT_EQ(p.points, 2 + 3 + 4 + 1);
+    EXPECT_EQ(p.days.front().points, 3);
+    EXPECT_EQ(p.days.back().points, 1);
+    EXPECT_EQ(p.days.back().tasks, 2);
+}
+
+TEST(Progress, TheTrendComparesTheLatestTwoWeeksWithTasks) {
+    struct Case {
+        std::vector<std::pair<int, int>> tasks; // days ago, seconds
+        Trend trend;
+    };
+    const std::vector<Case> cases{
+        {{{8, 40}, {1, 30}}, Trend::Faster},
+        {{{8, 40}, {1, 37}}, Trend::Same}, // under a tenth
+        {{{8, 40}, {1, 36}}, Trend::Faster},
+        {{{8, 30}, {1, 40}}, Trend::Slower},
+        {{{30, 50}, {29, 60}, {2, 30}}, Trend::Faster}, // weeks without tasks between
+        {{{1, 30}, {2, 60}}, Trend::Unknown},           // one week only
+        {{{70, 30}, {1, 60}}, Trend::Unknown},          // the earlier week is out of the chart
+        {{{8, 0}, {1, 0}}, Trend::Same},
+    };
+    for (const Case& c : cases) {
+        std::vector<JournalEntry> entries;
+        for (const auto& [ago, seconds] : c.tasks)
+            entries.push_back(entryAt(daysAgo(ago), 'A', '-', 1, 10, 5, 0, false, seconds));
+        EXPECT_EQ(progressOf(entries, 'A', '-', today).trend, c.trend) << c.tasks.size() << " tasks";
+    }
+}
+
+TEST(Progress, LevelsOfTheOperationComeFirstAndAStrayLevelGetsItsOwnRow) {
+    const std::vector<JournalEntry> entries{entryAt(daysAgo(0), 'E', '+', 3, 1, 2),
+                                            entryAt(daysAgo(0), 'E', '+', 5, 1, 2, 2, true)};
+    const Progress p = progressOf(entries, 'E', '+', today);
+    std::vector<int> levels;
+    for (const LevelFigures& l : p.levels)
+        levels.push_back(l.level);
+    EXPECT_THAT(levels, ElementsAre(1, 2, 3, 5));
+    EXPECT_EQ(p.levels[3].tasks, 1);
+    EXPECT_EQ(p.levels[3].withoutWrong, 0);
+    EXPECT_EQ(p.levels[3].withoutHelp, 0);
+}

@@ -1,0 +1,27 @@
+// Photographs the progress window: progress_shot JOURNAL_FILE YYYY-MM-DD SHOWN_FOLDER OUT.png
+// draws the journal as it would be seen on that day, saying it lives in SHOWN_FOLDER.
+#include "journal/JournalEntry.h"
+#include "journal/JournalReader.h"
+#include "progress/ProgressWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 5) return 2;
+    QFile file(argv[1]);
+    const auto today = stolbik::parseDateTime(std::string(argv[2]) + " 00:00:00");
+    if (!today || !file.open(QIODevice::ReadOnly)) return 2;
+    stolbik::JournalReading reading;
+    reading.found = true;
+    stolbik::readJournalText(file.readAll().toStdString(), reading);
+    stolbik::ProgressWindow window(reading, std::chrono::floor<std::chrono::days>(*today), argv[3]);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    QTest::qWait(200);
+    return window.grab().save(argv[4]) ? 0 : 1;
+}
