@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Photographs the program on a virtual 1366 x 768 display into docs/screenshots/:
-# the start screen from the program itself, then the screens mid-task and after a right answer,
-# and the multiplication screen, driven by the test build's screenshot driver; and the progress window.
+# Photographs the program on virtual displays into docs/screenshots/: on 1366 x 768 the start screen
+# from the program itself, then the screens mid-task and after a right answer, and the multiplication
+# screen, driven by the test build's screenshot driver, and the progress window; then the subtraction
+# screen mid-task on a netbook, a full-HD and a 4K display, and on a display at 200 % desktop scaling.
+# STOLBIK_FIRST_DISPLAY gives the first X display number to try (default 99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -11,24 +13,40 @@ cmake --build --preset default -j2 --target stolbik stolbik_shots progress_shot
 out=$root/docs/screenshots
 mkdir -p "$out"
 
-display=99
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+xvfb=
+app=
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
-export DISPLAY=":${display}" XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
+
+# Starts a virtual display of the given size; a dpi of 192 is a desktop set to 200 %, as Qt reads it
+# from Xft.dpi.
+start_display() {
+    local size=$1 dpi=$2
+    local display=${STOLBIK_FIRST_DISPLAY:-99}
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+    Xvfb ":${display}" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":${display}"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi: ${dpi}"
+}
+stop_display() {
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+}
 
 cd "$work"
 cp -r "$root/assets/Sounds" . 2>/dev/null || true
+start_display 1366x768 96
 "$root/build/src/app/stolbik" &
 app=$!
 sleep 2
@@ -37,9 +55,18 @@ kill "$app"
 wait "$app" 2>/dev/null || true
 app=
 rm -f ./*.txt
-
 "$root/build/tests/ui/stolbik_shots" "$out"
 # The progress window with the sample journal, on the sample's last day.
 "$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
     run "$out/progress.png"
+stop_display
+
+for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" "3840x2160 96 display-3840x2160" \
+    "2560x1440 192 display-2560x1440-200"; do
+    read -r size dpi name <<<"$display"
+    rm -f ./*.txt
+    start_display "$size" "$dpi"
+    "$root/build/tests/ui/stolbik_shots" "$out" "$name"
+    stop_display
+done
 echo "screenshots in $out"

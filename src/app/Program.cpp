@@ -15,7 +15,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace stolbik {
 
@@ -27,6 +30,7 @@ class BoxDialogs final : public Dialogs {
     explicit BoxDialogs(std::function<QWidget*()> owner) : boxes_(std::move(owner)) {}
     bool askExit(std::string_view text) override { return boxes_.askExit(text); }
     void showError(std::string_view text) override { boxes_.showError(text); }
+    bool askRetry(std::string_view text) override { return boxes_.askRetry(text); }
 
   private:
     MessageDialogs boxes_;
@@ -63,6 +67,7 @@ Program::Program(ProgramOverrides overrides)
     const Services& services = parts_->services.emplace(
         Services{sound, *random, *dialogs, parts_->scores, *host_, &parts_->journal, clock});
 
+    host_->setEnding([this] { leave(); });
     for (const ScreenEntry& entry : screenList()) {
         auto& timer = parts_->timers[entry.id] = std::make_unique<QtCoinTimer>();
         Screen* s = (screens_[entry.id] = entry.make(services, *timer)).get();
@@ -89,6 +94,25 @@ Program::~Program() {
 
 void Program::start() {
     host_->show(screenList().front().id);
+}
+
+bool Program::saveScores() {
+    bool all = true;
+    for (const auto& [id, screen] : screens_) {
+        const auto pending = screen->pendingScore();
+        std::string error;
+        if (!pending || parts_->scores.save(pending->file, pending->score, error)) continue;
+        all = false;
+        std::replace(error.begin(), error.end(), '\n', ' ');
+        std::fprintf(stderr, "stolbik: score %d not saved: %s\n", pending->score, error.c_str());
+    }
+    return all;
+}
+
+void Program::leave() {
+    if (host_->ended()) return;
+    saveScores();
+    host_->end();
 }
 
 } // namespace stolbik

@@ -31,6 +31,13 @@ class Program {
     // Shows the main window, the first screen of the list.
     void start();
 
+    // Saves the current player's score of every screen as the exit question does, to the same files;
+    // a failure is reported on stderr. False if any failed.
+    bool saveScores();
+    // The way out for everything but the exit question (the window system's close, a signal, the
+    // session's end): saves as above, then ends. Does nothing once the program has ended.
+    void leave();
+
     Screen& screen(ScreenId id) const { return *screens_.at(id); }
     ScreenWindow& window(ScreenId id) const { return *windows_.at(id); }
     WindowHost& host() const { return *host_; }

@@ -1,30 +1,34 @@
 #pragma once
 
+#include "app/ScoreText.h"
 #include "screens/Services.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <string>
 
-class QIODevice;
-
 namespace stolbik {
 
-// The first token of a score file as the format accepts it: blanks and control characters skipped,
-// at most 32 characters, an optional sign, decimal digits, within the signed 32-bit range.
-// An empty or blank file reads as a valid 0; any other token that is not such a number is invalid.
-struct ScoreToken {
-    std::int32_t value = 0;
-    bool valid = true;
+// What a score file's name stands for when it is read.
+struct LoadedScore {
+    ScoreToken token;
+    bool found = false; // a regular file (through a link too) that could be opened
 };
-ScoreToken readScoreToken(QIODevice& in);
+
+// Reads a score file by name without ever blocking or reading without end: only a regular file is
+// opened (a FIFO, device, socket or directory, after following links, counts as missing), and no
+// more than its size at opening is read.
+LoadedScore readScoreFile(const std::string& fileName);
 
 // Score files by bare name in the working directory.
-// Reading: a missing or unopenable file gives 0 and is not touched; an unreadable number gives 0 too.
-// Writing: the new content goes into a new file beside the old one that then replaces it, so a failed
-// save leaves the old file as it was. A file whose number could not be read is first kept beside it
-// as NAME.bad, so nothing typed into it is lost by the save.
+// Reading: a missing, unreadable or non-regular file gives 0 and is not touched; an unreadable
+// number gives 0 too.
+// Writing: the score goes into a new file beside the old one ("NAME.XXXXXX"), written, flushed and
+// synced with every step checked, which then replaces the old name in one step: a link is replaced
+// itself, never written through. A failed save leaves the old file as it was and puts a message
+// naming the file, the folder and the reason into error. Only where the folder refuses new files is a
+// writable old file overwritten in place. A file whose number could not be read is first kept
+// beside it as NAME.bad, so nothing typed into it is lost by the save. A FIFO, device, socket or
+// directory under the name is refused. New files left by a save that was killed are removed.
 class FileScores final : public ScoreFiles {
   public:
     std::int32_t load(const std::string& fileName) override;
@@ -32,6 +36,9 @@ class FileScores final : public ScoreFiles {
 };
 
 // The name an unreadable score file is kept under: NAME.bad, or NAME.2.bad and so on if taken.
-QString backupName(const QString& fileName);
+std::string backupName(const std::string& fileName);
+
+// Whether name is one of the new files a save of fileName makes: NAME. and six letters or digits.
+bool isSaveTemporary(const std::string& fileName, const std::string& name);
 
 } // namespace stolbik

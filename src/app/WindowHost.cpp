@@ -14,8 +14,7 @@ void WindowHost::add(ScreenId id, ScreenWindow* window) {
 void WindowHost::show(ScreenId screen) {
     if (ended_) return;
     ScreenWindow* w = windows_.at(screen);
-    w->fillDisplay();
-    w->show();
+    w->showOnDisplay();
     w->raise();
     w->activateWindow();
 }
@@ -26,21 +25,30 @@ void WindowHost::hide(ScreenId screen) {
 
 void WindowHost::close(ScreenId screen) {
     if (screen == ScreenId::Vych)
-        endProgram();
+        end();
     else
         hide(screen);
 }
 
 bool WindowHost::windowClosing(ScreenId screen) {
-    if (screen == ScreenId::Vych) {
-        endProgram();
-        return true;
-    }
     // The other screens only hide; but with the main window already hidden there would be nothing
     // left on the display and no way to end the program, so then it ends as the main window's close would.
-    hide(screen);
-    if (visibleWindow() == nullptr) endProgram();
+    if (screen != ScreenId::Vych) hide(screen);
+    if (screen == ScreenId::Vych || visibleWindow() == nullptr) {
+        if (ending_)
+            ending_();
+        else
+            end();
+    }
     return true;
+}
+
+void WindowHost::bringToFront() {
+    QWidget* w = visibleWindow();
+    if (w == nullptr) return;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
+    w->activateWindow();
 }
 
 QWidget* WindowHost::visibleWindow() const {
@@ -49,7 +57,7 @@ QWidget* WindowHost::visibleWindow() const {
     return nullptr;
 }
 
-void WindowHost::endProgram() {
+void WindowHost::end() {
     for (const auto& [id, w] : windows_)
         w->hide();
     if (!ended_)

@@ -2,6 +2,7 @@
 
 #include "screens/Services.h"
 
+#include <functional>
 #include <map>
 
 class QWidget;
@@ -21,15 +22,21 @@ class WindowHost final : public ScreenHost {
     void close(ScreenId screen) override;
 
     // What the window system's close command does to a screen's window; true lets it close.
+    // Where it ends the program, the ending is asked of the program (see setEnding).
     bool windowClosing(ScreenId screen);
+    // What ends the program when the window system closes it; by default end().
+    void setEnding(std::function<void()> ending) { ending_ = std::move(ending); }
 
     QWidget* visibleWindow() const;
+    // Brings the screen that is showing to the front, as far as the window system lets it.
+    void bringToFront();
     bool ended() const { return ended_; }
+    // Hides every screen and ends the event loop once the event being handled is finished.
+    void end();
 
   private:
-    void endProgram();
-
     std::map<ScreenId, ScreenWindow*> windows_;
+    std::function<void()> ending_;
     bool ended_ = false;
 };
 

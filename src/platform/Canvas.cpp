@@ -78,29 +78,39 @@ void Canvas::nextEchoFrame() {
 
 void Canvas::updateEcho() {
     for (const Rect& r : echo_.areas)
-        update(QRect(r.left, r.top, r.width, r.height));
+        update(view_.covering(r));
 }
 
 void Canvas::paintEcho(QPainter& painter) {
     if (echoFrame_ < 0 || echoFrame_ % 2 != 0) return;
     const QColor colour = echo_.look == EchoLook::Tint ? QColor(255, 0, 0, 90) : QColor(255, 255, 0, 140);
     for (const Rect& r : echo_.areas)
-        painter.fillRect(QRect(r.left, r.top, r.width, r.height), colour);
+        painter.fillRect(view_.snapped(r, devicePixelRatioF()), colour);
+}
+
+void Canvas::setView(const ViewScale& view) {
+    if (view.scale == view_.scale && view.offset == view_.offset) return;
+    view_ = view;
+    update();
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ScreenGreen);
+    const double ratio = devicePixelRatioF();
+    const double deviceScale = view_.deviceScale(ratio);
     for (const Control& c : controls_.all()) {
         if (!c.visible) continue;
         if (c.kind == Kind::Picture) {
-            const QRect r(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
-            const QImage& image = picture(c.image);
-            if (image.isNull() || !r.intersects(event->rect())) continue;
-            // At the image's own size from the top-left corner; what lies outside the rectangle is cut off.
+            const QRectF place = view_.snapped(c.rect, ratio);
+            if (!place.intersects(event->rect())) continue;
+            const QImage& image = picture(c.image, deviceScale);
+            if (image.isNull()) continue;
+            // At the image's own size from the top-left corner; what lies outside the rectangle is cut
+            // off. The image is already made for this scale: one device pixel per image pixel.
             painter.save();
-            painter.setClipRect(r);
-            painter.drawImage(r.topLeft(), image);
+            painter.setClipRect(place);
+            painter.drawImage(QRectF(place.topLeft(), QSizeF(image.size()) / ratio), image);
             painter.restore();
         } else if (c.kind == Kind::Label) {
             paintLabel(painter, c);
@@ -112,30 +122,44 @@ void Canvas::paintEvent(QPaintEvent* event) {
 void Canvas::paintLabel(QPainter& painter, const Control& label) {
     const QRect r = labelRect(label);
     if (r.isEmpty()) return;
-    painter.fillRect(r, qtColour(label.background, palette()));
+    const QRectF place = view_.snapped({r.left(), r.top(), r.width(), r.height()}, devicePixelRatioF());
+    painter.fillRect(place, qtColour(label.background, palette()));
     if (label.text.empty()) return;
     painter.save();
-    painter.setClipRect(r);
+    painter.setClipRect(place);
+    // The glyphs are drawn at the scaled size from the font's outlines, never as a scaled bitmap.
+    painter.translate(view_.offset);
+    painter.scale(view_.scale, view_.scale);
     painter.setFont(qtFont(label.font));
     painter.setPen(qtColour(label.textColour, palette()));
     painter.drawText(r.left(), r.top() + lineMetrics(label.font).ascent, QString::fromStdString(label.text));
     painter.restore();
 }
 
+QPoint Canvas::layoutPoint(const QMouseEvent* event) const {
+    return view_.toLayout(event->position());
+}
+
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    if (auto button = pointerButton(event->button()))
-        router_.press(event->position().toPoint().x(), event->position().toPoint().y(), *button);
+    if (auto button = pointerButton(event->button())) {
+        const QPoint at = layoutPoint(event);
+        router_.press(at.x(), at.y(), *button);
+    }
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt reports the second press of a double click here instead of as a press.
-    if (auto button = pointerButton(event->button()))
-        router_.press(event->position().toPoint().x(), event->position().toPoint().y(), *button, true);
+    if (auto button = pointerButton(event->button())) {
+        const QPoint at = layoutPoint(event);
+        router_.press(at.x(), at.y(), *button, true);
+    }
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (auto button = pointerButton(event->button()))
-        router_.release(event->position().toPoint().x(), event->position().toPoint().y(), *button);
+    if (auto button = pointerButton(event->button())) {
+        const QPoint at = layoutPoint(event);
+        router_.release(at.x(), at.y(), *button);
+    }
 }
 
 } // namespace stolbik

@@ -3,6 +3,7 @@
 #include "controls/ControlSet.h"
 #include "controls/Keys.h"
 #include "controls/PointerRouter.h"
+#include "platform/ViewScale.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -12,13 +13,16 @@ namespace stolbik {
 // Paints a screen's pictures and labels in creation order on the green and turns the pointer into
 // presses and releases of the image-button rule. One widget for all of them is what gives the
 // pointer capture: Qt keeps delivering to the widget that took the press until the release, so a
-// picture hidden by its own press still gets its release.
+// picture hidden by its own press still gets its release. The controls stay in the layout's pixels;
+// the canvas draws them at the view's scale and maps the pointer back with the same numbers.
 class Canvas final : public QWidget {
     Q_OBJECT
   public:
     Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent = nullptr);
 
     const PointerRouter& router() const { return router_; }
+    const ViewScale& view() const { return view_; }
+    void setView(const ViewScale& view);
     // The held picture comes back without acting: its release will not reach the canvas.
     void cancelPress() { router_.cancel(); }
 
@@ -43,12 +47,15 @@ class Canvas final : public QWidget {
     void nextEchoFrame();
     void updateEcho();
 
+    QPoint layoutPoint(const QMouseEvent* event) const;
+
     ControlSet& controls_;
     PointerRouter router_;
     QTimer keyLook_;
     Echo echo_;
     int echoFrame_ = -1; // the frame of the echo on the screen, -1 when none: even frames show it
     QTimer echoTimer_;   // single-shot, one frame at a time: nothing runs once the echo is over
+    ViewScale view_;
 };
 
 } // namespace stolbik

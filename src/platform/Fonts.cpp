@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -56,6 +57,10 @@ QFont qtFont(const Font& font) {
     f.setPixelSize(font.pixelSize);
     f.setBold(font.bold);
     return f;
+}
+
+QFont qtFont(const Font& font, double scale) {
+    return qtFont(Font{std::max(1, int(std::lround(font.pixelSize * scale))), font.bold});
 }
 
 LineMetrics lineMetrics(const Font& font) {

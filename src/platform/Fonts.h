@@ -14,6 +14,9 @@ bool loadFonts();
 
 // The Qt font of a control: Tahoma at the control's character height in pixels.
 QFont qtFont(const Font& font);
+// The same at a view's scale, rounded to whole pixels: for the push buttons and message boxes,
+// which Qt draws itself.
+QFont qtFont(const Font& font, double scale);
 
 // Line metrics as the labels use them: ascent and descent from the font's OS/2 winAscent and
 // winDescent, scaled to the pixel size. Qt's own ascent comes from the typographic metrics, which

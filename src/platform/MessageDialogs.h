@@ -16,6 +16,8 @@ class MessageDialogs {
     // The exit question; true only for Yes (Escape and closing the box are No).
     bool askExit(std::string_view text);
     void showError(std::string_view text);
+    // A failed save: true for "try again", false for "leave without saving" (Escape, closing the box).
+    bool askRetry(std::string_view text);
 
   private:
     std::function<QWidget*()> owner_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -56,8 +57,6 @@ ScreenWindow::ScreenWindow(ControlSet& controls, const QString& title, ClickActi
     for (const Control& c : controls.all()) {
         if (c.kind != Kind::PushButton && c.kind != Kind::LevelButton) continue;
         auto* b = new QPushButton(QString::fromStdString(c.text), this);
-        b->setFont(qtFont(c.font));
-        b->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
         b->setAutoDefault(false);
         const std::string name = c.name;
         connect(b, &QPushButton::clicked, this, [click, name] { click(name); });
@@ -79,13 +78,39 @@ ScreenWindow::~ScreenWindow() {
     controls_.setChangeListener({});
 }
 
+void ScreenWindow::showOnDisplay() {
+    fillDisplay();
+    showMaximized();
+    followScreen(screen());
+    if (windowHandle() != nullptr)
+        connect(windowHandle(), &QWindow::screenChanged, this, &ScreenWindow::followScreen,
+                Qt::UniqueConnection);
+}
+
 void ScreenWindow::fillDisplay() {
     QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (display != nullptr) setGeometry(display->geometry());
+    if (display != nullptr) setGeometry(display->availableGeometry());
+}
+
+void ScreenWindow::followScreen(QScreen* display) {
+    // A panel that appears or goes, or a monitor that turns: without a window manager nobody else
+    // re-sizes the window. Under one, the manager's own re-maximizing brings the same size.
+    disconnect(workAreaChanged_);
+    refit(); // another pixel ratio, perhaps
+    if (display == nullptr) return;
+    workAreaChanged_ = connect(display, &QScreen::availableGeometryChanged, this, [this, display] {
+        if (isVisible() && geometry() != display->availableGeometry()) fillDisplay();
+    });
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {
     canvas_->setGeometry(rect());
+    refit();
+}
+
+void ScreenWindow::refit() {
+    canvas_->setView(ViewScale::fit(size(), devicePixelRatioF()));
+    placeButtons();
 }
 
 QPushButton* ScreenWindow::button(std::string_view name) const {
@@ -100,8 +125,23 @@ void ScreenWindow::controlsChanged() {
         b->setText(QString::fromStdString(c.text));
         b->setEnabled(c.enabled);
         b->setVisible(c.visible);
-        b->move(c.rect.left, c.rect.top);
     }
+    placeButtons();
+}
+
+void ScreenWindow::placeButtons() {
+    const ViewScale& view = canvas_->view();
+    for (auto& [name, b] : buttons_) {
+        const Control& c = controls_.at(name);
+        b->setGeometry(view.snapped(c.rect).toRect());
+        const QFont font = qtFont(c.font, view.scale);
+        if (b->font() != font) b->setFont(font);
+    }
+}
+
+double viewScaleOf(const QWidget* widget) {
+    const auto* window = widget != nullptr ? qobject_cast<const ScreenWindow*>(widget->window()) : nullptr;
+    return window != nullptr ? window->view().scale : 1.0;
 }
 
 bool ScreenWindow::event(QEvent* event) {

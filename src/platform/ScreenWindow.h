@@ -11,12 +11,14 @@
 #include <string_view>
 
 class QPushButton;
+class QScreen;
 
 namespace stolbik {
 
 // One screen as a borderless window filling the display: the canvas with the pictures and labels,
 // and above it the exit and level buttons as real push buttons (focus, tab order, greyed when
-// disabled). The window follows every change of the screen's controls.
+// disabled). The window follows every change of the screen's controls, and every change of its own
+// size: the whole layout is fitted into whatever the window system gives it.
 class ScreenWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -29,14 +31,17 @@ class ScreenWindow final : public QWidget {
     ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent = nullptr);
     ~ScreenWindow() override;
 
-    // Takes the geometry of the screen the window is on; Qt's maximized state is not enough where
-    // no window manager runs.
+    // Shows the window maximized: a window manager gives it the display less its panels, so no
+    // panel covers the screen. Where none runs, the window takes the same area itself.
+    void showOnDisplay();
+    // Takes the area of the display that the desktop's panels leave free.
     void fillDisplay();
     void setCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
     void setKeyAction(KeyAction action) { keyAction_ = std::move(action); }
 
     Canvas* canvas() const { return canvas_; }
     QPushButton* button(std::string_view name) const;
+    const ViewScale& view() const { return canvas_->view(); }
 
   protected:
     bool event(QEvent* event) override;
@@ -48,12 +53,20 @@ class ScreenWindow final : public QWidget {
   private:
     void controlsChanged();
     bool takeKey(const QKeyEvent& event);
+    void refit();
+    void placeButtons();
+    void followScreen(QScreen* display);
 
     ControlSet& controls_;
     Canvas* canvas_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     CloseHandler closeHandler_;
     KeyAction keyAction_;
+    QMetaObject::Connection workAreaChanged_;
 };
+
+// The view scale of the screen window a widget belongs to (1 for any other window): message boxes
+// over a screen take their size from it.
+double viewScaleOf(const QWidget* widget);
 
 } // namespace stolbik

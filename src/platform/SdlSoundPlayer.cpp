@@ -3,13 +3,14 @@
 #include "platform/DesktopIdentity.h"
 #include "platform/SoundFolders.h"
 
+#include "platform/WavReader.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -28,12 +29,6 @@ constexpr auto pollInterval = std::chrono::milliseconds(5);
 // Once SDL's queue is empty, up to two device buffers and the sound server's own latency are
 // still on their way to the speaker; a synchronous play waits for them so the tail is heard.
 constexpr double serverLatency = 0.05;
-// A device that stops taking sound must not hold the screen for longer than this past the sound.
-constexpr double stallAllowance = 2.0;
-
-void sleepSeconds(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 // Only names like "Sounds/boing.wav": the player never reads outside the Sounds folder.
 bool isPlainSoundName(std::string_view file) {
@@ -57,10 +52,6 @@ void nameSoundStream() {
     // PulseAudio's client library (PipeWire's too) reads the icon from here when it connects.
     ::setenv("PULSE_PROP_application.icon_name", std::string(appId).c_str(), 0);
 }
-
-struct WavDeleter {
-    void operator()(std::uint8_t* buffer) const { SDL_FreeWAV(buffer); }
-};
 
 } // namespace
 
@@ -120,14 +111,15 @@ double SdlSoundPlayer::queuedSeconds() const {
 void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     const auto path = resolve(file);
     if (!path) return;
-    SDL_AudioSpec spec{};
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t length = 0;
-    if (!SDL_LoadWAV(path->c_str(), &spec, &buffer, &length)) return;
-    const std::unique_ptr<std::uint8_t, WavDeleter> wav(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return;
-    const double seconds = static_cast<double>(length) / frameBytes / spec.freq;
+    std::string why;
+    const auto sound = readPcmWav(*path, why);
+    if (!sound) {
+        // Once per file and reason: a bad file played at every key press would fill the log.
+        if (skipped.insert(path->string() + why).second)
+            std::fprintf(stderr, "sound %s: skipped, %s\n", path->c_str(), why.c_str());
+        return;
+    }
+    const double seconds = sound->seconds();
 
     // A device lost on the way (the sound server restarted, say) is opened afresh.
     if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
@@ -135,7 +127,7 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
         openDevice();
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool queued = device != 0 && queue(spec, wav.get(), length);
+    const bool queued = device != 0 && queue(*sound);
     if (mode == PlayMode::Sync) {
         // Without sound the screen still keeps the pause, so the reward comes at the same moment.
         if (queued)
@@ -145,39 +137,44 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     }
 }
 
-bool SdlSoundPlayer::queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length) {
+bool SdlSoundPlayer::queue(const PcmSound& sound) {
+    const SDL_AudioFormat format = sound.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
-                          deviceFrequency) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<std::uint8_t>(sound.channels), sound.rate, deviceFormat,
+                          deviceChannels, deviceFrequency) < 0)
         return false;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
-    std::memcpy(data.data(), wav, length);
-    std::uint32_t ready = length;
+    // The sizes are the checked ones: at most a few seconds of sound.
+    const std::size_t length = sound.samples.size();
+    std::vector<std::uint8_t> data(length * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(sound.samples.begin(), sound.samples.end(), data.begin());
+    std::size_t ready = length;
     if (cvt.needed) {
         cvt.buf = data.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) != 0) return false;
-        ready = static_cast<std::uint32_t>(cvt.len_cvt);
+        ready = static_cast<std::size_t>(cvt.len_cvt);
     }
     SDL_ClearQueuedAudio(device);
-    return SDL_QueueAudio(device, data.data(), ready) == 0;
+    return SDL_QueueAudio(device, data.data(), static_cast<std::uint32_t>(ready)) == 0;
 }
 
 void SdlSoundPlayer::waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const {
-    const auto end = start + std::chrono::duration<double>(seconds);
-    const auto deadline = end + std::chrono::duration<double>(stallAllowance);
+    using Clock = std::chrono::steady_clock;
+    const auto inClock = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    // The sound has reached the speaker once SDL's queue is empty and the device's buffers and the
+    // sound server have passed it on; a device that stops taking sound holds the screen no longer.
+    const auto latency = inClock(2.0 * deviceBufferFrames / deviceFrequency + serverLatency);
+    const auto deadline = start + inClock(std::min(seconds, MaxSoundSeconds)) + latency;
     while (SDL_GetQueuedAudioSize(device) > 0) {
-        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
-            std::this_thread::sleep_until(end); // lost while playing: keep the pause all the same
-            return;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            SDL_ClearQueuedAudio(device); // a device that stopped taking sound must not hold the screen
+        if (Clock::now() >= deadline) {
+            SDL_ClearQueuedAudio(device);
             return;
         }
         std::this_thread::sleep_for(pollInterval);
     }
-    sleepSeconds(2.0 * deviceBufferFrames / deviceFrequency + serverLatency);
+    std::this_thread::sleep_until(std::min(deadline, Clock::now() + latency));
 }
 
 } // namespace stolbik

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
-struct SDL_AudioSpec;
-
 namespace stolbik {
+
+struct PcmSound;
 
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
 // Files are read from disk at each play, looked up in the working folder and then in the program's
 // data folder (SoundFolders.h). The sound stream carries the program's name and icon for the mixer.
-// Everything that can go wrong (no device, a missing or broken file) is silent.
+// Everything that can go wrong (no device, a missing file) is silent; a file that is not a short
+// PCM WAV is skipped with one line on stderr (see WavReader.h).
 class SdlSoundPlayer final : public WavPlayer {
   public:
     SdlSoundPlayer();
@@ -37,10 +40,11 @@ class SdlSoundPlayer final : public WavPlayer {
   private:
     void openDevice();
     void closeDevice();
-    bool queue(const SDL_AudioSpec& spec, const std::uint8_t* wav, std::uint32_t length);
+    bool queue(const PcmSound& sound);
     void waitUntilPlayed(std::chrono::steady_clock::time_point start, double seconds) const;
 
     std::filesystem::path programDir;
+    std::set<std::string> skipped; // files already reported as not playable
     bool audioInitialized = false;
     std::uint32_t device = 0;
     int deviceFrequency = 0;

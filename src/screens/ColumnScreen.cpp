@@ -213,10 +213,11 @@ void ColumnScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_secon
 }
 
 void ColumnScreen::Button1Click() {
-    const bool yes = services_.dialogs.askExit(exitQuestion);
-    // The question may have let coin ticks run; the score is read now.
-    if (!saveScore(services_, state_.profile, state_.score, twin_.scoreFiles)) return;
-    if (yes) closeScreens(services_, twin_.closeOrder);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, twin_.closeOrder);
+}
+
+std::optional<Screen::PendingScore> ColumnScreen::pendingScore() const {
+    return stolbik::pendingScore(state_.profile, state_.score, twin_.scoreFiles);
 }
 
 void ColumnScreen::run(std::span<const Step> steps) {

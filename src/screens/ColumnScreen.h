@@ -92,6 +92,7 @@ class ColumnScreen : public Screen {
     void click(std::string_view control) override;
     void tick() override; // AnSmile
     std::string keyControl(Key key) const override;
+    std::optional<PendingScore> pendingScore() const override;
 
     const ExerciseState& state() const { return state_; }
     const RevealBoard& board() const { return reveal_; }

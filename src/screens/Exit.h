@@ -4,17 +4,22 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace stolbik {
 
 inline constexpr const char* exitQuestion = "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?";
 
-// SaveScore: writes the score to the chosen player's file (A, E); with no player nothing is written.
-// A failure is shown to the user and returned as false, so that the exit closes nothing.
-bool saveScore(const Services& services, std::uint8_t profile, std::int32_t score,
-               const std::array<const char*, 2>& scoreFiles);
+// The exit question and SaveScore after it, whatever the answer; true when the screens are to close.
+// After No a failed save is shown and the screen stays. After Yes a failed save asks whether to try
+// again or to leave without saving, so the child is never held on the screen by a disk.
+bool askExitAndSave(const Services& services, const Screen& screen);
 
 void closeScreens(const Services& services, std::span<const ScreenId> order);
+
+// The score file of a profile (1 = A, 2 = E) with the score; nothing when no player is chosen.
+std::optional<Screen::PendingScore> pendingScore(std::uint8_t profile, std::int32_t score,
+                                                 const std::array<const char*, 2>& scoreFiles);
 
 } // namespace stolbik

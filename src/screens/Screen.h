@@ -6,8 +6,10 @@
 #include "journal/TaskJournal.h"
 #include "screens/Services.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,13 @@ class Screen {
     // who cannot hear it would otherwise miss.
     using EchoListener = std::function<void(const Echo&)>;
     void setEchoListener(EchoListener listener) { echoListener_ = std::move(listener); }
+
+    // The score file and score that the exit question would save now; nothing before a player is chosen.
+    struct PendingScore {
+        std::string file;
+        std::int32_t score;
+    };
+    virtual std::optional<PendingScore> pendingScore() const { return std::nullopt; }
 
   protected:
     explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}

@@ -41,6 +41,8 @@ class Dialogs {
     // The modal exit question; true only for Yes (Escape and closing the box are No).
     virtual bool askExit(std::string_view text) = 0;
     virtual void showError(std::string_view text) = 0;
+    // A save after Yes failed: true to try again, false to leave without saving (Escape, closing the box).
+    virtual bool askRetry(std::string_view text) = 0;
 };
 
 class ScoreFiles {

@@ -39,9 +39,11 @@ void TFUmn::chooseProfile(std::uint8_t profile) {
 }
 
 void TFUmn::Button1Click() {
-    const bool yes = services_.dialogs.askExit(exitQuestion);
-    if (!saveScore(services_, profile_, score_, umnScoreFiles)) return;
-    if (yes) closeScreens(services_, umnClose);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, umnClose);
+}
+
+std::optional<Screen::PendingScore> TFUmn::pendingScore() const {
+    return stolbik::pendingScore(profile_, score_, umnScoreFiles);
 }
 
 std::unique_ptr<Screen> makeUmn(const Services& services, Timer&) {

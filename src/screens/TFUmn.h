@@ -14,6 +14,7 @@ class TFUmn : public Screen {
     ScreenId id() const override { return ScreenId::Umn; }
     std::string_view title() const override { return "Умножение"; }
     void click(std::string_view control) override;
+    std::optional<PendingScore> pendingScore() const override;
 
     std::uint8_t profile() const { return profile_; }
     std::uint8_t score() const { return score_; }

@@ -103,20 +103,30 @@ struct DialogsRecorder : Dialogs {
         return answer;
     }
     void showError(std::string_view text) override { errors.emplace_back(text); }
+    std::vector<std::string> retryQuestions;
+    std::deque<bool> retries; // answers to the try-again box; when they run out, leave without saving
+    bool askRetry(std::string_view text) override {
+        retryQuestions.emplace_back(text);
+        if (retries.empty()) return false;
+        const bool again = retries.front();
+        retries.pop_front();
+        return again;
+    }
 };
 
 struct ScoreFilesFake : ScoreFiles {
     std::map<std::string, std::int32_t> files;
     std::vector<std::string> loads;
     std::vector<std::pair<std::string, std::int32_t>> saves;
-    bool failSaves = false;
+    int failSaves = 0; // how many saves fail from now on; -1 for all
     std::int32_t load(const std::string& name) override {
         loads.push_back(name);
         auto it = files.find(name);
         return it == files.end() ? 0 : it->second;
     }
     bool save(const std::string& name, std::int32_t score, std::string& error) override {
-        if (failSaves) {
+        if (failSaves != 0) {
+            if (failSaves > 0) --failSaves;
             error = "cannot write " + name;
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <utility>
 #include <vector>
 
@@ -166,32 +168,44 @@ struct ExitCase {
     ScreenId screen;
     const char* player; // nullptr: no player chosen
     bool yes;
-    bool saveFails;
+    int failingSaves;         // -1: every save fails
+    std::deque<bool> retries; // answers to the try-again box after Yes
     std::vector<std::pair<std::string, std::int32_t>> saves;
     Calls closes;
+    std::size_t errorBoxes = 0;
+    std::size_t retryBoxes = 0;
 };
 
 } // namespace
 
 TEST(Exit, AsksSavesWhateverTheAnswerAndClosesOnYesInEachScreensOrder) {
     const ScreenId V = ScreenId::Vych, S = ScreenId::Sum, U = ScreenId::Umn;
+    const Calls closeV = {{"close", V}, {"close", S}}, closeS = {{"close", S}, {"close", V}},
+                closeU = {{"close", V}, {"close", S}, {"close", U}};
     const ExitCase cases[] = {
-        {"menu, yes", V, nullptr, true, false, {}, {{"close", V}, {"close", S}}},
-        {"subtraction A, no", V, "ImA", false, false, {{"AV.txt", 11}}, {}},
-        {"subtraction E, yes", V, "ImE", true, false, {{"EV.txt", 12}}, {{"close", V}, {"close", S}}},
-        {"subtraction A, yes, save fails", V, "ImA", true, true, {}, {}},
-        {"addition A, yes", S, "ImA", true, false, {{"AS.txt", 13}}, {{"close", S}, {"close", V}}},
-        {"addition E, no", S, "ImE", false, false, {{"ES.txt", 14}}, {}},
-        {"addition no player, yes", S, nullptr, true, false, {}, {{"close", S}, {"close", V}}},
-        {"multiplication A, yes",
-         U,
+        {"menu, yes", V, nullptr, true, 0, {}, {}, closeV},
+        {"subtraction A, no", V, "ImA", false, 0, {}, {{"AV.txt", 11}}, {}},
+        {"subtraction E, yes", V, "ImE", true, 0, {}, {{"EV.txt", 12}}, closeV},
+        {"addition A, yes", S, "ImA", true, 0, {}, {{"AS.txt", 13}}, closeS},
+        {"addition E, no", S, "ImE", false, 0, {}, {{"ES.txt", 14}}, {}},
+        {"addition no player, yes", S, nullptr, true, 0, {}, {}, closeS},
+        {"multiplication A, yes", U, "ImA", true, 0, {}, {{"AU.txt", 15}}, closeU},
+        {"multiplication no player, no", U, nullptr, false, 0, {}, {}, {}},
+        // A failed save after No is shown and the screen stays.
+        {"addition E, no, save fails", S, "ImE", false, -1, {}, {}, {}, 1, 0},
+        // After Yes the child chooses: try again, or leave without saving.
+        {"subtraction A, yes, save fails, leave", V, "ImA", true, -1, {false}, {}, closeV, 0, 1},
+        {"subtraction A, yes, fails once, try again",
+         V,
          "ImA",
          true,
-         false,
-         {{"AU.txt", 15}},
-         {{"close", V}, {"close", S}, {"close", U}}},
-        {"multiplication E, yes, save fails", U, "ImE", true, true, {}, {}},
-        {"multiplication no player, no", U, nullptr, false, false, {}, {}},
+         1,
+         {true},
+         {{"AV.txt", 11}},
+         closeV,
+         0,
+         1},
+        {"multiplication E, yes, fails, again, leave", U, "ImE", true, -1, {true, false}, {}, closeU, 0, 2},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,18 +215,26 @@ TEST(Exit, AsksSavesWhateverTheAnswerAndClosesOnYesInEachScreensOrder) {
         if (c.screen == V) s.click("ImMin");
         if (c.player) s.click(c.player);
         rig.dialogs.answer = c.yes;
-        rig.scores.failSaves = c.saveFails;
+        rig.dialogs.retries = c.retries;
+        rig.scores.failSaves = c.failingSaves;
         const std::uint64_t revision = s.controls().revision();
 
         s.click("Button1");
         EXPECT_EQ(rig.dialogs.questions, std::vector<std::string>{"РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?"});
         EXPECT_EQ(rig.scores.saves, c.saves);
         EXPECT_EQ(rig.host.calls, c.closes);
-        EXPECT_EQ(rig.dialogs.errors.size(), c.saveFails ? 1u : 0u);
+        EXPECT_EQ(rig.dialogs.errors.size(), c.errorBoxes);
+        EXPECT_EQ(rig.dialogs.retryQuestions.size(), c.retryBoxes);
+        for (const std::string& text : rig.dialogs.retryQuestions)
+            EXPECT_EQ(text, "cannot write " + std::string(c.player[2] == 'A' ? "A" : "E") +
+                                (c.screen == V   ? "V"
+                                 : c.screen == S ? "S"
+                                                 : "U") +
+                                ".txt");
         EXPECT_EQ(s.controls().revision(), revision) << "the exit changes nothing on the screen";
 
         // The exit can be tried again, and writes again with the score of that moment.
-        rig.scores.failSaves = false;
+        rig.scores.failSaves = 0;
         rig.dialogs.answer = false;
         s.click("Button1");
         EXPECT_EQ(rig.scores.saves.size(), c.saves.size() + (c.player ? 1 : 0));

@@ -77,6 +77,21 @@ TEST(EmbeddedPictures, EveryOneDecodesAtItsSizeInFullColourWithItsCoding) {
     }
 }
 
+TEST(EmbeddedPictures, EveryOneHasATwiceSizeTwinCodedAlike) {
+    pictures::registerPictures();
+    for (const auto& row : pictures::catalogue()) {
+        SCOPED_TRACE(std::string(row.id));
+        QFile f(QStringLiteral(":/pictures/%1@2x.jpg").arg(QString::fromUtf8(row.id.data(), row.id.size())));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "not embedded";
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(frameMarker(bytes), row.progressive ? 0xC2 : 0xC0);
+        const DecodedJpeg d = decodeJpeg(bytes);
+        ASSERT_TRUE(d.ok()) << d.error.toStdString();
+        EXPECT_EQ(d.image.size(), QSize(2 * row.width, 2 * row.height));
+        EXPECT_TRUE(d.info.fullChroma);
+    }
+}
+
 TEST(EmbeddedPictures, EveryPictureControlOfTheThreeScreensShowsACataloguedImage) {
     for (const ControlSet& screen : {layout::vych(), layout::sum(), layout::umn()}) {
         for (const Control& c : screen.all()) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,8 +30,13 @@ constexpr double drum1Seconds = 0.78;
 constexpr double drum2Seconds = 2.7;
 constexpr double kukuSeconds = 0.74;
 constexpr double boingSeconds = 0.38;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true; // several times slower at reading and converting a file
+#else
+constexpr bool sanitized = false;
+#endif
 // Returning "at once" still includes reading and converting the file.
-constexpr double atOnce = 0.15;
+constexpr double atOnce = sanitized ? 0.6 : 0.15;
 // The device's buffers and scheduling on a busy machine.
 constexpr double lateness = 0.5;
 
@@ -166,6 +173,86 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
         }
     }
     EXPECT_GT(player.queuedSeconds(), 1.0);
+}
+
+// A WAV header with the given fields and data of the given size, of which only `present` bytes follow.
+std::string wavHeader(int format, int channels, int rate, int bits, std::uint32_t dataBytes) {
+    std::string h;
+    auto put = [&h](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            h.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    h += "RIFF";
+    put(36 + dataBytes, 4);
+    h += "WAVEfmt ";
+    put(16, 4);
+    put(format, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * bits / 8, 4);
+    put(channels * bits / 8, 2);
+    put(bits, 2);
+    h += "data";
+    put(dataBytes, 4);
+    return h;
+}
+
+struct HostileWav {
+    const char* what;
+    std::string content;
+    std::uintmax_t sparseSize = 0; // grown to this size with zeros that take no disk
+};
+
+TEST_F(SoundPlayerTest, HostileWavFilesAreSkippedAtOnceWithOneLineEach) {
+    const HostileWav cases[] = {
+        // 700 KB at 1 Hz: the header's claims once made the player ask for about 123 GB.
+        {"1 Hz", wavHeader(1, 1, 1, 16, 700000) + std::string(700000, '\0')},
+        // 144 bytes that claim 100 s of sound held the screen for 100 s.
+        {"100 s in 144 bytes", wavHeader(1, 1, 1, 8, 100) + std::string(100, '\x80')},
+        {"200 MB", wavHeader(1, 2, 44100, 16, 200u << 20), 200u << 20},
+        {"six seconds", wavHeader(1, 1, 8000, 8, 48000) + std::string(48000, '\x80')},
+        {"empty data chunk", wavHeader(1, 1, 22050, 16, 0)},
+        {"float samples", wavHeader(3, 1, 22050, 32, 400) + std::string(400, '\0')},
+        {"24-bit samples", wavHeader(1, 1, 22050, 24, 300) + std::string(300, '\0')},
+        {"no channels", wavHeader(1, 0, 22050, 16, 400) + std::string(400, '\0')},
+        {"100 channels", wavHeader(1, 100, 22050, 16, 400) + std::string(400, '\0')},
+        {"200 kHz", wavHeader(1, 1, 200000, 16, 400) + std::string(400, '\0')},
+        {"no format chunk", std::string("RIFF\x04\0\0\0WAVEdata\x04\0\0\0\0\0\0\0", 24)},
+    };
+    for (const HostileWav& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlSoundPlayer player;
+        writeFile("Sounds/Drum1.wav", c.content);
+        if (c.sparseSize) fs::resize_file("Sounds/Drum1.wav", c.sparseSize);
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); }), atOnce);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("Sounds/Drum1.wav: skipped"), std::string::npos) << said;
+        EXPECT_EQ(player.queuedSeconds(), 0.0);
+    }
+}
+
+TEST_F(SoundPlayerTest, NonRegularSoundFilesNeitherBlockNorHideTheProgramsOwn) {
+    fs::create_directories("Sounds");
+    ASSERT_EQ(::mkfifo("Sounds/boing.wav", 0666), 0);
+    fs::create_symlink("/dev/zero", "Sounds/kuku.wav");
+    SdlSoundPlayer player;
+    for (const auto& [name, length] :
+         {std::pair{"Sounds/boing.wav", boingSeconds}, {"Sounds/kuku.wav", kukuSeconds}}) {
+        EXPECT_EQ(player.resolve(name), programDir() / name);
+        EXPECT_LT(secondsToRun([&] { player.play(name, PlayMode::Sync); }), length + lateness) << name;
+    }
+}
+
+TEST_F(SoundPlayerTest, ASoundCutShortByItsFileLastsOnlyAsLongAsWhatIsThere) {
+    // The header claims 4 s; the file holds 0.5 s.
+    writeFile("Sounds/kuku.wav", wavHeader(1, 1, 8000, 8, 32000) + std::string(4000, '\x80'));
+    SdlSoundPlayer player;
+    const double took = secondsToRun([&] { player.play("Sounds/kuku.wav", PlayMode::Sync); });
+    EXPECT_GE(took, 0.5);
+    EXPECT_LT(took, 0.5 + lateness);
 }
 
 // Sets an environment variable for the lifetime of the guard.

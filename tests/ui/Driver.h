@@ -18,11 +18,11 @@
 
 namespace driver {
 
+// Where a control's centre is drawn in the window, at whatever scale the window shows its layout.
 inline QPoint centreOf(const stolbik::ScreenWindow& window, const stolbik::ControlSet& controls,
                        std::string_view name) {
     if (QPushButton* b = window.button(name)) return b->geometry().center();
-    const stolbik::Rect& r = controls.at(name).rect;
-    return {r.left + r.width / 2, r.top + r.height / 2};
+    return window.view().map(controls.at(name).rect).center().toPoint();
 }
 
 inline void click(const stolbik::ScreenWindow& window, const stolbik::ControlSet& controls,

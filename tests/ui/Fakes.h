@@ -4,6 +4,7 @@
 #include "screens/Services.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,21 @@ struct ScriptedDialogs final : stolbik::Dialogs {
         return yes;
     }
     void showError(std::string_view text) override { errors.emplace_back(text); }
+    bool askRetry(std::string_view text) override {
+        retryQuestions.emplace_back(text);
+        if (whileRetrying) whileRetrying();
+        if (retries.empty()) return false;
+        const bool again = retries.front();
+        retries.pop_front();
+        return again;
+    }
 
     std::deque<bool> answers;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
+    std::deque<bool> retries; // when they run out: leave without saving
+    std::vector<std::string> retryQuestions;
+    std::function<void()> whileRetrying; // what happens while the try-again box is up
 };
 
 struct SilentSound final : stolbik::WavPlayer {

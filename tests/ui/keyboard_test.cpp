@@ -223,7 +223,7 @@ TEST_F(Keyboard, TheBoingShowsOnTheResultRowForUnderASecondAndLeavesNoTrace) {
                    controls().at("LSuE").rect.left + controls().at("LSuE").rect.width -
                        controls().at("LSuDT").rect.left,
                    controls().at("LSuE").rect.height};
-    const QRect rowArea(row.left, row.top, row.width, row.height);
+    const QRect rowArea = window().canvas()->view().covering(row);
     const auto wrongUnits = Qt::Key(Qt::Key_0 + (column().state().expectedResult + 1) % 10);
 
     struct Case {

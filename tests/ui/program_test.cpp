@@ -83,13 +83,14 @@ TEST_F(Shell, TheAdditionEntryReplacesTheScreenAndTheDisabledEntriesDoNothing) {
     EXPECT_EQ(window(ScreenId::Sum).geometry(), QRect(0, 0, 1366, 768));
 }
 
-TEST_F(Shell, ClosingTheMainWindowEndsTheProgramWithoutSaving) {
+TEST_F(Shell, ClosingTheMainWindowSavesAsTheExitQuestionDoesAndEnds) {
     click(ScreenId::Vych, "ImMin");
     click(ScreenId::Vych, "ImA");
     window(ScreenId::Vych).close();
     EXPECT_TRUE(program->host().ended());
     EXPECT_TRUE(shown().empty());
-    EXPECT_FALSE(QFile::exists("AV.txt"));
+    EXPECT_EQ(read("AV.txt"), "0");
+    EXPECT_TRUE(dialogs.questions.empty()) << "the window system's close asks nothing";
 }
 
 TEST_F(Shell, ClosingAnotherScreenOnlyHidesItUnlessNothingWouldBeLeft) {
@@ -122,24 +123,41 @@ TEST_F(Shell, ExitFromTheMenuWritesNothingAndEnds) {
     EXPECT_TRUE(QDir().entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Shell, AFailedSaveIsReportedAndNothingCloses) {
+TEST_F(Shell, AFailedSaveAfterYesOffersToTryAgainOrToLeave) {
+    ASSERT_TRUE(QDir().mkdir("AV.txt"));
+    click(ScreenId::Vych, "ImMin");
+    click(ScreenId::Vych, "ImA");
+
+    // No: the error is shown and the screen stays.
+    dialogs.answers = {false};
+    click(ScreenId::Vych, "Button1");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"AV.txt\""), std::string::npos) << dialogs.errors[0];
+    EXPECT_NE(dialogs.errors[0].find("Папка: " + QDir::currentPath().toStdString()), std::string::npos);
+    EXPECT_NE(dialogs.errors[0].find("Причина: под этим именем папка, а не файл."), std::string::npos);
+    EXPECT_FALSE(program->host().ended());
+    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
+
+    // Yes: the box offers to try again; meanwhile the directory is taken away, and the exit goes through.
+    dialogs.answers = {true};
+    dialogs.retries = {true};
+    dialogs.whileRetrying = [] { QDir().rmdir("AV.txt"); };
+    click(ScreenId::Vych, "Button1");
+    EXPECT_EQ(dialogs.retryQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.retryQuestions[0], dialogs.errors[0]);
+    EXPECT_TRUE(program->host().ended());
+    EXPECT_EQ(read("AV.txt"), "0");
+}
+
+TEST_F(Shell, LeavingWithoutSavingAfterAFailedSaveEndsAndKeepsWhatWasThere) {
     ASSERT_TRUE(QDir().mkdir("AV.txt"));
     click(ScreenId::Vych, "ImMin");
     click(ScreenId::Vych, "ImA");
     dialogs.answers = {true};
     click(ScreenId::Vych, "Button1");
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_NE(dialogs.errors[0].find("\"AV.txt\""), std::string::npos) << dialogs.errors[0];
-    EXPECT_FALSE(program->host().ended());
-    EXPECT_EQ(shown(), std::vector<ScreenId>{ScreenId::Vych});
-    EXPECT_TRUE(QFileInfo("AV.txt").isDir());
-
-    // once the file can be written, the exit goes through
-    ASSERT_TRUE(QDir().rmdir("AV.txt"));
-    dialogs.answers = {true};
-    click(ScreenId::Vych, "Button1");
+    EXPECT_EQ(dialogs.retryQuestions.size(), 1u);
     EXPECT_TRUE(program->host().ended());
-    EXPECT_EQ(read("AV.txt"), "0");
+    EXPECT_TRUE(QFileInfo("AV.txt").isDir());
 }
 
 TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
@@ -211,13 +229,38 @@ TEST(MessageBoxes, ExitQuestionIsAWarningWithYesByDefaultAndEscapeOrClosingAsNo)
     EXPECT_TRUE(boxes.askExit(question));
 }
 
-TEST(MessageBoxes, ErrorBoxShowsTheTextGiven) {
+namespace {
+
+const char* const saveFailed = "Не удалось сохранить очки в файл \"AV.txt\".\nПапка: /home/дети/Столбик\n"
+                               "Причина: на диске нет свободного места.";
+
+} // namespace
+
+TEST(MessageBoxes, ErrorBoxShowsTheTextGivenLineByLine) {
     MessageDialogs boxes([] { return nullptr; });
     BoxAnswer box;
     box.answer([](QMessageBox* b) { b->accept(); });
-    boxes.showError("Не удалось сохранить результат в файл \"AV.txt\": Is a directory.");
-    EXPECT_EQ(box.text, "Не удалось сохранить результат в файл \"AV.txt\": Is a directory.");
+    boxes.showError(saveFailed);
+    EXPECT_EQ(box.text, saveFailed);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.captions, QStringList{"ОК"});
+}
+
+TEST(MessageBoxes, TryAgainBoxOffersBothWaysAndCountsEscapeOrClosingAsLeaving) {
+    MessageDialogs boxes([] { return nullptr; });
+    BoxAnswer box;
+    box.answer([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); });
+    EXPECT_TRUE(boxes.askRetry(saveFailed));
+    EXPECT_EQ(box.text, saveFailed);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.captions, (QStringList{"Попробовать ещё раз", "Выйти без сохранения"}));
+
+    box.answer([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); });
+    EXPECT_FALSE(boxes.askRetry(saveFailed));
+    box.answer([](QMessageBox* b) { b->close(); });
+    EXPECT_FALSE(boxes.askRetry(saveFailed));
+    box.answer([](QMessageBox* b) { b->buttons().at(1)->click(); });
+    EXPECT_FALSE(boxes.askRetry(saveFailed));
 }
 
 TEST(CoinTimer, TicksOnTheEventLoopUntilStopped) {

@@ -1,12 +1,16 @@
 // Drives the program through its screens on a real display and photographs the whole display at
 // the moments the README shows. Not part of the program: it exists for scripts/screenshots.sh, which
 // also shows the multiplication screen this way, as nothing in the program leads to it.
-// Usage: stolbik_shots OUTPUT_FOLDER (run in a scratch working folder; it writes score files there).
+// Usage: stolbik_shots OUTPUT_FOLDER [NAME] (run in a scratch working folder; it writes score files
+// there). With a NAME, only the subtraction screen mid-task is taken, as NAME.png: the same moment on
+// displays of other sizes and densities.
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
 #include "app/WindowHost.h"
 #include "screens/ColumnScreen.h"
+
+#include "platform/ViewScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,12 +131,26 @@ struct Run {
 } // namespace
 
 int main(int argc, char** argv) {
+    stolbik::dropScaleFactorBelowOne();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: stolbik_shots OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: stolbik_shots OUTPUT_FOLDER [NAME]\n");
         return 2;
     }
     outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (argc == 3) {
+        writeFile("AV.txt", "38");
+        Run run({2, 1, 7, 0});
+        run.click("ImMin");
+        run.click("ImA");
+        run.click("bB99");
+        run.click("ImZd");
+        driver::typeDigit(run.program.window(ScreenId::Vych), run.controls(), 0,
+                          run.state().expectedResult % 10);
+        run.click("ImHalp");
+        shoot(argv[2]);
+        return failures == 0 ? 0 : 1;
+    }
 
     writeFile("AV.txt", "38");
     writeFile("AS.txt", "14");

@@ -1,5 +1,7 @@
-// Runs the tests of one executable on a QApplication, in a fresh temporary working folder, so that
-// score files made by one run are never read by the next.
+// Runs the tests of one executable on a QApplication made as the program makes it, in a fresh
+// temporary working folder, so that score files made by one run are never read by the next.
+#include "platform/ViewScale.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    stolbik::dropScaleFactorBelowOne();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     QTemporaryDir work;

@@ -9,6 +9,15 @@ namespace picgen {
 
 namespace {
 QString tahomaFamily = QStringLiteral("Tahoma");
+int scale = 1;
+} // namespace
+
+void setDrawingScale(int s) {
+    scale = s;
+}
+
+int drawingScale() {
+    return scale;
 }
 
 bool loadFonts() {
@@ -36,7 +45,8 @@ QFont scriptFont(qreal pixelSize) {
 }
 
 QImage canvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

@@ -23,6 +23,11 @@ bool loadFonts();
 QFont tahoma(qreal pixelSize, bool bold = true);
 QFont scriptFont(qreal pixelSize); // italic serif for the quotation
 
+// Pictures are drawn in the layout's pixels; at a drawing scale of 2 every canvas has twice the pixels
+// across and down (the "@2x" set), and the same drawing code fills it with twice the detail.
+void setDrawingScale(int scale);
+int drawingScale();
+
 QImage canvas(int width, int height, const QColor& fill = ScreenGreen);
 
 // A glyph run as a path, centred in box (optically: by its ink, not its line box).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Redraws the 59 pictures into assets/pictures, the contact sheet docs/pictures.png and the
+# Redraws the 59 pictures (and their twice-size set) into assets/pictures, the contact sheet docs/pictures.png and the
 # program's icon into assets/icons.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

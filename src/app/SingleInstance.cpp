@@ -1,0 +1,103 @@
+#include "app/SingleInstance.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace stolbik {
+
+namespace {
+
+constexpr char raiseRequest = 'R';
+constexpr char raisedAnswer = 'K';
+constexpr int answerWaitMs = 2000;
+constexpr int connectAttempts = 20;
+constexpr useconds_t connectPauseUs = 50000;
+
+// An abstract socket: no file, gone with the process. Named after the user and the folder itself
+// (device and inode), so every path to one folder meets the same program.
+socklen_t socketAddress(const struct stat& folder, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    const int n =
+        std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "stolbik/%u/%llu/%llu",
+                      static_cast<unsigned>(::geteuid()), static_cast<unsigned long long>(folder.st_dev),
+                      static_cast<unsigned long long>(folder.st_ino));
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(n));
+}
+
+bool askToRaise(const sockaddr_un& address, socklen_t length) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // The running program may have taken the lock a moment ago and not be listening yet.
+    bool connected = false;
+    for (int attempt = 0; !connected && attempt < connectAttempts; ++attempt) {
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        if (!connected) ::usleep(connectPauseUs);
+    }
+    bool raised = false;
+    if (connected && ::write(fd, &raiseRequest, 1) == 1) {
+        pollfd p{fd, POLLIN, 0};
+        char reply = 0;
+        raised = ::poll(&p, 1, answerWaitMs) == 1 && ::read(fd, &reply, 1) == 1 && reply == raisedAnswer;
+    }
+    ::close(fd);
+    return raised;
+}
+
+} // namespace
+
+SingleInstance::Start SingleInstance::start() {
+    folderFd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat folder {};
+    if (folderFd_ < 0 || ::fstat(folderFd_, &folder) != 0) return Start::First;
+    sockaddr_un address{};
+    const socklen_t length = socketAddress(folder, address);
+    if (::flock(folderFd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return Start::First; // a file system without locks: nothing to go by
+        return askToRaise(address, length) ? Start::Raised : Start::AlreadyRunning;
+    }
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listenFd_ >= 0 && ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+        ::listen(listenFd_, 4) == 0) {
+        notifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+    }
+    return Start::First;
+}
+
+SingleInstance::~SingleInstance() {
+    delete notifier_;
+    if (listenFd_ >= 0) ::close(listenFd_);
+    if (folderFd_ >= 0) ::close(folderFd_);
+}
+
+void SingleInstance::answer() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) return;
+        // Only the same user's program may ask.
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        pollfd p{fd, POLLIN, 0};
+        char request = 0;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid() &&
+            ::poll(&p, 1, 200) == 1 && ::read(fd, &request, 1) == 1 && request == raiseRequest) {
+            if (raise_) raise_();
+            [[maybe_unused]] const ssize_t n = ::write(fd, &raisedAnswer, 1);
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace stolbik

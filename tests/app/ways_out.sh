@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The real program on a virtual display, ended every way a desktop ends a program: the window
+# system's close (what Alt+F4 and a close button send), SIGTERM, SIGINT, SIGHUP, and the display
+# going away at the end of the session. Each time the chosen player's score must be in its file as
+# the exit question writes it. The score file starts as "+0025" and a line break, which the program
+# reads as 25 and writes back as "25": the file's new content shows that the program saved it.
+# Then: one program per folder (a second start brings the first to the front; a folder held by a
+# program that does not answer gets a message; a killed program's lock is gone), and no display.
+# Usage: ways_out.sh STOLBIK_BINARY
+set -uo pipefail
+stolbik=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+failures=0
+pids=()
+
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    rm -rf "$work" "$runtime"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
+# number at the same moment: then the server that lost ends, and the next number is tried.
+start_display() {
+    local n=110
+    while :; do
+        while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
+        Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        pids+=("$xvfb")
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            [ -e "/tmp/.X11-unix/X${n}" ] && xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && return 0
+            sleep 0.05
+        done
+        kill "$xvfb" 2>/dev/null
+        n=$((n + 1))
+        [ "$n" -lt 400 ] || { echo "no free display for Xvfb"; exit 1; }
+    done
+}
+
+stop_display() {
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+}
+
+# The visible top-level window of a process with the given title, or nothing.
+window_of() {
+    local pid=$1 title=$2 w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$title" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# Waits up to 20 s for the window while the process lives.
+wait_for_window() {
+    local pid=$1 title=$2 end=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
+        window_of "$pid" "$title" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to 10 s for a process of this shell to end; sets status to its exit status or "timeout".
+wait_for_exit() {
+    local pid=$1 end=$((SECONDS + 10))
+    status=timeout
+    while [ "$SECONDS" -lt "$end" ]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            return 0
+        fi
+        sleep 0.05
+    done
+}
+
+# Starts the program in the given folder; sets app.
+start_program() {
+    (cd "$1" && exec "$stolbik" 2>>"$work/stderr") &
+    app=$!
+    pids+=("$app")
+}
+
+# Starts the program with "+0025" in AV.txt and chooses subtraction and player A.
+start_with_player() {
+    local folder=$1
+    mkdir -p "$folder"
+    printf '+0025\n' >"$folder/AV.txt"
+    start_program "$folder"
+    main=$(wait_for_window "$app" "Вычитание") || { fail "$2: no window"; return 1; }
+    xdotool mousemove 150 348 click 1 # ImMin
+    sleep 0.3
+    xdotool mousemove 48 88 click 1 # ImA
+    sleep 0.3
+}
+
+for way in close TERM INT HUP display; do
+    start_display
+    folder=$work/$way
+    if start_with_player "$folder" "$way"; then
+        case $way in
+        close) "$here/close_window.py" "$main" ;;
+        display) stop_display ;;
+        *) kill -s "$way" "$app" ;;
+        esac
+        wait_for_exit "$app"
+        [ "$status" = timeout ] && fail "$way: the program did not end"
+        content=$(cat "$folder/AV.txt")
+        [ "$content" = 25 ] || fail "$way: AV.txt holds \"$content\" after the way out, not 25"
+        echo "$way: ended with status $status, AV.txt holds \"$content\""
+        [ "$way" = display ] || [ "$status" = 0 ] || fail "$way: status $status"
+    fi
+    stop_display
+done
+
+# One program per folder.
+start_display
+start_with_player "$work/first" "first" || exit 1
+first=$app
+mkdir -p "$work/other"
+start_program "$work/other" # another folder: a second program is fine there, and covers the first
+wait_for_window "$app" "Вычитание" >/dev/null || fail "a program in another folder did not start"
+other=$app
+start_program "$work/first"
+wait_for_exit "$app"
+[ "$status" = 0 ] || fail "a second start in the same folder did not end at once (status $status)"
+sleep 0.3
+xdotool mousemove 683 600
+eval "$(xdotool getmouselocation --shell)"
+[ "$(xdotool getwindowpid "$WINDOW" 2>/dev/null)" = "$first" ] || fail "the running program was not brought to the front"
+echo "second start: ended with status $status, the first program in front"
+
+# A lock left by a crash does not block the next start.
+kill -9 "$first"
+wait "$first" 2>/dev/null
+start_program "$work/first"
+wait_for_window "$app" "Вычитание" >/dev/null || fail "the start after a crash did not show its window"
+echo "start after a crash: runs"
+kill -TERM "$app" "$other"
+wait "$app" "$other"
+
+# A folder held by a program that does not answer: the second start says so in Russian.
+mkdir -p "$work/held"
+flock "$work/held" sleep 30 &
+holder=$!
+pids+=("$holder")
+sleep 0.3
+start_program "$work/held"
+box=$(wait_for_window "$app" "Столбик") || fail "no message that the program already runs"
+if [ -n "${SHOTS:-}" ]; then /usr/bin/import -window root "$SHOTS/already-running.png"; fi
+xdotool key Return
+wait_for_exit "$app"
+[ "$status" = 0 ] || fail "the message did not end the second start (status $status)"
+echo "held folder: message shown, ended with status $status"
+kill "$holder"
+stop_display
+
+# No display: one line and status 1.
+for display in "" ":1999"; do
+    out=$(cd "$work" && DISPLAY=$display "$stolbik" 2>&1 >/dev/null)
+    status=$?
+    lines=$(printf '%s\n' "$out" | wc -l)
+    [ "$status" = 1 ] && [ "$lines" = 1 ] || fail "DISPLAY=\"$display\": status $status, $lines lines: $out"
+    echo "DISPLAY=\"$display\": status $status: $out"
+done
+
+if [ -s "$work/stderr" ]; then
+    echo "the program's stderr:"
+    cat "$work/stderr"
+fi
+[ "$failures" = 0 ] || { echo "$failures failures"; exit 1; }
+echo "all ways out save"

@@ -1,0 +1,302 @@
+// The screens on every display size: the layout drawn at one scale that fits the window, clicks
+// mapped back to the layout's own pixels, and a laptop's 1366 x 768 drawn exactly as the layout is.
+#include "DrawnArea.h"
+#include "FakeScreen.h"
+#include "platform/Fonts.h"
+#include "platform/MessageDialogs.h"
+#include "platform/PictureStore.h"
+#include "platform/ScreenWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace stolbik;
+
+namespace {
+
+struct ScreenInWindow {
+    ScreenInWindow(ScreenId id, const char* title, ControlSet layout) : screen(id, title, std::move(layout)) {
+        loadFonts();
+        window = std::make_unique<ScreenWindow>(screen.controls(), title,
+                                                [this](std::string_view name) { screen.click(name); });
+    }
+    void showAt(QSize size) {
+        window->setGeometry(QRect(QPoint(0, 0), size));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+    }
+    // Every control shown at once: pictures, labels, bars, level and exit buttons.
+    void showEverything() {
+        for (const Control& c : screen.controls().all())
+            screen.controls().show(c.name);
+        if (screen.controls().has("LBall")) screen.controls().setText("LBall", " 125 ");
+    }
+    QImage frame() {
+        QCoreApplication::processEvents();
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWindow* handle() const { return window->windowHandle(); }
+    void enable(const char* name) {
+        screen.controls().show(name);
+        screen.controls().enable(name);
+    }
+    // The window point the view puts a layout point at.
+    QPoint at(double x, double y) const {
+        const ViewScale& v = window->view();
+        return (v.offset + QPointF(x, y) * v.scale).toPoint();
+    }
+    QPoint centreOf(const char* name) const {
+        return window->view().map(screen.controls().at(name).rect).center().toPoint();
+    }
+
+    FakeScreen screen;
+    std::unique_ptr<ScreenWindow> window;
+};
+
+const QSize DisplaySizes[] = {{1024, 600}, {1280, 720}, {1366, 738}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+
+const QString ReferenceDir = QStringLiteral(STOLBIK_REFERENCE_DIR);
+
+} // namespace
+
+// The reference images were taken from the program as it drew before the view learnt to scale;
+// STOLBIK_WRITE_REFERENCE=1 takes them again.
+TEST(DisplayFit, AtALaptops1366x768TheScreensArePixelIdenticalToTheLayoutDrawnUnscaled) {
+    struct Case {
+        ScreenId id;
+        const char* title;
+        ControlSet (*layout)();
+        const char* file;
+    };
+    for (const Case& c : {Case{ScreenId::Sum, "Сложение чисел", layout::sum, "sum-1366x768.png"},
+                          Case{ScreenId::Vych, "Вычитание", layout::vych, "vych-1366x768.png"}}) {
+        ScreenInWindow s(c.id, c.title, c.layout());
+        s.showEverything();
+        s.showAt({1366, 768});
+        const QImage image = s.frame();
+        const QString path = ReferenceDir + "/" + c.file;
+        if (std::getenv("STOLBIK_WRITE_REFERENCE") != nullptr) {
+            ASSERT_TRUE(image.save(path));
+            continue;
+        }
+        const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull()) << qPrintable(path);
+        EXPECT_TRUE(image == reference) << c.file << ": the unscaled drawing changed";
+    }
+}
+
+TEST(DisplayFit, TheFitScaleIsUniformCentredAndLeavesALaptopUnscaled) {
+    struct Case {
+        QSize window;
+        double ratio;
+        double scale;
+        QPointF offset;
+    };
+    const Case cases[] = {
+        {{1024, 600}, 1, 1024.0 / 1356, {0, 10}},   // netbook: the width decides
+        {{1280, 720}, 1, 720.0 / 769, {5, 0}},      // the height decides
+        {{1366, 738}, 1, 738.0 / 769, {32, 0}},     // laptop under a 30-pixel panel
+        {{1366, 768}, 1, 1, {0, 0}},                // laptop: the chest's last empty rows go, nothing drawn
+        {{1356, 760}, 1, 1, {0, 0}},                // the least that shows all the screens draw
+        {{1356, 759}, 1, 759.0 / 769, {9, 0}},      // one row less cuts the addition chest: scaled
+        {{1383, 784}, 1, 1, {0, 0}},                // 2 % spare: still the layout's own pixels
+        {{1400, 1050}, 1, 1400.0 / 1356, {0, 128}}, // more: fitted, centred
+        {{1920, 1080}, 1, 1080.0 / 769, {8, 0}},
+        {{3840, 2160}, 1, 2160.0 / 769, {16, 0}},
+        {{768, 1366}, 1, 768.0 / 1356, {0, 465}}, // a display turned upright
+        {{2712, 1538}, 1, 2, {0, 0}},             // twice the layout: the twice-size set as it is
+        // Qt's pixel ratio on top: the layout's own device pixels where the display has about them
+        {{1821, 1024}, 0.75, 1 / 0.75, {0, 0}},  // 1366 x 768 under QT_SCALE_FACTOR=0.75
+        {{1366, 768}, 2, 1, {0, 0}},             // 2732 x 1536 at 200 %: the twice-size set as it is
+        {{1920, 1080}, 2, 1080.0 / 769, {8, 0}}, // 4K at 200 %
+    };
+    for (const Case& c : cases) {
+        const ViewScale v = ViewScale::fit(c.window, c.ratio);
+        const std::string where = std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) +
+                                  " @" + std::to_string(c.ratio);
+        EXPECT_DOUBLE_EQ(v.scale, c.scale) << where;
+        EXPECT_EQ(v.offset, c.offset) << where;
+    }
+}
+
+TEST(DisplayFit, OnEveryDisplayEveryControlOfEveryScreenLiesInsideTheWindow) {
+    struct Case {
+        ScreenId id;
+        const char* title;
+        ControlSet (*layout)();
+    };
+    for (const Case& c :
+         {Case{ScreenId::Sum, "Сложение чисел", layout::sum}, Case{ScreenId::Vych, "Вычитание", layout::vych},
+          Case{ScreenId::Umn, "Умножение", layout::umn}}) {
+        ScreenInWindow s(c.id, c.title, c.layout());
+        s.showEverything();
+        // The falling coins are only ever shown in the coin's column (their start places lie beyond it).
+        for (const char* coin : {"ImR1", "ImR2", "ImR3", "ImR4", "ImR5"})
+            if (s.screen.controls().has(coin))
+                s.screen.controls().setLeft(coin, c.id == ScreenId::Sum ? 1130 : 324);
+        // One window through all the sizes: each change of size re-fits at once.
+        for (QSize size : DisplaySizes) {
+            s.showAt(size);
+            ASSERT_EQ(s.window->size(), size);
+            const QRectF inside(QPointF(0, 0), QSizeF(size));
+            for (const Control& control : s.screen.controls().all()) {
+                EXPECT_TRUE(inside.contains(s.window->view().map(drawnArea(control))))
+                    << c.title << " " << size.width() << "x" << size.height() << ": " << control.name;
+                if (QPushButton* b = s.window->button(control.name)) {
+                    EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(b->geometry()))
+                        << c.title << " " << size.width() << "x" << size.height() << ": " << control.name;
+                }
+            }
+        }
+    }
+}
+
+TEST(DisplayFit, AClickAtTheScaledPlaceOfAKeyALevelButtonAndTheExitActsOnIt) {
+    ScreenInWindow s(ScreenId::Sum, "Сложение чисел", layout::sum());
+    s.enable("Ik7");
+    s.enable("Ik5");
+    s.screen.controls().show("bB99");
+    for (QSize size : DisplaySizes) {
+        s.showAt(size);
+        const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        s.screen.clicks.clear();
+        QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.centreOf("Ik5"));
+        QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.centreOf("bB99"));
+        QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.centreOf("Button1"));
+        EXPECT_EQ(s.screen.clicks, (std::vector<std::string>{"Ik5", "bB99", "Button1"})) << where;
+
+        // Ik7's left edge is at 856, with nothing to its left: the pixel that holds the edge's
+        // scaled place belongs to the key as far as it is drawn there, the one before it does not.
+        s.screen.clicks.clear();
+        const double edge = s.window->view().offset.x() + 856 * s.window->view().scale;
+        const int y = s.centreOf("Ik7").y();
+        QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(int(std::ceil(edge)), y));
+        QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(int(std::floor(edge)) - 1, y));
+        EXPECT_EQ(s.screen.clicks, std::vector<std::string>{"Ik7"}) << where;
+        EXPECT_TRUE(s.screen.controls().visible("Ik7")) << where;
+
+        // A key pressed at its scaled place and released off it: the image-button rule in layout pixels.
+        s.screen.clicks.clear();
+        QTest::mousePress(s.handle(), Qt::LeftButton, {}, s.centreOf("Ik5"));
+        EXPECT_TRUE(s.screen.controls().visible("IkD5")) << where;
+        QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, s.at(1000, 700));
+        EXPECT_TRUE(s.screen.clicks.empty()) << where;
+        EXPECT_TRUE(s.screen.controls().visible("Ik5")) << where;
+    }
+}
+
+TEST(DisplayFit, ButtonsAndLabelTextAreDrawnAtTheScaledSize) {
+    ScreenInWindow s(ScreenId::Sum, "Сложение чисел", layout::sum());
+    s.screen.controls().show("bB99");
+    s.showAt({2712, 1538}); // exactly twice the layout
+    ASSERT_DOUBLE_EQ(s.window->view().scale, 2);
+    EXPECT_EQ(s.window->button("bB99")->geometry(), QRect(480, 0, 114, 66));
+    EXPECT_EQ(s.window->button("bB99")->font().pixelSize(), 54);
+    EXPECT_EQ(s.window->button("Button1")->font().pixelSize(), 22);
+    // LS1E: (992, 8), 41 x 81, a navy "0" standing on the baseline 64 pixels below the top; twice as
+    // large, its lowest ink is on the baseline twice as far down, and its strokes are smooth: a bitmap
+    // doubled would show only whole 2 x 2 blocks.
+    const QImage image = s.frame();
+    int lowest = 0;
+    bool unevenBlock = false;
+    for (int y = 16; y < 178; ++y)
+        for (int x = 1984; x < 2066; ++x) {
+            if (image.pixelColor(x, y) == QColor(0, 0, 128)) lowest = y;
+            if (x % 2 == 0 && y % 2 == 0 &&
+                (image.pixel(x, y) != image.pixel(x + 1, y) || image.pixel(x, y) != image.pixel(x, y + 1)) &&
+                image.pixel(x, y) != qRgb(192, 192, 192))
+                unevenBlock = true;
+        }
+    EXPECT_NEAR(lowest, 2 * (8 + 64) - 1, 1);
+    EXPECT_TRUE(unevenBlock);
+}
+
+TEST(DisplayFit, FromOneAndAHalfThePicturesComeFromTheTwiceSizeSet) {
+    ScreenInWindow s(ScreenId::Sum, "Сложение чисел", layout::sum());
+    s.showAt({2712, 1538});
+    // ImA at (8, 104): at exactly twice the layout it is its twice-size picture, pixel for pixel.
+    const QImage twice = picture("ImA", 2.0).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(twice.size(), QSize(132, 130));
+    EXPECT_TRUE(s.frame().copy(16, 208, 130, 130) == twice.copy(0, 0, 130, 130));
+    // Below 1.5 the picture itself, smoothly resampled; from 1.5 the twice-size one.
+    EXPECT_EQ(picture("ImA", 1.4).size(), QSize(92, 91));
+    EXPECT_TRUE(picture("ImA", 1.4) ==
+                picture("ImA").scaled(92, 91, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_TRUE(picture("ImA", 1.6) ==
+                picture("ImA", 2.0).scaled(106, 104, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+TEST(DisplayFit, TheExitQuestionAndTheErrorBoxReadLargeAndStandOverTheScreensCentre) {
+    ScreenInWindow s(ScreenId::Vych, "Вычитание", layout::vych());
+    MessageDialogs boxes([&s] { return s.window.get(); });
+    for (QSize size : {QSize(1024, 600), QSize(1366, 768), QSize(3840, 2160)}) {
+        s.showAt(size);
+        const double scale = s.window->view().scale;
+        const QPoint centre = s.window->view().map({0, 0, 1356, 769}).center().toPoint();
+        for (bool question : {true, false}) {
+            int textSize = 0, buttonSize = 0;
+            QPoint boxCentre;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                textSize = box->findChild<QLabel*>("qt_msgbox_label")->font().pixelSize();
+                buttonSize = box->buttons().first()->font().pixelSize();
+                boxCentre = box->frameGeometry().center();
+                box->reject();
+            });
+            if (question)
+                boxes.askExit("РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
+            else
+                boxes.showError("Не удалось сохранить результат.");
+            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+            // the level buttons' 27-pixel captions, at the screen's scale
+            EXPECT_EQ(textSize, std::lround(27 * scale)) << where;
+            EXPECT_EQ(buttonSize, std::lround(27 * scale)) << where;
+            EXPECT_LE((boxCentre - centre).manhattanLength(), 6)
+                << where << ": the box stands over the centre";
+        }
+    }
+}
+
+// Run also under QT_SCALE_FACTOR and a display of 200 % (ctest entries of their own): Qt's pixel
+// ratio and the view's scale together put each picture where a click finds it.
+TEST(DesktopScaling, WhatIsDrawnIsWhereItIsClicked) {
+    ScreenInWindow s(ScreenId::Vych, "Вычитание", layout::vych());
+    s.window->showOnDisplay();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window.get()));
+    QCoreApplication::processEvents();
+    const double ratio = s.window->devicePixelRatioF();
+    const ViewScale& view = s.window->view();
+    std::printf("window %dx%d, pixel ratio %.2f, scale %.4f\n", s.window->width(), s.window->height(), ratio,
+                view.scale);
+    // "ВЫЧИТАНИЕ" (ImMin at 16, 320) in the window's device pixels, where the canvas put it.
+    const QRectF place = view.snapped(s.screen.controls().at("ImMin").rect, ratio);
+    const QPoint topLeft = (place.topLeft() * ratio).toPoint();
+    const QImage drawn = s.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = picture("ImMin", view.deviceScale(ratio)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    // Its last layout row lies under the next menu entry.
+    const int underNext = int(std::ceil(view.deviceScale(ratio)));
+    const QSize part =
+        expected.size().boundedTo((place.size() * ratio).toSize()) - QSize(underNext, underNext);
+    EXPECT_TRUE(drawn.copy(QRect(topLeft, part)) == expected.copy(QRect(QPoint(0, 0), part)))
+        << "the picture is drawn at its mapped place, at the device's scale";
+    // A click on the middle of what is drawn there acts on it.
+    const QPointF middle = (QPointF(topLeft) + QPointF(part.width(), part.height()) / 2) / ratio;
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, middle.toPoint());
+    EXPECT_EQ(s.screen.clicks, std::vector<std::string>{"ImMin"});
+}
