@@ -51,8 +51,11 @@ void checkWholeLayoutShows(const ScreenWindow& w, const ControlSet& controls, co
     check(all, "every control of the layout inside the window");
 }
 
+// The window manager answers a panel's change in its own time; on a busy machine that can take a while.
+constexpr int WindowManagerMs = 20000;
+
 bool waitForWorkArea(int height) {
-    return driver::waitFor([height] { return workArea().height() == height; });
+    return driver::waitFor([height] { return workArea().height() == height; }, WindowManagerMs);
 }
 
 } // namespace
@@ -71,14 +74,14 @@ int main(int argc, char** argv) {
     program.start();
     ScreenWindow& vych = program.window(ScreenId::Vych);
     check(QTest::qWaitForWindowExposed(&vych), "the subtraction screen is shown");
-    driver::waitFor([&] { return vych.geometry() == workArea(); });
+    driver::waitFor([&] { return vych.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(vych, program.screen(ScreenId::Vych).controls(), "subtraction");
 
     // The addition screen reaches lowest: its chest.
     driver::click(vych, program.screen(ScreenId::Vych).controls(), "ImSum");
     ScreenWindow& sum = program.window(ScreenId::Sum);
     check(QTest::qWaitForWindowExposed(&sum), "the addition entry shows the addition screen");
-    driver::waitFor([&] { return sum.geometry() == workArea(); });
+    driver::waitFor([&] { return sum.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(sum, program.screen(ScreenId::Sum).controls(), "addition");
     if (argc > 1) {
         QTest::qWait(300);
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
     const double before = sum.view().scale;
     panel.setHeight(60);
     check(waitForWorkArea(display.height() - 60), "the panel grows to 60 pixels");
-    driver::waitFor([&] { return sum.geometry() == workArea(); });
+    driver::waitFor([&] { return sum.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(sum, program.screen(ScreenId::Sum).controls(), "addition, taller panel");
     check(sum.view().scale < before, "the layout is re-fitted smaller");
 
