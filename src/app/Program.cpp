@@ -76,6 +76,8 @@ Program::Program(ProgramOverrides overrides)
         auto window = std::make_unique<ScreenWindow>(
             s->controls(), QString::fromUtf8(s->title().data(), qsizetype(s->title().size())),
             [s](std::string_view name) { s->click(name); });
+        window->setKeyAction([s](Key key) { return s->keyControl(key); });
+        s->setEchoListener([canvas = window->canvas()](const Echo& echo) { canvas->showEcho(echo); });
         window->setCloseHandler([this, id = entry.id] { return host_->windowClosing(id); });
         host_->add(entry.id, window.get());
         windows_[entry.id] = std::move(window);
@@ -85,6 +87,8 @@ Program::Program(ProgramOverrides overrides)
 Program::~Program() {
     for (auto& [id, timer] : parts_->timers)
         timer->stop();
+    for (auto& [id, screen] : screens_)
+        screen->setEchoListener({});
     windows_.clear(); // before the screens whose controls they show
 }
 

@@ -9,6 +9,7 @@ PointerRouter::PointerRouter(ControlSet& controls, ClickAction click)
 
 void PointerRouter::press(int x, int y, PointerButton button, bool doubleClick) {
     if (button != PointerButton::Primary) return;
+    endTap(); // the picture a key showed pressed is back before the pointer looks for what it is on
     // A new press while one is held means the release of the old one was lost on the way.
     if (!captured_.empty()) cancel();
     const Control* target = controls_.hitTest(x, y);
@@ -38,6 +39,28 @@ void PointerRouter::cancel() {
     const std::string name = std::exchange(captured_, {});
     const std::string look = std::exchange(pressedLook_, {});
     if (name.empty() || look.empty()) return;
+    controls_.show(name);
+    controls_.hide(look);
+}
+
+void PointerRouter::tap(const std::string& name) {
+    endTap();
+    if (!controls_.has(name)) return;
+    const std::string look = controls_.at(name).pressedLook;
+    // The pointer holds this very picture: its own release brings it back, and the key only acts.
+    if (!look.empty() && captured_ != name) {
+        controls_.hide(name);
+        controls_.show(look);
+        tapped_ = name;
+        tappedLook_ = look;
+    }
+    click_(name);
+}
+
+void PointerRouter::endTap() {
+    const std::string name = std::exchange(tapped_, {});
+    const std::string look = std::exchange(tappedLook_, {});
+    if (name.empty()) return;
     controls_.show(name);
     controls_.hide(look);
 }

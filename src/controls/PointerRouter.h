@@ -31,12 +31,22 @@ class PointerRouter {
     // The control that holds the pointer between a press and its release, or empty.
     const std::string& captured() const { return captured_; }
 
+    // A key of the keyboard that works a control: the control shows its pressed look and acts at once,
+    // as a click released on it would; endTap brings the picture back (the view calls it a moment later,
+    // so the child sees which key was taken). A new tap ends the one before it first.
+    void tap(const std::string& name);
+    void endTap();
+    // The control whose pressed look a key is showing, or empty.
+    const std::string& tapped() const { return tapped_; }
+
   private:
     ControlSet& controls_;
     ClickAction click_;
     std::string captured_;
     std::string pressedLook_;
     bool doubleClick_ = false;
+    std::string tapped_;
+    std::string tappedLook_;
 };
 
 } // namespace stolbik

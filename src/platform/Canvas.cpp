@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <span>
 
 namespace stolbik {
 
@@ -41,12 +42,65 @@ bool looksTheSame(const Control& a, const Control& b) {
            a.textColour == b.textColour && a.background == b.background && a.image == b.image;
 }
 
+// The frames of each echo, in milliseconds, alternately shown and not: calm and short, at most two
+// flashes and none faster than three a second.
+constexpr int tintFrames[] = {450};
+constexpr int blinkFrames[] = {200, 150, 200};
+
+std::span<const int> echoFrames(EchoLook look) {
+    if (look == EchoLook::Blink) return blinkFrames;
+    return tintFrames;
+}
+
 } // namespace
 
 Canvas::Canvas(ControlSet& controls, PointerRouter::ClickAction click, QWidget* parent)
     : QWidget(parent), controls_(controls), router_(controls, std::move(click)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    keyLook_.setSingleShot(true);
+    connect(&keyLook_, &QTimer::timeout, this, [this] { router_.endTap(); });
+    echoTimer_.setSingleShot(true);
+    connect(&echoTimer_, &QTimer::timeout, this, &Canvas::nextEchoFrame);
+}
+
+void Canvas::tapKey(const std::string& name) {
+    router_.tap(name);
+    if (router_.tapped().empty())
+        keyLook_.stop();
+    else
+        keyLook_.start(keyLookMs);
+}
+
+void Canvas::showEcho(const Echo& echo) {
+    updateEcho();
+    echo_ = echo;
+    echoFrame_ = 0;
+    updateEcho();
+    echoTimer_.start(echoFrames(echo_.look)[0]);
+}
+
+void Canvas::nextEchoFrame() {
+    const std::span<const int> frames = echoFrames(echo_.look);
+    updateEcho();
+    if (++echoFrame_ >= int(frames.size())) {
+        echoFrame_ = -1;
+        return;
+    }
+    updateEcho();
+    echoTimer_.start(frames[std::size_t(echoFrame_)]);
+}
+
+void Canvas::updateEcho() {
+    for (const Rect& r : echo_.areas)
+        update(view_.covering(r));
+}
+
+void Canvas::paintEcho(QPainter& painter) {
+    if (echoFrame_ < 0 || echoFrame_ % 2 != 0) return;
+    const QColor colour = echo_.look == EchoLook::Tint ? QColor(255, 0, 0, 90) : QColor(255, 255, 0, 140);
+    for (const Rect& r : echo_.areas)
+        painter.fillRect(view_.snapped(r, devicePixelRatioF()), colour);
 }
 
 void Canvas::controlChanged(const Control& before, const Control& after) {
@@ -99,6 +153,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
             paintLabel(painter, c);
         }
     }
+    paintEcho(painter);
 }
 
 void Canvas::paintLabel(QPainter& painter, const Control& label) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controls/ControlSet.h"
+#include "controls/Keys.h"
 #include "controls/PointerRouter.h"
 #include "platform/ViewScale.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -32,6 +34,15 @@ class Canvas final : public QWidget {
     // was shown, moved and hidden again within one tick costs nothing.
     void controlChanged(const Control& before, const Control& after);
 
+    // A key works the control: it shows its pressed look for a moment and acts as a click on it.
+    void tapKey(const std::string& name);
+    // Shows the echo of a sound over the controls; it ends on its own, and a new one replaces it.
+    void showEcho(const Echo& echo);
+    bool echoShowing() const { return echoFrame_ >= 0; }
+
+    // How long a key's picture shows its pressed look, in milliseconds.
+    static constexpr int keyLookMs = 150;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,6 +54,9 @@ class Canvas final : public QWidget {
     void repaintChanged();
     // Every window pixel a picture or label covers (nothing when hidden).
     QRect windowPlace(const Control& c) const;
+    void paintEcho(QPainter& painter);
+    void nextEchoFrame();
+    void updateEcho();
 
     QPoint layoutPoint(const QMouseEvent* event) const;
 
@@ -50,6 +64,10 @@ class Canvas final : public QWidget {
     PointerRouter router_;
     // Each changed control as it was before its first change since the last repaint was scheduled.
     std::map<std::string, Control, std::less<>> changed_;
+    QTimer keyLook_;
+    Echo echo_;
+    int echoFrame_ = -1; // the frame of the echo on the screen, -1 when none: even frames show it
+    QTimer echoTimer_;   // single-shot, one frame at a time: nothing runs once the echo is over
     ViewScale view_;
 };
 

@@ -5,14 +5,43 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace stolbik {
+
+namespace {
+
+std::optional<Key> screenKey(const QKeyEvent& event) {
+    // With Ctrl, Alt or the logo key held a key is a shortcut of the desktop, not a keypad key.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    const int k = event.key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return digitKey(k - Qt::Key_0); // main row and numeric keypad
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return Key::Erase;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_F1:
+        return Key::Help;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ScreenWindow::ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), controls_(controls),
@@ -31,6 +60,7 @@ ScreenWindow::ScreenWindow(ControlSet& controls, const QString& title, ClickActi
         b->setAutoDefault(false);
         const std::string name = c.name;
         connect(b, &QPushButton::clicked, this, [click, name] { click(name); });
+        b->installEventFilter(this); // the keypad's keys come first, even with a button focused
         buttons_.emplace(c.name, b);
         ordered.push_back(&c);
     }
@@ -135,6 +165,26 @@ bool ScreenWindow::event(QEvent* event) {
     // picture held meanwhile never arrives here.
     if (event->type() == QEvent::WindowBlocked) canvas_->cancelPress();
     return QWidget::event(event);
+}
+
+// A key the screen answers now works its control; any other key is left to Qt (Space presses the
+// focused button, Tab moves the focus). A held key acts once, as one click does.
+bool ScreenWindow::takeKey(const QKeyEvent& event) {
+    const std::optional<Key> key = screenKey(event);
+    if (!key || !keyAction_) return false;
+    const std::string control = keyAction_(*key);
+    if (control.empty()) return false;
+    if (!event.isAutoRepeat()) canvas_->tapKey(control);
+    return true;
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && takeKey(static_cast<QKeyEvent&>(*event))) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (!takeKey(*event)) QWidget::keyPressEvent(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -25,6 +25,8 @@ class ScreenWindow final : public QWidget {
     using ClickAction = std::function<void(std::string_view control)>;
     // Asked when the window system closes the window; true lets the window close.
     using CloseHandler = std::function<bool()>;
+    // The control that a key works now, or empty (Screen::keyControl).
+    using KeyAction = std::function<std::string(Key)>;
 
     ScreenWindow(ControlSet& controls, const QString& title, ClickAction click, QWidget* parent = nullptr);
     ~ScreenWindow() override;
@@ -35,6 +37,7 @@ class ScreenWindow final : public QWidget {
     // Takes the area of the display that the desktop's panels leave free.
     void fillDisplay();
     void setCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
+    void setKeyAction(KeyAction action) { keyAction_ = std::move(action); }
 
     Canvas* canvas() const { return canvas_; }
     QPushButton* button(std::string_view name) const;
@@ -42,6 +45,8 @@ class ScreenWindow final : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -49,6 +54,7 @@ class ScreenWindow final : public QWidget {
     void controlsChanged();
     void controlChanged(const Control& before, const Control& after);
     void followButton(QPushButton* button, const Control& c);
+    bool takeKey(const QKeyEvent& event);
     void refit();
     void placeButtons();
     void followScreen(QScreen* display);
@@ -57,6 +63,7 @@ class ScreenWindow final : public QWidget {
     Canvas* canvas_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     CloseHandler closeHandler_;
+    KeyAction keyAction_;
     QMetaObject::Connection workAreaChanged_;
 };
 

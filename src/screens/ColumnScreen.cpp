@@ -40,7 +40,7 @@ void ColumnScreen::click(std::string_view name) {
     for (Column column : allColumns)
         if (name == layout::resultCell(column)) return selectColumn(state_, board_, column);
     if (isKey(name)) {
-        if (!typeDigit(twin_.op, state_, board_, name[2] - '0')) services_.sound.play(Sound::Wrong);
+        if (!typeDigit(twin_.op, state_, board_, name[2] - '0')) wrongSound(EchoLook::Blink);
         return;
     }
     for (const LevelChoice& choice : twin_.levels)
@@ -135,8 +135,55 @@ void ColumnScreen::ImVvClick() {
         return;
     }
     if (phase_ == Phase::Task) ++wrongAnswers_;
-    services_.sound.play(Sound::Wrong);
+    wrongSound(EchoLook::Tint);
     coinTimer_.stop();
+}
+
+// The boing, and its echo on the cells of the result row: tinted after a wrong answer; blinking, as the
+// places where a column can be picked, after a key with none picked.
+void ColumnScreen::wrongSound(EchoLook look) {
+    services_.sound.play(Sound::Wrong);
+    Echo e{.look = look, .areas = {}};
+    for (Column column : allColumns)
+        if (const Control& cell = controls().at(layout::resultCell(column)); cell.visible)
+            e.areas.push_back(cell.rect);
+    echo(e);
+}
+
+std::string ColumnScreen::keyControl(Key key) const {
+    // Enter also asks for the first task and for the next one, so that a child with the keyboard alone
+    // can play on; every other key answers only while a task is on the board.
+    std::string name;
+    if (key == Key::Enter) {
+        switch (phase_) {
+        case Phase::Choosing:
+            name = "ImZd";
+            break;
+        case Phase::Task:
+            name = "ImVv";
+            break;
+        case Phase::Falling:
+            return {};
+        case Phase::Solved:
+            name = "ImContin";
+            break;
+        }
+    } else if (phase_ != Phase::Task)
+        return {};
+    else if (isDigit(key))
+        name = "Ik" + std::to_string(digitOf(key));
+    else if (key == Key::Erase)
+        name = "ImSnd";
+    else if (key == Key::Help)
+        name = "ImHalp";
+    else {
+        // The arrows move the picked column along the result row; with none picked they pick the units.
+        int column = 0;
+        if (state_.activeColumn) column = index(*state_.activeColumn) + (key == Key::Left ? 1 : -1);
+        if (column < 0 || column >= int(allColumns.size())) return {};
+        name = layout::resultCell(allColumns[std::size_t(column)]);
+    }
+    return controls().takesClick(name) ? name : std::string{};
 }
 
 void ColumnScreen::ImHalpClick() {

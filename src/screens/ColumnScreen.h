@@ -91,6 +91,7 @@ class ColumnScreen : public Screen {
     std::string_view title() const override { return twin_.title; }
     void click(std::string_view control) override;
     void tick() override; // AnSmile
+    std::string keyControl(Key key) const override;
     std::optional<PendingScore> pendingScore() const override;
 
     const ExerciseState& state() const { return state_; }
@@ -111,6 +112,7 @@ class ColumnScreen : public Screen {
     void showScore();
     void showKeypad();
     void drawResultLine();
+    void wrongSound(EchoLook look);
     void recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,
                     std::chrono::steady_clock::time_point solvedAt);
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controls/ControlSet.h"
+#include "controls/Keys.h"
 #include "exercise/Random.h"
 #include "journal/TaskJournal.h"
 #include "screens/Services.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,14 @@ class Screen {
     virtual void click(std::string_view control) = 0;
     // One tick of the coin timer; only the column screens have one.
     virtual void tick() {}
+    // The control that a key works now, or empty when the key does nothing here. The view presses that
+    // control as a click on it would, so a key follows every rule of the click.
+    virtual std::string keyControl(Key) const { return {}; }
+
+    // The view's echo of the sounds: told what to show whenever the screen plays a sound that a child
+    // who cannot hear it would otherwise miss.
+    using EchoListener = std::function<void(const Echo&)>;
+    void setEchoListener(EchoListener listener) { echoListener_ = std::move(listener); }
 
     // The score file and score that the exit question would save now; nothing before a player is chosen.
     struct PendingScore {
@@ -40,9 +50,13 @@ class Screen {
 
   protected:
     explicit Screen(ControlSet controls) : controls_(std::move(controls)) {}
+    void echo(const Echo& echo) const {
+        if (echoListener_) echoListener_(echo);
+    }
 
   private:
     ControlSet controls_;
+    EchoListener echoListener_;
 };
 
 // What the screens need from outside, shared by all of them.

@@ -21,6 +21,14 @@ bool noneEnabled(const ControlSet& c, std::initializer_list<const char*> names) 
     return true;
 }
 
+// Level 1's task whose answer is 5: 12 - 7, or 2 + 3.
+void drawFive(ScreenRig& rig, ScreenId id) {
+    if (id == ScreenId::Vych)
+        rig.draws({2, 6});
+    else
+        rig.draws({1, 2});
+}
+
 } // namespace
 
 TEST(TaskRoad, OneSubtractionTaskFromMenuToContinue) {
@@ -378,5 +386,104 @@ TEST(TaskRoad, ContinueForgetsACarryOrBorrowThatTheAnswerLeftOver) {
         EXPECT_EQ(s.phase(), Phase::Task);
         EXPECT_EQ(s.state().flagD, 0);
         EXPECT_EQ(s.state().flagS, 0);
+    }
+}
+
+// Which control each key works, on both screens, through a task's life: the keys answer only what the
+// matching picture would answer, and Enter alone also asks for the first and the next task.
+TEST(Keys, EachKeyWorksTheControlItsPictureWouldOnlyWhileThatTakesAClick) {
+    for (ScreenId id : {ScreenId::Vych, ScreenId::Sum}) {
+        SCOPED_TRACE(id == ScreenId::Vych ? "subtraction" : "addition");
+        ScreenRig rig;
+        ColumnScreen& s = rig.column(id);
+        EXPECT_EQ(s.keyControl(Key::Enter), "") << "nothing to press before a player is picked";
+        rig.open(id);
+        EXPECT_EQ(s.keyControl(Key::Enter), "ImZd");
+        EXPECT_EQ(s.keyControl(Key::Digit5), "") << "no task on the board yet";
+        EXPECT_EQ(s.keyControl(Key::Right), "");
+
+        drawFive(rig, id);
+        s.click(s.keyControl(Key::Enter));
+        ASSERT_EQ(s.phase(), Phase::Task);
+        const struct {
+            Key key;
+            const char* control;
+        } keys[] = {{Key::Digit0, "Ik0"},  {Key::Digit9, "Ik9"}, {Key::Enter, "ImVv"}, {Key::Erase, "ImSnd"},
+                    {Key::Help, "ImHalp"}, {Key::Right, "LSuE"}, {Key::Left, "LSuE"}};
+        for (const auto& k : keys)
+            EXPECT_EQ(s.keyControl(k.key), k.control) << int(k.key);
+
+        // the arrows walk the result row and stop at its ends
+        s.click(s.keyControl(Key::Left));
+        EXPECT_EQ(s.keyControl(Key::Right), "") << "the units are the right end";
+        const char* row[] = {"LSuE", "LSuD", "LSuS", "LSuT", "LSuDT"};
+        for (int i = 1; i < 5; ++i) {
+            ASSERT_EQ(s.keyControl(Key::Left), row[i]);
+            s.click(row[i]);
+        }
+        EXPECT_EQ(s.keyControl(Key::Left), "") << "the ten-thousands are the left end";
+        EXPECT_EQ(s.keyControl(Key::Right), "LSuT");
+
+        s.controls().disable("ImHalp"); // a picture switched off takes no key
+        EXPECT_EQ(s.keyControl(Key::Help), "");
+        s.controls().hide("Ik3");
+        EXPECT_EQ(s.keyControl(Key::Digit3), "");
+
+        s.click("LSuE");
+        s.click("Ik" + std::to_string(s.state().expectedResult));
+        s.click(s.keyControl(Key::Enter));
+        ASSERT_EQ(s.phase(), Phase::Falling);
+        for (Key k : {Key::Enter, Key::Digit1, Key::Erase, Key::Left, Key::Help})
+            EXPECT_EQ(s.keyControl(k), "") << "the coin is falling: " << int(k);
+        rig.fall(id);
+        EXPECT_EQ(s.keyControl(Key::Enter), "ImContin");
+        EXPECT_EQ(s.keyControl(Key::Digit1), "");
+    }
+}
+
+// Every boing has its echo on the result row; the echo is the view's, so nothing else changes.
+TEST(Keys, TheBoingIsEchoedOverTheResultRow) {
+    for (ScreenId id : {ScreenId::Vych, ScreenId::Sum}) {
+        SCOPED_TRACE(id == ScreenId::Vych ? "subtraction" : "addition");
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(id);
+        std::vector<Echo> echoes;
+        s.setEchoListener([&](const Echo& e) { echoes.push_back(e); });
+        drawFive(rig, id);
+        s.click("ImZd");
+
+        auto coversTheRow = [&](const Echo& e) {
+            if (e.areas.size() != 5) return false;
+            for (std::size_t i = 0; i < 5; ++i) {
+                const Rect& cell = s.controls().at(layout::resultCell(allColumns[i])).rect;
+                const Rect& area = e.areas[i];
+                if (area.left != cell.left || area.top != cell.top || area.width != cell.width ||
+                    area.height != cell.height)
+                    return false;
+            }
+            return true;
+        };
+        s.click("Ik5"); // no column picked: the cells that can be picked blink
+        ASSERT_EQ(echoes.size(), 1u);
+        EXPECT_EQ(echoes[0].look, EchoLook::Blink);
+        EXPECT_TRUE(coversTheRow(echoes[0]));
+
+        s.click("LSuE");
+        s.click("Ik9");
+        const std::vector<Control> before = s.controls().all();
+        s.click("ImVv"); // wrong: the row is tinted
+        ASSERT_EQ(echoes.size(), 2u);
+        EXPECT_EQ(echoes[1].look, EchoLook::Tint);
+        EXPECT_TRUE(coversTheRow(echoes[1]));
+        EXPECT_EQ(rig.sound.count(Sound::Wrong), 2);
+        ASSERT_EQ(s.controls().all().size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(s.controls().all()[i].visible, before[i].visible) << before[i].name;
+            EXPECT_EQ(s.controls().all()[i].text, before[i].text) << before[i].name;
+        }
+
+        s.click("Ik" + std::to_string(s.state().expectedResult));
+        s.click("ImVv"); // right: the coin is its echo, no other
+        EXPECT_EQ(echoes.size(), 2u);
     }
 }

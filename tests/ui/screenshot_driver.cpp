@@ -36,8 +36,8 @@ void check(bool ok, const char* what) {
     }
 }
 
-void shoot(const char* name) {
-    QTest::qWait(300); // the window system has painted by then
+void shoot(const char* name, int paintMs = 300) {
+    QTest::qWait(paintMs); // the window system has painted by then
     const QString file = outputFolder + "/" + name + ".png";
     const int rc = QProcess::execute("/usr/bin/import", {"-window", "root", file});
     check(rc == 0, "import failed");
@@ -92,6 +92,28 @@ struct Run {
         click("ImVv");
         check(driver::waitFor([this] { return controls().visible("ImContin"); }), "the coin did not land");
         shoot(rightShot);
+    }
+
+    void key(Qt::Key k) const {
+        QTest::keyClick(program.window(on).windowHandle(), k);
+        QCoreApplication::processEvents();
+    }
+
+    // A task answered from the keyboard with a wrong units digit: photographed while its echo tints
+    // the result row (it lasts under half a second).
+    void wrongByKeys(const char* levelButton, const char* shot) {
+        click(levelButton);
+        key(Qt::Key_Return);
+        int expected = state().expectedResult;
+        key(Qt::Key_Right);
+        key(Qt::Key(Qt::Key_0 + (expected % 10 + 1) % 10));
+        while ((expected /= 10) > 0) {
+            key(Qt::Key_Left);
+            key(Qt::Key(Qt::Key_0 + expected % 10));
+        }
+        QTest::qWait(300); // the last key's pressed look is over
+        key(Qt::Key_Return);
+        shoot(shot, 60);
     }
 
     // The real exit question, photographed while it is up and answered No with the Escape key.
@@ -156,6 +178,12 @@ int main(int argc, char** argv) {
         run.switchTo(ScreenId::Sum);
         run.click("ImA");
         run.solve("bB999", false, "addition-task", "addition-right");
+    }
+    {
+        Run run({2, 1, 7, 0});
+        run.click("ImMin");
+        run.click("ImA");
+        run.wrongByKeys("bB99", "subtraction-wrong-echo");
     }
     {
         Run run;
