@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <csignal>
 #include <fcntl.h>
@@ -140,7 +140,7 @@ class SingleInstanceTest : public ::testing::Test {
     fs::path folder;
     fs::path runtime;
     fs::path otherRuntime;
-    std::vector<Process> processes;
+    std::deque<Process> processes; // a deque: the references kept stay valid
 };
 
 } // namespace
