@@ -32,7 +32,7 @@ fail() {
 # Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
 # number at the same moment: then the server that lost ends, and the next number is tried.
 start_display() {
-    local n=110
+    local n=${STOLBIK_FIRST_DISPLAY:-110}
     while :; do
         while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
         Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
