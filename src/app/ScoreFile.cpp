@@ -1,11 +1,14 @@
 #include "app/ScoreFile.h"
 
+#include "base/Fd.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 
@@ -18,35 +21,11 @@ namespace stolbik {
 
 namespace {
 
-constexpr std::size_t ReadChunk = 4096;
+// How much of a score file is looked at: a score is at most 11 bytes, and a hand-edited file with
+// blank lines before it fits many times over. More is never read, however large the file.
+constexpr off_t ReadLimit = 4096;
 // Characters mkstemp puts in place of XXXXXX.
 constexpr std::string_view TemporarySuffix = ".XXXXXX";
-
-// Closes a descriptor when it goes out of scope, unless it was closed (and checked) already.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // close() reports the last write errors of some file systems: it is checked like a write.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 // What went wrong, for the message: an errno value, or one of the program's own reasons.
 constexpr int NotRegular = -1;
@@ -165,35 +144,39 @@ int openRegular(const std::string& name, struct stat& st) {
     return fd;
 }
 
-// Copies an unreadable score file to a new NAME.bad, never overwriting an earlier one.
-bool keepAsBad(const std::string& fileName, std::string& error) {
-    struct stat st {};
-    Fd in(openRegular(fileName, st));
-    int failure = in.valid() ? 0 : errno;
-    std::string backup;
-    Fd out(-1);
-    for (int attempt = 0; failure == 0 && !out.valid(); ++attempt) {
+// Why a score file is kept aside before a save, for the message should that fail.
+enum class KeepReason { NotANumber, Unreadable };
+
+// Keeps a score file the program could not take a number from under a new NAME.bad, never over an
+// earlier one. The name itself moves: a link stays a link, and a large file costs nothing.
+bool keepAsBad(const std::string& fileName, KeepReason why, std::string& backup, std::string& error) {
+    int failure = 0;
+    for (int attempt = 0;; ++attempt) {
         backup = backupName(fileName);
-        out.reset(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!out.valid() && (errno != EEXIST || attempt == 100)) failure = errno;
+        if (::renameat2(AT_FDCWD, fileName.c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        // A file system that cannot refuse to replace: backupName has just seen the name free.
+        if ((errno == EINVAL || errno == ENOSYS) && ::rename(fileName.c_str(), backup.c_str()) == 0)
+            return true;
+        if (errno == ENOENT) { // gone meanwhile: nothing left to keep
+            backup.clear();
+            return true;
+        }
+        if (errno != EEXIST || attempt == 100) {
+            failure = errno;
+            break;
+        }
     }
-    std::array<char, ReadChunk> buffer{};
-    for (off_t left = st.st_size; failure == 0 && left > 0;) {
-        const ssize_t n = ::read(in.get(), buffer.data(), std::min<off_t>(left, buffer.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failure = errno;
-        if (n <= 0) break;
-        if (!writeAll(out.get(), {buffer.data(), static_cast<std::size_t>(n)}, failure)) break;
-        left -= n;
-    }
-    if (failure == 0 && ::fsync(out.get()) != 0) failure = errno;
-    if (failure == 0 && !out.close()) failure = errno;
-    if (failure == 0) return true;
-    if (out.valid()) ::unlink(backup.c_str());
-    error = failureMessage("Не удалось сохранить очки: прежнее содержимое файла \"" + fileName +
-                               "\" (не число) не удалось сберечь как \"" + backup + "\".",
-                           failure == 0 ? EIO : failure);
+    const char* what = why == KeepReason::NotANumber ? "(не число)" : "(его нельзя прочитать)";
+    error = failureMessage("Не удалось сохранить очки: прежнее содержимое файла \"" + fileName + "\" " +
+                               what + " не удалось сберечь как \"" + backup + "\".",
+                           failure);
     return false;
+}
+
+// A save that failed after keeping the old file aside puts it back under its name.
+void putBack(const std::string& backup, const std::string& fileName) {
+    ::renameat2(AT_FDCWD, backup.c_str(), AT_FDCWD, fileName.c_str(), RENAME_NOREPLACE);
 }
 
 // A new file a killed save left: ours, regular, and holding nothing but the start of a score.
@@ -257,15 +240,17 @@ LoadedScore readScoreFile(const std::string& fileName) {
     Fd fd(openRegular(fileName, st));
     if (!fd.valid()) return {};
     ScoreTokenReader reader;
-    std::array<char, ReadChunk> buffer{};
-    for (off_t left = st.st_size; left > 0 && !reader.done();) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), std::min<off_t>(left, buffer.size()));
+    std::array<char, ReadLimit> buffer{};
+    for (off_t left = std::min<off_t>(st.st_size, ReadLimit); left > 0 && !reader.done();) {
+        const ssize_t n = ::read(fd.get(), buffer.data(), static_cast<std::size_t>(left));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {{0, false}, true}; // a disk error: not a number the program could read
         if (n == 0) break;
         reader.feed({buffer.data(), static_cast<std::size_t>(n)});
         left -= n;
     }
+    // Blanks up to the bound, or a token that may go on past it: no number the program wrote.
+    if (!reader.done() && st.st_size > ReadLimit) return {{0, false}, true};
     return {reader.result(), true};
 }
 
@@ -289,7 +274,14 @@ bool FileScores::save(const std::string& fileName, std::int32_t score, std::stri
         error = saveFailure(fileName, S_ISDIR(target.st_mode) ? EISDIR : NotRegular);
         return false;
     }
-    if (hasTarget && !readScoreFile(fileName).token.valid && !keepAsBad(fileName, error)) return false;
+    // What the program could not take a number from is kept aside, never replaced unseen.
+    std::string backup;
+    if (hasTarget) {
+        const LoadedScore old = readScoreFile(fileName);
+        if ((!old.found || !old.token.valid) &&
+            !keepAsBad(fileName, old.found ? KeepReason::NotANumber : KeepReason::Unreadable, backup, error))
+            return false;
+    }
 
     const std::string text = scoreText(score);
     const bool ownRegular = exists && !isLink;
@@ -301,8 +293,10 @@ bool FileScores::save(const std::string& fileName, std::int32_t score, std::stri
     if (!fd.valid()) {
         int failure = errno;
         // Only a regular file of its own, never a link, is written in place.
-        if ((failure == EACCES || failure == EPERM) && ownRegular && writeInPlace(fileName, text, failure))
+        if ((failure == EACCES || failure == EPERM) && ownRegular && backup.empty() &&
+            writeInPlace(fileName, text, failure))
             return true;
+        if (!backup.empty()) putBack(backup, fileName);
         error = saveFailure(fileName, failure);
         return false;
     }
@@ -314,6 +308,7 @@ bool FileScores::save(const std::string& fileName, std::int32_t score, std::stri
     if (failure == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(temporary.c_str());
+        if (!backup.empty()) putBack(backup, fileName);
         error = saveFailure(fileName, failure);
         return false;
     }

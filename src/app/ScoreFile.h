@@ -16,18 +16,20 @@ struct LoadedScore {
 
 // Reads a score file by name without ever blocking or reading without end: only a regular file is
 // opened (a FIFO, device, socket or directory, after following links, counts as missing), and no
-// more than its size at opening is read.
+// more than its first 4 KiB are read: a file with nothing but blanks there, or a token that may go
+// on past them, holds no number.
 LoadedScore readScoreFile(const std::string& fileName);
 
 // Score files by bare name in the working directory.
-// Reading: a missing, unreadable or non-regular file gives 0 and is not touched; an unreadable
-// number gives 0 too.
+// Reading: a missing, unreadable or non-regular file gives 0 and is not touched; a file that holds
+// no number gives 0 too.
 // Writing: the score goes into a new file beside the old one ("NAME.XXXXXX"), written, flushed and
 // synced with every step checked, which then replaces the old name in one step: a link is replaced
 // itself, never written through. A failed save leaves the old file as it was and puts a message
 // naming the file, the folder and the reason into error. Only where the folder refuses new files is a
-// writable old file overwritten in place. A file whose number could not be read is first kept
-// beside it as NAME.bad, so nothing typed into it is lost by the save. A FIFO, device, socket or
+// writable old file overwritten in place. A file that holds no number, or that the program may not
+// read, is first renamed NAME.bad (a link is renamed itself, nothing is copied), so nothing in it is
+// lost by the save; should the save then fail, it gets its name back. A FIFO, device, socket or
 // directory under the name is refused. New files left by a save that was killed are removed.
 class FileScores final : public ScoreFiles {
   public:

@@ -1,10 +1,13 @@
 #include "app/ScoreText.h"
 
 #include <limits>
+#include <utility>
 
 namespace stolbik {
 
 namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -33,17 +36,37 @@ ScoreToken parseToken(std::string_view token) {
 bool ScoreTokenReader::feed(std::string_view bytes) {
     for (const char c : bytes) {
         if (done_) break;
-        if (isBlank(c)) {
-            done_ = !token_.empty(); // blanks before the token are skipped, after it they end it
+        if (pastStart_) {
+            take(c);
             continue;
         }
-        token_.push_back(c);
-        done_ = token_.size() == MaxTokenLength;
+        start_.push_back(c);
+        if (byteOrderMark.starts_with(start_)) {
+            pastStart_ = start_.size() == byteOrderMark.size();
+            if (pastStart_) start_.clear();
+            continue;
+        }
+        // Not a byte-order mark after all: its bytes are the file's first characters.
+        pastStart_ = true;
+        for (const char held : std::exchange(start_, {}))
+            take(held);
     }
     return done_;
 }
 
+void ScoreTokenReader::take(char c) {
+    if (done_) return;
+    if (isBlank(c)) {
+        done_ = !token_.empty(); // blanks before the token are skipped, after it they end it
+        return;
+    }
+    token_.push_back(c);
+    done_ = token_.size() == MaxTokenLength;
+}
+
 ScoreToken ScoreTokenReader::result() const {
+    // A file that ends inside the first bytes of a byte-order mark holds no number.
+    if (!start_.empty()) return {0, false};
     return parseToken(token_);
 }
 

@@ -6,7 +6,8 @@
 
 namespace stolbik {
 
-// The first token of a score file as the format accepts it: blanks and control characters skipped,
+// The first token of a score file as the format accepts it: a UTF-8 byte-order mark at the very start
+// (what an editor may put before a score typed by hand) and blanks and control characters skipped,
 // at most 32 characters, an optional sign, decimal digits, within the signed 32-bit range.
 // An empty or blank file reads as a valid 0; any other token that is not such a number is invalid.
 struct ScoreToken {
@@ -27,7 +28,11 @@ class ScoreTokenReader {
     ScoreToken result() const;
 
   private:
+    void take(char c);
+
     std::string token_;
+    std::string start_; // the first bytes while they may still be a byte-order mark
+    bool pastStart_ = false;
     bool done_ = false;
 };
 

@@ -1,10 +1,13 @@
 #include "app/SingleInstance.h"
 
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -36,6 +39,13 @@ socklen_t socketAddress(const struct stat& folder, sockaddr_un& address) {
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(n));
 }
 
+// Whether the process at the other end of a connected socket is one of this user's.
+bool sameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
 bool askToRaise(const sockaddr_un& address, socklen_t length) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
@@ -46,7 +56,8 @@ bool askToRaise(const sockaddr_un& address, socklen_t length) {
         if (!connected) ::usleep(connectPauseUs);
     }
     bool raised = false;
-    if (connected && ::write(fd, &raiseRequest, 1) == 1) {
+    // Anyone may take an abstract name first: an answer counts only from this user's program.
+    if (connected && sameUser(fd) && ::send(fd, &raiseRequest, 1, MSG_NOSIGNAL) == 1) {
         pollfd p{fd, POLLIN, 0};
         char reply = 0;
         raised = ::poll(&p, 1, answerWaitMs) == 1 && ::read(fd, &reply, 1) == 1 && reply == raisedAnswer;
@@ -55,15 +66,39 @@ bool askToRaise(const sockaddr_un& address, socklen_t length) {
     return raised;
 }
 
+// The user's own runtime folder, if it is a folder only this user can reach; else empty.
+std::string privateRuntimeFolder() {
+    const std::string folder =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+    struct stat st {};
+    if (folder.empty() || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return {};
+    return folder;
+}
+
+// What is locked for the folder: a file of its own in the private runtime folder, or the folder.
+int openLock(const struct stat& folder) {
+    const std::string runtime = privateRuntimeFolder();
+    if (!runtime.empty()) {
+        const std::string name = runtime + "/stolbik-folder-" + std::to_string(folder.st_dev) + "-" +
+                                 std::to_string(folder.st_ino) + ".lock";
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+    }
+    return ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 } // namespace
 
 SingleInstance::Start SingleInstance::start() {
-    folderFd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat folder {};
-    if (folderFd_ < 0 || ::fstat(folderFd_, &folder) != 0) return Start::First;
+    if (::stat(".", &folder) != 0) return Start::First;
+    lockFd_ = openLock(folder);
+    if (lockFd_ < 0) return Start::First;
     sockaddr_un address{};
     const socklen_t length = socketAddress(folder, address);
-    if (::flock(folderFd_, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) return Start::First; // a file system without locks: nothing to go by
         return askToRaise(address, length) ? Start::Raised : Start::AlreadyRunning;
     }
@@ -79,22 +114,21 @@ SingleInstance::Start SingleInstance::start() {
 SingleInstance::~SingleInstance() {
     delete notifier_;
     if (listenFd_ >= 0) ::close(listenFd_);
-    if (folderFd_ >= 0) ::close(folderFd_);
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void SingleInstance::answer() {
     for (;;) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) return;
-        // Only the same user's program may ask.
-        ucred peer{};
-        socklen_t size = sizeof peer;
+        // Only the same user's program may ask; one that has gone meanwhile gets no answer and
+        // no signal ends this program for it.
         pollfd p{fd, POLLIN, 0};
         char request = 0;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid() &&
-            ::poll(&p, 1, 200) == 1 && ::read(fd, &request, 1) == 1 && request == raiseRequest) {
+        if (sameUser(fd) && ::poll(&p, 1, 200) == 1 && ::read(fd, &request, 1) == 1 &&
+            request == raiseRequest) {
             if (raise_) raise_();
-            [[maybe_unused]] const ssize_t n = ::write(fd, &raisedAnswer, 1);
+            [[maybe_unused]] const ssize_t n = ::send(fd, &raisedAnswer, 1, MSG_NOSIGNAL);
         }
         ::close(fd);
     }

@@ -4,6 +4,7 @@
 #include "app/WaysOut.h"
 #include "app/WindowHost.h"
 
+#include "base/DisplayCheck.h"
 #include "platform/ViewScale.h"
 
 #include <QApplication>
@@ -11,31 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
+#include <csignal>
 
 namespace {
-
-// What Qt says while it looks for a display is kept back: without one, the user gets one line.
-std::vector<std::string> startupMessages;
-
-void duringStartup(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) {
-        startupMessages.push_back(message.toStdString());
-        return;
-    }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        std::fprintf(stderr,
-                     "stolbik: no display (DISPLAY is not set); the program needs a graphical desktop\n");
-    else
-        std::fprintf(stderr,
-                     "stolbik: cannot open the display \"%s\"; the program needs a graphical desktop\n",
-                     display);
-    std::_Exit(1);
-}
 
 void alreadyRunning() {
     QMessageBox box(QMessageBox::Information, "Столбик",
@@ -50,11 +29,13 @@ void alreadyRunning() {
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
     if (stolbik::asksForProgress(argc, argv)) return stolbik::execProgressWindow(argc, argv);
-    qInstallMessageHandler(duringStartup);
+    // A peer that hangs up or a file-size limit makes a write fail, reported like any other,
+    // instead of ending the game before it saves.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
-    qInstallMessageHandler(nullptr);
-    for (const std::string& message : startupMessages)
-        std::fprintf(stderr, "%s\n", message.c_str());
+    stolbik::displayFound();
 
     stolbik::SingleInstance instance;
     switch (instance.start()) {

@@ -1,9 +1,10 @@
 #include "journal/JournalFile.h"
 
+#include "base/Fd.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,26 +13,6 @@
 namespace stolbik {
 
 namespace {
-
-// A file descriptor closed on every way out.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
 
 constexpr std::int64_t hardLimitFactor = 4;
 
@@ -119,7 +100,7 @@ bool JournalFile::append(const JournalEntry& entry, std::string& error) {
         (void)cut; // if not, the next line still starts on a line of its own
         return false;
     }
-    if (::close(fd.release()) != 0) {
+    if (!fd.close()) {
         error = reason(errno);
         return false;
     }

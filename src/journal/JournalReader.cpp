@@ -1,5 +1,7 @@
 #include "journal/JournalReader.h"
 
+#include "base/Fd.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,26 +12,23 @@ namespace stolbik {
 
 namespace {
 
-// The file's text, or its last readLimitBytes from the first full line on; false if it is not there.
-bool readFile(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+// The file's text, or its last readLimitBytes from the first full line on (then cut is set); false
+// if it is not there.
+bool readFile(const std::string& path, std::string& text, bool& cut) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const std::int64_t start = info.st_size > readLimitBytes ? info.st_size - readLimitBytes : 0;
+    cut = start > 0;
     text.resize(std::size_t(info.st_size - start));
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n =
-            ::pread(fd, text.data() + done, text.size() - done, off_t(start + std::int64_t(done)));
+            ::pread(fd.get(), text.data() + done, text.size() - done, off_t(start + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += std::size_t(n);
     }
-    ::close(fd);
     text.resize(done);
     if (start > 0) text.erase(0, text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1);
     return true;
@@ -56,8 +55,10 @@ JournalReading readJournal(const std::string& folder) {
     JournalReading reading;
     for (std::string_view name : {journalOldFileName, journalFileName}) {
         std::string text;
-        if (!readFile(folder + "/" + std::string(name), text)) continue;
+        bool cut = false;
+        if (!readFile(folder + "/" + std::string(name), text, cut)) continue;
         reading.found = true;
+        reading.partial = reading.partial || cut;
         readJournalText(text, reading);
     }
     return reading;

@@ -12,6 +12,7 @@ struct JournalReading {
     std::vector<JournalEntry> entries; // in the order they were written, the older file first
     int damagedLines = 0;              // lines skipped because they are not a journal line
     bool found = false;                // a journal file was there to read
+    bool partial = false;              // a file was too large: only its last readLimitBytes were read
 };
 
 // Reads "journal-old.csv" and then "journal.csv" of a folder, never writing anything. A missing

@@ -93,6 +93,7 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, co
         QString("Журнал: %1").arg(QDir::toNativeSeparators(QDir(journalPlace).filePath("journal.csv")));
     if (reading_.damagedLines > 0)
         where += QString(" (пропущено повреждённых строк: %1)").arg(reading_.damagedLines);
+    if (reading_.partial) where += " (журнал очень большой: показаны только последние записи)";
     auto* place = wrapped(where);
     place->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(place);

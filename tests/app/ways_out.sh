@@ -32,7 +32,7 @@ fail() {
 # Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
 # number at the same moment: then the server that lost ends, and the next number is tried.
 start_display() {
-    local n=110
+    local n=${STOLBIK_FIRST_DISPLAY:-110}
     while :; do
         while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
         Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -88,9 +88,13 @@ wait_for_exit() {
     done
 }
 
-# Starts the program in the given folder; sets app.
+# Starts the program in the given folder, under the file-size limit $file_limit if set; sets app.
+# Its messages go through a pipe that the limit does not bind.
 start_program() {
-    (cd "$1" && exec "$stolbik" 2>>"$work/stderr") &
+    (
+        exec 2> >(cat >>"$work/stderr")
+        cd "$1" && { [ -z "${file_limit:-}" ] || ulimit -f "$file_limit"; } && exec "$stolbik"
+    ) &
     app=$!
     pids+=("$app")
 }
@@ -127,10 +131,34 @@ for way in close TERM INT HUP display; do
     stop_display
 done
 
+# A file-size limit: the save fails as on a full disk, with the usual message, and the old file stays.
+start_display
+file_limit=0 start_with_player "$work/limited" "size limit" && {
+    kill -TERM "$app"
+    wait_for_exit "$app"
+    [ "$status" = 0 ] || fail "size limit: status $status"
+    [ "$(cat "$work/limited/AV.txt")" = +0025 ] || fail "size limit: AV.txt changed"
+    sleep 0.2
+    grep -q "not saved: .*\"AV.txt\"" "$work/stderr" || fail "size limit: no message"
+    echo "size limit: ended with status $status, AV.txt kept"
+}
+stop_display
+
 # One program per folder.
 start_display
 start_with_player "$work/first" "first" || exit 1
 first=$app
+# A process of the user that asks the running program to come to the front and hangs up at once.
+python3 - "$(stat -c "%u/%d/%i" "$work/first")" <<'PEER' || fail "the hasty peer could not connect"
+import socket, sys
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.connect("\0stolbik/" + sys.argv[1])
+s.shutdown(socket.SHUT_RD)
+s.send(b"R")
+s.close()
+PEER
+sleep 0.5
+kill -0 "$first" 2>/dev/null || fail "a peer that hung up early ended the running program"
 mkdir -p "$work/other"
 start_program "$work/other" # another folder: a second program is fine there, and covers the first
 wait_for_window "$app" "Вычитание" >/dev/null || fail "a program in another folder did not start"
@@ -155,7 +183,7 @@ wait "$app" "$other"
 
 # A folder held by a program that does not answer: the second start says so in Russian.
 mkdir -p "$work/held"
-flock "$work/held" sleep 30 &
+flock "$XDG_RUNTIME_DIR/stolbik-folder-$(stat -c %d-%i "$work/held").lock" sleep 30 &
 holder=$!
 pids+=("$holder")
 sleep 0.3

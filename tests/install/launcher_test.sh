@@ -15,7 +15,7 @@ program=$t/bin/$program_from_launcher
 mkdir -p "$(dirname "$program")"
 cat >"$program" <<'STANDIN'
 #!/bin/sh
-{ echo "pid $$"; echo "dir $(pwd)"; for a in "$@"; do echo "arg $a"; done; } >"$RECORD"
+{ echo "pid $$"; echo "umask $(umask)"; echo "dir $(pwd)"; for a in "$@"; do echo "arg $a"; done; } >"$RECORD"
 STANDIN
 chmod +x "$program"
 ln -s "$t/bin/stolbik" "$t/start/linked-launcher"
@@ -33,7 +33,7 @@ check() {
     local status=0
     (cd "$t/start" && env -i PATH=/usr/bin:/bin RECORD="$t/record" "${env[@]}" "$@" 2>"$t/stderr") || status=$?
     local got="not started"
-    [[ -e $t/record ]] && got=$(grep -v '^pid ' "$t/record")
+    [[ -e $t/record ]] && got=$(grep -v '^pid \|^umask ' "$t/record")
     if [[ $status != "$want_status" || $got != "$want" ]]; then
         echo "FAIL $name: status $status (want $want_status), record:" >&2
         printf '%s\n' "$got" "want:" "$want" "stderr:" "$(cat "$t/stderr")" >&2
@@ -56,6 +56,8 @@ arg two words
 arg 
 arg --dir2" HOME="$t/home" -- "$L" --progress --dir "$t/school" "two words" "" --dir2
 check "started through a link" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$t/start/linked-launcher"
+check "a folder named -, not the previous one" 0 "dir $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir -
+check "--dir=-" 0 "dir $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir=-
 check "--dir without a folder" 1 "not started" HOME="$t/home" -- "$L" --dir
 check "--dir with an empty folder" 1 "not started" HOME="$t/home" -- "$L" --dir ""
 check "no HOME and no XDG data home" 1 "not started" -- "$L"
@@ -65,6 +67,44 @@ grep -q "stolbik: cannot make the folder $t/a-file/sub" "$t/stderr" || {
     echo "FAIL: no message for a folder that cannot be made: $(cat "$t/stderr")" >&2
     failures=$((failures + 1))
 }
+
+# The folder is the user's alone: made private, and the usual one made private where an older
+# version left it open; a folder named with --dir keeps what its owner gave it. What the program
+# makes there is private too. Another user can then neither lock the folder nor read in it.
+expect_mode() {
+    local want=$1 folder=$2
+    if [[ $(stat -c %a "$folder") != "$want" ]]; then
+        echo "FAIL: $folder has mode $(stat -c %a "$folder"), not $want" >&2
+        failures=$((failures + 1))
+    fi
+}
+rm -rf "$t/home/.local/share/stolbik"
+check "a new folder" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
+expect_mode 700 "$t/home/.local/share/stolbik"
+grep -qx "umask 0077" "$t/record" || {
+    echo "FAIL: the program runs with $(grep '^umask ' "$t/record")" >&2
+    failures=$((failures + 1))
+}
+chmod 755 "$t/home/.local/share/stolbik"
+check "an older, open folder" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
+expect_mode 700 "$t/home/.local/share/stolbik"
+check "a new --dir folder" 0 "dir $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
+expect_mode 700 "$t/class"
+chmod 750 "$t/class"
+check "an existing --dir folder" 0 "dir $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
+expect_mode 750 "$t/class"
+if [[ $(id -u) = 0 ]]; then
+    chmod 755 "$t" "$t/home" "$t/home/.local" "$t/home/.local/share"
+    mkdir -m 755 "$t/open"
+    setpriv --reuid=65534 --regid=65534 --clear-groups flock -n "$t/open" true || {
+        echo "FAIL: another user cannot lock even an open folder: the check below proves nothing" >&2
+        failures=$((failures + 1))
+    }
+    if setpriv --reuid=65534 --regid=65534 --clear-groups flock -n "$t/home/.local/share/stolbik" true 2>/dev/null; then
+        echo "FAIL: another user can lock the folder" >&2
+        failures=$((failures + 1))
+    fi
+fi
 
 # The launcher becomes the program: the desktop's signals reach the program itself.
 (

@@ -1,7 +1,7 @@
 // The journal file: its lines, how it is appended to, what a failure does, and how it is read back.
 #include "JournalEntries.h"
-#include "journal/JournalFile.h"
 #include "JournalFolder.h"
+#include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
 
 #include <gmock/gmock.h>
@@ -196,6 +196,7 @@ TEST_F(JournalWriting, ReadingSkipsDamagedLinesAndKeepsTheRest) {
     EXPECT_TRUE(reading.found);
     EXPECT_THAT(reading.entries, ElementsAre(first, first, second));
     EXPECT_EQ(reading.damagedLines, 2);
+    EXPECT_FALSE(reading.partial);
 }
 
 TEST_F(JournalWriting, ReadingTakesOnlyRegularFilesAndTheTailOfAHugeOne) {
@@ -208,5 +209,6 @@ TEST_F(JournalWriting, ReadingTakesOnlyRegularFilesAndTheTailOfAHugeOne) {
     const JournalReading reading = readJournal(folder);
     EXPECT_EQ(reading.damagedLines, 0); // the cut-off line at the start is not counted
     EXPECT_EQ(reading.entries.back(), second);
+    EXPECT_TRUE(reading.partial) << "the reader says that it left out the start";
     EXPECT_LT(reading.entries.size() * formatLine(first).size(), std::size_t(readLimitBytes) + 1);
 }

@@ -19,6 +19,7 @@
 
 using namespace stolbik;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -112,6 +113,20 @@ TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
     for (const QLabel* label : window.findChildren<QLabel*>())
         labels << label->text();
     EXPECT_THAT(labels.join("\n").toStdString(), HasSubstr("(пропущено повреждённых строк: 2)"));
+}
+
+TEST_F(SampleJournal, SaysWhenItShowsOnlyTheEndOfAHugeJournal) {
+    const auto labelsOf = [](const ProgressWindow& window) {
+        QStringList labels;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            labels << label->text();
+        return labels.join("\n").toStdString();
+    };
+    JournalReading reading = readJournal(folder.path().toStdString());
+    const std::string note = "(журнал очень большой: показаны только последние записи)";
+    EXPECT_THAT(labelsOf(ProgressWindow(reading, sampleToday, folder.path())), Not(HasSubstr(note)));
+    reading.partial = true;
+    EXPECT_THAT(labelsOf(ProgressWindow(reading, sampleToday, folder.path())), HasSubstr(note));
 }
 
 TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {

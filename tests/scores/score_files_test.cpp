@@ -56,7 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
                     // not a number: the player starts at 0
                     LoadCase{"12abc", 0}, LoadCase{"abc", 0}, LoadCase{"+", 0}, LoadCase{"-", 0},
                     LoadCase{"1-2", 0}, LoadCase{"2147483648", 0}, LoadCase{"-2147483649", 0},
-                    LoadCase{"99999999999999999999", 0}));
+                    LoadCase{"99999999999999999999", 0},
+                    // a byte-order mark, as an editor writes it before a score typed by hand
+                    LoadCase{"\xEF\xBB\xBF"
+                             "12",
+                             12},
+                    LoadCase{"\xEF\xBB\xBF"
+                             "  -4\r\n",
+                             -4},
+                    LoadCase{"\xEF\xBB\xBF", 0},
+                    LoadCase{"\xEF\xBB"
+                             "12",
+                             0},
+                    LoadCase{" \xEF\xBB\xBF"
+                             "12",
+                             0},
+                    LoadCase{"\xEF\xBB\xBF\xEF\xBB\xBF"
+                             "12",
+                             0}));
 
 using ScoreFilesTest = ScratchFolderTest;
 
@@ -115,6 +132,38 @@ TEST_F(ScoreFilesTest, NewFilesOfAKilledSaveGoWithTheNextSaveAndNothingElseDoes)
     ASSERT_TRUE(FileScores().save("AV.txt", 26, error)) << error;
     EXPECT_EQ(entries("."),
               (std::vector<std::string>{"AV.txt", "AV.txt.2.bad", "AV.txt.backup", "EV.txt.Zz9Yy8"}));
+}
+
+TEST_F(ScoreFilesTest, OnlyTheFirstFourKilobytesAreLookedAt) {
+    const std::string before(4000, '\n');
+    writeFile("AV.txt", before + "12");
+    EXPECT_EQ(FileScores().load("AV.txt"), 12);
+    // Blanks to the bound, and a number that may go on past it: no number.
+    for (const std::string& content : {std::string(5000, ' ') + "12", std::string(4094, ' ') + "12345"}) {
+        writeFile("AV.txt", content);
+        EXPECT_EQ(FileScores().load("AV.txt"), 0) << content.size();
+    }
+    std::string error;
+    ASSERT_TRUE(FileScores().save("AV.txt", 3, error)) << error;
+    EXPECT_EQ(readFile("AV.txt.bad"), std::string(4094, ' ') + "12345");
+}
+
+TEST_F(ScoreFilesTest, AFailedSaveGivesAKeptFileItsNameBack) {
+    writeFile("AV.txt", "abc");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The new file cannot be written: the old one must be where it was.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        std::string error;
+        ::_exit(FileScores().save("AV.txt", 7, error) ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save must fail";
+    EXPECT_EQ(readFile("AV.txt"), "abc");
+    EXPECT_EQ(entries("."), std::vector<std::string>{"AV.txt"});
 }
 
 // ---- Bad score files through the real loader and saver -------------------------------------------
@@ -241,14 +290,21 @@ const BadFileCase badFiles[] = {
     {"Junk", [](auto&) { writeFile("AV.txt", "abc\ndef"); }, 0, true,
      [](auto&) { EXPECT_EQ(readFile("AV.txt.bad"), "abc\ndef"); }},
     {"NulsAreBlanksNotTheEnd", [](auto&) { writeFile("AV.txt", std::string("\0\0 5\0", 5)); }, 5, true},
-    {"HundredMegabytes",
+    {"OneGigabyteOfNothing",
      [](auto&) {
-         // Sparse: 100 MB of NULs costs no disk; the number after them is read all the same.
+         // Sparse: a gigabyte of NULs costs no disk. It is neither read nor copied: the number after
+         // it is too far to count, and the file is kept aside by its name.
          writeFile("AV.txt", "");
-         ASSERT_EQ(::truncate("AV.txt", 100 << 20), 0);
+         ASSERT_EQ(::truncate("AV.txt", off_t(1) << 30), 0);
          std::ofstream("AV.txt", std::ios::binary | std::ios::app) << "42";
      },
-     42, true, [](auto&) { EXPECT_FALSE(fs::exists("AV.txt.bad")); }},
+     0, true,
+     [](auto&) {
+         struct stat st {};
+         ASSERT_EQ(::stat("AV.txt.bad", &st), 0);
+         EXPECT_EQ(st.st_size, (off_t(1) << 30) + 2);
+         EXPECT_LT(st.st_blocks, 1024) << "kept by renaming, not by writing a gigabyte";
+     }},
     {"TokenOver32Characters", [](auto&) { writeFile("AV.txt", "1" + std::string(40, '0')); }, 0, true,
      [](auto&) { EXPECT_EQ(readFile("AV.txt.bad"), "1" + std::string(40, '0')); }},
     {"Beyond32Bits", [](auto&) { writeFile("AV.txt", "4294967297"); }, 0, true,
@@ -278,6 +334,16 @@ const BadFileCase badFiles[] = {
      [](auto&) {
          EXPECT_EQ(readFile(outside / "score"), "30") << "the link is replaced, not written through";
      }},
+    {"LinkToAFileOutsideThatHoldsNoNumber",
+     [](auto&) {
+         makeOutsideFile("no number");
+         fs::create_symlink(outside / "score", "AV.txt");
+     },
+     0, true,
+     [](auto&) {
+         EXPECT_EQ(fs::read_symlink("AV.txt.bad"), outside / "score") << "the link itself is kept aside";
+         EXPECT_EQ(readFile(outside / "score"), "no number");
+     }},
     {"DanglingLink", [](auto&) { fs::create_symlink(outside / "none", "AV.txt"); }, 0, true,
      [](auto&) { EXPECT_FALSE(fs::exists(outside / "none")) << "nothing is made at the link's target"; }},
     {"WithoutReadPermission",
@@ -285,7 +351,11 @@ const BadFileCase badFiles[] = {
          writeFile("AV.txt", "30");
          fs::permissions("AV.txt", fs::perms::owner_write);
      },
-     0, true},
+     0, true,
+     [](auto&) {
+         fs::permissions("AV.txt.bad", fs::perms::owner_read, fs::perm_options::add);
+         EXPECT_EQ(readFile("AV.txt.bad"), "30") << "the points the program could not read are kept";
+     }},
     {"ReadOnlyFolder",
      [](const fs::path& folder) {
          writeFile("AV.txt", "30");
