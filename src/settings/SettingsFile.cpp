@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "base/Fd.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -173,21 +175,6 @@ bool parseVolume(std::string_view v, int& out) {
 std::string reasonOf(int error) {
     return std::strerror(error);
 }
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
 
 } // namespace
 
