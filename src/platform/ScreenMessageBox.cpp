@@ -48,6 +48,19 @@ ScreenMessageBox::ScreenMessageBox(Icon icon, const QString& text, StandardButto
 void ScreenMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // adds the buttons and sizes the box Qt's way
     fitToText();
+    centreOverScreen();
+}
+
+// Qt sizes the box its own way again after it is shown (on X11, once its window is there): the box
+// takes its own size back.
+void ScreenMessageBox::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    if (fitting_ || !fitted_.isValid() || size() == fitted_) return;
+    fitToText();
+    centreOverScreen();
+}
+
+void ScreenMessageBox::centreOverScreen() {
     const auto* screen = owner_ != nullptr ? qobject_cast<const ScreenWindow*>(owner_->window()) : nullptr;
     if (screen == nullptr || !screen->isVisible()) return;
     const QRectF layout = screen->view().map({0, 0, LayoutSize.width(), LayoutSize.height()});
@@ -60,6 +73,7 @@ void ScreenMessageBox::fitToText() {
     auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* buttonBox = findChild<QDialogButtonBox*>();
     if (grid == nullptr || text == nullptr || buttonBox == nullptr) return;
+    fitting_ = true;
 
     const int gap = scaled(Gap, scale_);
     grid->setContentsMargins(gap, gap, gap, gap);
@@ -96,6 +110,8 @@ void ScreenMessageBox::fitToText() {
     const int height =
         grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalMinimumSize().height();
     setFixedSize(width, height);
+    fitted_ = QSize(width, height);
+    fitting_ = false;
 }
 
 } // namespace stolbik

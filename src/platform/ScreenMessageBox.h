@@ -19,12 +19,16 @@ class ScreenMessageBox final : public QMessageBox {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void fitToText();
+    void centreOverScreen();
 
     QWidget* owner_;
     double scale_;
+    QSize fitted_; // the size fitToText gave the box
+    bool fitting_ = false;
 };
 
 } // namespace stolbik
