@@ -2,7 +2,8 @@
 # Photographs the program on virtual displays into docs/screenshots/: on 1366 x 768 the start screen
 # from the program itself, then the screens mid-task and after a right answer, and the multiplication
 # screen, driven by the test build's screenshot driver, and the progress window; then the subtraction
-# screen mid-task on a netbook, a full-HD and a 4K display, and on a display at 200 % desktop scaling.
+# screen mid-task on a netbook, a full-HD and a 4K display (with the exit question over it), and on a
+# display at 200 % desktop scaling.
 # STOLBIK_FIRST_DISPLAY gives the first X display number to try (default 99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,12 +62,15 @@ rm -f ./*.txt
     run "$out/progress.png"
 stop_display
 
-for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" "3840x2160 96 display-3840x2160" \
-    "2560x1440 192 display-2560x1440-200"; do
-    read -r size dpi name <<<"$display"
+for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" \
+    "3840x2160 96 display-3840x2160 exit-question-3840x2160" "2560x1440 192 display-2560x1440-200"; do
+    read -r size dpi name exit_name <<<"$display"
     rm -f ./*.txt
     start_display "$size" "$dpi"
-    "$root/build/tests/ui/stolbik_shots" "$out" "$name"
+    # shellcheck disable=SC2086 # no exit question on most displays
+    "$root/build/tests/ui/stolbik_shots" "$out" "$name" $exit_name
     stop_display
 done
+# The 4K exit question at half its size: the whole screen stays readable in a page.
+/usr/bin/convert "$out/exit-question-3840x2160.png" -resize 50% "$out/exit-question-3840x2160.png"
 echo "screenshots in $out"

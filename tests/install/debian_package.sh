@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and reads it back: the control file lists the
 # libraries the program links (found by dpkg-shlibdeps) with the font, and the package holds the
-# installed tree under /usr, the program stripped.
+# installed tree under /usr, the programs stripped and hardened as Debian's own are; lintian finds
+# no error and no warning in it.
 #   debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -38,5 +39,19 @@ outside=$(grep -v -e '^\./usr/' -e '^\./$' "$t/contents.txt" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg-deb -x "$deb" "$t/root"
-[[ $(file "$t/root/usr/libexec/stolbik/stolbik") == *", stripped"* ]] || fail "the program in the package is not stripped"
+for program in stolbik stolbik-progress; do
+    elf=$t/root/usr/libexec/stolbik/$program
+    [[ $(file "$elf") == *", stripped"* ]] || fail "$program in the package is not stripped"
+    # Position-independent, relocations read-only and bound at start, a stack protector and the
+    # checked string functions.
+    readelf -h "$elf" | grep -q 'Type: *DYN' || fail "$program is not position-independent"
+    readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
+    readelf -dW "$elf" | grep -q 'FLAGS.*BIND_NOW' || fail "$program binds late (no -z now)"
+    readelf --dyn-syms -W "$elf" >"$t/symbols.txt"
+    grep -q ' __stack_chk_fail' "$t/symbols.txt" || fail "$program has no stack protector"
+    grep -q ' __[a-z]*_chk' "$t/symbols.txt" || fail "$program uses no checked (fortified) functions"
+done
+# lintian reads the package as Debian's archive would; its notes ("I:") are allowed.
+lintian --fail-on error,warning "$deb" >"$t/lintian.txt" 2>&1 || fail "lintian: $(cat "$t/lintian.txt")"
 echo "package: $(basename "$deb"), Depends: $depends"
+[ ! -s "$t/lintian.txt" ] || { echo "lintian's notes:"; cat "$t/lintian.txt"; }

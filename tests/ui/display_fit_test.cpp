@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -299,4 +302,109 @@ TEST(DesktopScaling, WhatIsDrawnIsWhereItIsClicked) {
     const QPointF middle = (QPointF(topLeft) + QPointF(part.width(), part.height()) / 2) / ratio;
     QTest::mouseClick(s.handle(), Qt::LeftButton, {}, middle.toPoint());
     EXPECT_EQ(s.screen.clicks, std::vector<std::string>{"ImMin"});
+}
+
+namespace {
+
+// What a box looks like while it is up: the lines its text takes, the room its buttons give their
+// captions, how sharp its icon is.
+struct BoxLook {
+    int lines = 0;
+    bool textWhole = false;
+    bool insideDisplay = false;
+    double narrowestSidePadding = 0, narrowestEndPadding = 0; // in the font's size
+    double iconSide = 0, iconPixelsPerDevicePixel = 0, lineHeight = 0;
+    int blurredEdgePixels = 0; // half-transparent pixels across the icon's middle row
+    QString size;
+
+    static BoxLook of(QMessageBox& box) {
+        BoxLook look;
+        const auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+        const QFontMetrics metrics(text->font());
+        const QRect room = text->contentsRect();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                  text->wordWrap() ? Qt::TextWordWrap : 0, text->text());
+        look.lines = int(std::lround(double(needed.height()) / metrics.lineSpacing()));
+        look.textWhole = needed.width() <= room.width() && needed.height() <= room.height();
+        look.lineHeight = metrics.height();
+        look.insideDisplay = box.screen()->availableGeometry().contains(box.frameGeometry());
+        look.size = QString("%1 x %2").arg(box.width()).arg(box.height());
+
+        look.narrowestSidePadding = look.narrowestEndPadding = 1e9;
+        for (QAbstractButton* b : box.buttons()) {
+            const QFontMetrics m(b->font());
+            const double em = b->font().pixelSize();
+            look.narrowestSidePadding =
+                std::min(look.narrowestSidePadding, (b->width() - m.horizontalAdvance(b->text())) / 2.0 / em);
+            look.narrowestEndPadding =
+                std::min(look.narrowestEndPadding, (b->height() - m.height()) / 2.0 / em);
+        }
+
+        const QPixmap icon = box.findChild<QLabel*>("qt_msgboxex_icon_label")->pixmap();
+        const double ratio = box.devicePixelRatioF();
+        look.iconSide = icon.width() / icon.devicePixelRatio();
+        look.iconPixelsPerDevicePixel = icon.devicePixelRatio() / ratio;
+        const QImage image = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, image.height() / 2));
+            if (alpha > 24 && alpha < 232) ++look.blurredEdgePixels;
+        }
+        return look;
+    }
+};
+
+} // namespace
+
+// Run on a laptop's 1366 x 768 and, as ctest entries of their own, on a 4K display at 100 % and a
+// full-HD display at 200 %: the exit question stands on one line and the failed save's message on
+// its own three, never a column of words; the buttons leave room around their captions; the icon is
+// drawn for its size and stands as tall as a line of text, its edges sharp.
+TEST(BoxesOnEveryDisplay, ReadOnTheirOwnLinesWithPaddedButtonsAndASharpIcon) {
+    ScreenInWindow s(ScreenId::Vych, "Вычитание", layout::vych());
+    s.window->showOnDisplay();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window.get()));
+    QCoreApplication::processEvents();
+    MessageDialogs boxes([&s] { return s.window.get(); });
+    const double ratio = s.window->devicePixelRatioF();
+    const QSize pixels = s.window->screen()->size() * ratio;
+    const QString display =
+        QString("%1 x %2 at %3 %").arg(pixels.width()).arg(pixels.height()).arg(std::lround(100 * ratio));
+    const struct {
+        const char* text;
+        bool question;
+        int lines;
+    } cases[] = {
+        {"РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?", true, 1},
+        {"Не удалось сохранить очки в файл \"AV.txt\".\nПапка: /home/дети/Столбик\n"
+         "Причина: на диске нет свободного места.",
+         false, 3},
+    };
+    for (const auto& c : cases) {
+        BoxLook look;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            look = BoxLook::of(*box);
+            box->reject();
+        });
+        if (c.question)
+            boxes.askExit(c.text);
+        else
+            boxes.askRetry(c.text);
+        const std::string where = (display + ": " + QString::fromUtf8(c.text).left(20)).toStdString();
+        std::printf("%s: box %s, %d line(s), buttons padded %.2f / %.2f of the font, icon %.0f px, "
+                    "%d half-transparent pixels across it\n",
+                    where.c_str(), qPrintable(look.size), look.lines, look.narrowestSidePadding,
+                    look.narrowestEndPadding, look.iconSide, look.blurredEdgePixels);
+        EXPECT_EQ(look.lines, c.lines) << where;
+        EXPECT_TRUE(look.textWhole) << where;
+        EXPECT_TRUE(look.insideDisplay) << where;
+        EXPECT_GE(look.narrowestSidePadding, 0.6) << where;
+        EXPECT_GE(look.narrowestEndPadding, 0.25) << where;
+        EXPECT_GE(look.iconSide, look.lineHeight) << where;
+        EXPECT_DOUBLE_EQ(look.iconPixelsPerDevicePixel, 1) << where << ": the icon is drawn for the device";
+        // Each of the two edges crossed takes at most two pixels to go from clear to solid; a bitmap
+        // scaled up takes as many pixels as it was enlarged.
+        EXPECT_LE(look.blurredEdgePixels, 4) << where;
+    }
 }

@@ -1,9 +1,10 @@
 // Drives the program through its screens on a real display and photographs the whole display at
 // the moments the README shows. Not part of the program: it exists for scripts/screenshots.sh, which
 // also shows the multiplication screen this way, as nothing in the program leads to it.
-// Usage: stolbik_shots OUTPUT_FOLDER [NAME] (run in a scratch working folder; it writes score files
-// there). With a NAME, only the subtraction screen mid-task is taken, as NAME.png: the same moment on
-// displays of other sizes and densities.
+// Usage: stolbik_shots OUTPUT_FOLDER [NAME [EXIT_NAME]] (run in a scratch working folder; it writes
+// score files there). With a NAME, only the subtraction screen mid-task is taken, as NAME.png: the
+// same moment on displays of other sizes and densities; with an EXIT_NAME, also the exit question
+// over it.
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
@@ -133,12 +134,12 @@ struct Run {
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: stolbik_shots OUTPUT_FOLDER [NAME]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: stolbik_shots OUTPUT_FOLDER [NAME [EXIT_NAME]]\n");
         return 2;
     }
     outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    if (argc == 3) {
+    if (argc >= 3) {
         writeFile("AV.txt", "38");
         Run run({2, 1, 7, 0});
         run.click("ImMin");
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
                           run.state().expectedResult % 10);
         run.click("ImHalp");
         shoot(argv[2]);
+        if (argc == 4) run.exitQuestion(argv[3]);
         return failures == 0 ? 0 : 1;
     }
 
