@@ -5,6 +5,7 @@
 #include "rewards/Coin.h"
 #include "screens/Exit.h"
 #include "screens/Menu.h"
+#include "settings/Settings.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ void ColumnScreen::FormCreate() {
     if (twin_.id == ScreenId::Vych) {
         controls().enable("ImSum");
         controls().enable("ImMin");
+        // A parent's switch in the settings file: long division behind the division entry.
+        if (services_.settings != nullptr && services_.settings->division) controls().enable("ImDelen");
     }
     state_.coinLeft = twin_.places.coinFall.left;
     services_.random.seedFromClock();
