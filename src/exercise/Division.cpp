@@ -171,12 +171,6 @@ bool pickCell(DivisionEntry& entry, DivisionCell cell) {
 
 namespace {
 
-// The cell of a working line nearest to a dividend column.
-DivisionCell nearestInRow(const DivisionEntry& e, int row, int column) {
-    const int cells = int(e.rows[std::size_t(row)].size());
-    return {row, std::clamp(column - e.rowFirstColumn[std::size_t(row)], 0, cells - 1)};
-}
-
 bool inLine(int row) {
     return row == quotientRow || row == remainderRow;
 }
@@ -205,17 +199,11 @@ void moveCell(DivisionEntry& e, Move move) {
         break;
     case Move::Up:
         if (inLine(at.row)) return;
-        if (at.row == workingRow(0))
-            to = {quotientRow, 0};
-        else
-            to = nearestInRow(e, at.row - 1, e.rowFirstColumn[std::size_t(at.row)] + at.cell);
+        to = at.row == workingRow(0) ? DivisionCell{quotientRow, 0} : DivisionCell{at.row - 1, 0};
         break;
     case Move::Down:
         if (e.workingRowCount() == 0 || at.row + 1 >= e.rowCount()) return;
-        if (inLine(at.row))
-            to = {workingRow(0), 0};
-        else
-            to = nearestInRow(e, at.row + 1, e.rowFirstColumn[std::size_t(at.row)] + at.cell);
+        to = inLine(at.row) ? DivisionCell{workingRow(0), 0} : DivisionCell{at.row + 1, 0};
         break;
     }
     pickCell(e, to);

@@ -96,7 +96,7 @@ enum class Move : std::uint8_t { Left, Right, Up, Down };
 bool pickCell(DivisionEntry& entry, DivisionCell cell);
 // Moves the pick by an arrow key. With nothing picked any arrow picks the quotient's first cell. Left and
 // Right go along a line (from the quotient's last cell on to the remainder); Up and Down go between the
-// quotient and the working lines, keeping to the dividend column as near as the line allows.
+// quotient and the working lines, to the first cell of the line: a line is written from its left.
 void moveCell(DivisionEntry& entry, Move move);
 // Writes a digit into the picked cell and moves on to the next cell of its line; false when no cell is
 // picked (nothing is written).

@@ -206,7 +206,7 @@ TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
     EXPECT_EQ(s.keyControl(Key::Up), "");
     EXPECT_EQ(s.keyControl(Key::Down), layout::workingCell(1, 3));
     s.click(layout::workingCell(2, 4));
-    EXPECT_EQ(s.keyControl(Key::Down), layout::workingCell(3, 4));
+    EXPECT_EQ(s.keyControl(Key::Down), layout::workingCell(3, 3)) << "to the line's first cell";
     EXPECT_EQ(s.keyControl(Key::Left), layout::workingCell(2, 3));
     s.click("Ik5");
     s.click("ImSnd");

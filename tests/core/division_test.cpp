@@ -208,17 +208,19 @@ TEST(DivisionEntryMoves, ArrowsTypingAndErasing) {
 
     moveCell(e, Move::Down); // the product 8 under the dividend's first digit
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(0), 0}));
-    moveCell(e, Move::Down); // 17 starts under the same digit
+    moveCell(e, Move::Down); // 17
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(1), 0}));
     moveCell(e, Move::Right);
-    moveCell(e, Move::Down); // 16, same column
-    EXPECT_EQ(e.picked, (DivisionCell{workingRow(2), 1}));
+    moveCell(e, Move::Down); // 16: a line is written from its first cell
+    EXPECT_EQ(e.picked, (DivisionCell{workingRow(2), 0}));
     moveCell(e, Move::Down); // the remainder 1 has one cell, under the units
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(3), 0}));
     moveCell(e, Move::Down);
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(3), 0})) << "no line below the last";
+    moveCell(e, Move::Right);
+    EXPECT_EQ(e.picked, (DivisionCell{workingRow(3), 0})) << "nor right of the line's end";
     moveCell(e, Move::Up);
-    EXPECT_EQ(e.picked, (DivisionCell{workingRow(2), 1}));
+    EXPECT_EQ(e.picked, (DivisionCell{workingRow(2), 0}));
 
     pickCell(e, {quotientRow, 1});
     eraseDivisionCell(e);
