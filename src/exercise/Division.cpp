@@ -226,12 +226,14 @@ void eraseDivisionCell(DivisionEntry& e) {
 
 std::optional<std::int32_t> readCells(std::span<const std::string> cells) {
     std::optional<std::int32_t> value;
+    bool ended = false; // an empty cell after a digit: only empty cells may follow
     for (const std::string& text : cells) {
         const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
         if (!digit) {
-            if (value) return std::nullopt; // a gap after the first digit
+            ended = value.has_value();
             continue;
         }
+        if (ended) return std::nullopt; // a gap between digits
         value = value.value_or(0) * 10 + (text[0] - '0');
     }
     return value;

@@ -104,8 +104,9 @@ bool typeDivisionDigit(DivisionEntry& entry, int digit);
 // Empties the picked cell; on an empty cell it steps back one cell of the line and empties that one.
 void eraseDivisionCell(DivisionEntry& entry);
 
-// The number that a line of cells shows. Nothing when every cell is empty or a cell after the first
-// digit is empty: a gap is not a 0, so a quotient written without its middle 0 is not right.
+// The number that a line of cells shows, its empty cells before and after the digits left out (a
+// one-digit remainder stands in the first of two cells). Nothing when every cell is empty or an empty
+// cell lies between digits: a gap is not a 0, so a quotient written without its middle 0 is not right.
 std::optional<std::int32_t> readCells(std::span<const std::string> cells);
 
 // The quotient and the remainder as the board shows them; an empty remainder on a level with

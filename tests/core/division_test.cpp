@@ -153,19 +153,29 @@ DivisionEntry board(const DivisionTask& t, bool withRemainder, const std::string
 }
 
 TEST(DivisionCheck, QuotientAndRemainderDecide) {
-    const DivisionTask exact{96, 4, 24, 0}, rest{97, 4, 24, 1}, zero{816, 4, 204, 0};
+    const DivisionTask exact{96, 4, 24, 0}, rest{97, 4, 24, 1}, zero{816, 4, 204, 0},
+        twoDigits{5207, 52, 100, 7};
     struct Case {
         const DivisionTask& task;
         bool withRemainder;
         const char* entry;
         bool right;
     } cases[] = {
-        {exact, false, "24", true},  {exact, false, "23", false},
-        {exact, false, "..", false}, {exact, false, ".4", false},
-        {rest, true, "24|1", true},  {rest, true, "24|.", false}, // the remainder is part of the answer
-        {rest, true, "24|2", false}, {rest, true, "25|.", false},
-        {zero, false, "204", true},  {zero, false, "2.4", false}, // a gap is not the 0 inside
+        {exact, false, "24", true},
+        {exact, false, "23", false},
+        {exact, false, "..", false},
+        {exact, false, ".4", false},
+        {rest, true, "24|1", true},
+        {rest, true, "24|.", false}, // the remainder is part of the answer
+        {rest, true, "24|2", false},
+        {rest, true, "25|.", false},
+        {zero, false, "204", true},
+        {zero, false, "2.4", false}, // a gap is not the 0 inside
         {zero, false, "24.", false},
+        {twoDigits, true, "100|7.", true}, // a one-digit remainder in the first of its two cells
+        {twoDigits, true, "100|.7", true},
+        {twoDigits, true, "100|07", true},
+        {twoDigits, true, "10.|7.", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(divisionRight(c.task, board(c.task, c.withRemainder, c.entry)), c.right) << c.entry;
@@ -181,7 +191,7 @@ TEST(DivisionCheck, TheFirstWrongWrittenLineIsFound) {
         {"23|1||..|..|.", std::nullopt}, // no line written: nothing to mark
         {"23|1|8|17|16|1", std::nullopt},
         {"23|1|8|17|12|5", 2},
-        {"23|1|8|.7|..|.", 1},            // an unfinished line is wrong
+        {"23|1|8|1.|..|.", 1},            // an unfinished line is wrong
         {"23|1|.|..|16|1", std::nullopt}, // lines left empty are skipped
         {"23|1|9|17|16|1", 0},
         {"23|1|.|18|..|1", 1},
