@@ -246,3 +246,47 @@ TEST(DivisionSwitch, OnlyTheSwitchOpensTheDivisionEntry) {
 }
 
 } // namespace
+
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool onBoard(const std::string& name) {
+    for (const char* prefix : {"LDd", "LDs", "LCh", "LOst", "LW", "LMin", "LPod", "LUg"})
+        if (name.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// Everything within the layout's 1356 x 769, and the board (with its longest task) clear of the keypad,
+// the coins, the chest, the help line and the menu: only the falling coins pass over things.
+TEST(DivisionLayout, TheBoardFitsAndTouchesNothingElse) {
+    const ControlSet s = layout::delen();
+    for (const Control& c : s.all()) {
+        EXPECT_LE(c.rect.left + c.rect.width, 1356) << c.name;
+        EXPECT_LE(c.rect.top + c.rect.height, 769) << c.name;
+        if (!c.pressedLook.empty()) {
+            EXPECT_EQ(s.at(c.pressedLook).rect.left, c.rect.left) << c.name;
+            EXPECT_FALSE(s.at(c.pressedLook).visible) << c.name;
+        }
+    }
+    for (const Control& a : s.all()) {
+        if (!onBoard(a.name)) continue;
+        for (const Control& b : s.all()) {
+            if (onBoard(b.name) || b.name.rfind("ImR", 0) == 0 || b.name.rfind("ImD", 0) == 0 ||
+                b.name.rfind("IkD", 0) == 0)
+                continue;
+            EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " and " << b.name;
+        }
+    }
+    // Digit cells of the board never overlap one another.
+    for (const Control& a : s.all())
+        for (const Control& b : s.all())
+            if (&a < &b && onBoard(a.name) && onBoard(b.name) && a.background == Colour::Silver &&
+                b.background == Colour::Silver)
+                EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " and " << b.name;
+}
+
+} // namespace

@@ -32,7 +32,7 @@ void check(bool ok, const char* what) {
 }
 
 void shoot(const char* name) {
-    QTest::qWait(400); // the window system has painted and the last key's look is over
+    QTest::qWait(1200); // the window system has painted, the last key's look and the echo are over
     const QString file = outputFolder + "/" + name + "-" + suffix + ".png";
     check(QProcess::execute("/usr/bin/import", {"-window", "root", file}) == 0, "import failed");
     std::printf("%s\n", qPrintable(file));
