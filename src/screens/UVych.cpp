@@ -39,7 +39,7 @@ ControlSet vych() {
     s.add(picture("ImDMin", {16, 320, 273, 57}, "ImDMin", false));
     s.add(pressable("ImUmn", {16, 376, 273, 57}, "ImUmn", "ImDUmn", true, false));
     s.add(picture("ImDUmn", {16, 376, 273, 57}, "ImDUmn", false));
-    s.add(pressable("ImDelen", {16, 432, 273, 57}, "ImDelen", "ImDDelen", true, false));
+    s.add(picture("ImDelen", {16, 432, 273, 57}, "ImDelen", true, false));
     s.add(picture("ImDDelen", {16, 440, 273, 57}, "ImDDelen", false));
 
     s.add(pressable("ImA", {16, 56, 65, 65}, "ImA", "ImDA", false));

@@ -285,8 +285,9 @@ TEST(DivisionLayout, TheBoardFitsAndTouchesNothingElse) {
     for (const Control& a : s.all())
         for (const Control& b : s.all())
             if (&a < &b && onBoard(a.name) && onBoard(b.name) && a.background == Colour::Silver &&
-                b.background == Colour::Silver)
+                b.background == Colour::Silver) {
                 EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " and " << b.name;
+            }
 }
 
 } // namespace
