@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Photographs the program on virtual displays into docs/screenshots/: on 1366 x 768 the start screen
 # from the program itself, then the screens mid-task and after a right answer, and the multiplication
-# screen, driven by the test build's screenshot driver, and the progress window; then the subtraction
-# screen mid-task on a netbook, a full-HD and a 4K display (with the exit question over it), and on a
-# display at 200 % desktop scaling.
+# screen, driven by the test build's screenshot driver, the progress window and the division screen
+# (also on full HD); then the subtraction screen mid-task on a netbook, a full-HD and a 4K display (with
+# the exit question over it), and on a display at 200 % desktop scaling.
 # STOLBIK_FIRST_DISPLAY gives the first X display number to try (default 99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target stolbik stolbik_shots progress_shot
+cmake --build --preset default -j2 --target stolbik stolbik_shots stolbik_division_shots progress_shot
 out=$root/docs/screenshots
 mkdir -p "$out"
 
@@ -60,6 +60,14 @@ rm -f ./*.txt
 # The progress window with the sample journal, on the sample's last day.
 "$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
     run "$out/progress.png"
+# Long division, switched on as a parent would in settings.ini (the driver passes the switch itself).
+rm -f ./*.txt
+"$root/build/tests/ui/stolbik_division_shots" "$out" 1366x768
+stop_display
+rm -f ./*.txt
+start_display 1920x1080 96
+"$root/build/tests/ui/stolbik_division_shots" "$out" 1920x1080
+rm -f "$out/division-help-1920x1080.png"
 stop_display
 
 for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" \

@@ -50,6 +50,11 @@ void ControlSet::setTextColour(std::string_view name, Colour colour) {
     assign(c, c.textColour, colour);
 }
 
+void ControlSet::setBackground(std::string_view name, Colour colour) {
+    Control& c = mut(name);
+    assign(c, c.background, colour);
+}
+
 const Control* ControlSet::hitTest(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const Control& c = *it;

@@ -31,6 +31,7 @@ class ControlSet {
     void setTop(std::string_view name, int top);
     void setText(std::string_view name, std::string text);
     void setTextColour(std::string_view name, Colour colour);
+    void setBackground(std::string_view name, Colour colour); // a label's
 
     bool visible(std::string_view name) const { return at(name).visible; }
     bool enabled(std::string_view name) const { return at(name).enabled; }

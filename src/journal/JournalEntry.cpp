@@ -48,6 +48,9 @@ std::array<std::string_view, fieldCount + 1> split(std::string_view line, std::s
     return fields;
 }
 
+// Between a division's quotient and its remainder in the answer field.
+constexpr std::string_view remainderMark = " ост. ";
+
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
 
@@ -99,8 +102,10 @@ std::string formatLine(const JournalEntry& e) {
     for (const std::string& field :
          {std::to_string(e.level),
           std::to_string(e.first) + ' ' + e.operation + ' ' + std::to_string(e.second),
-          std::to_string(e.answer), std::to_string(e.wrongAnswers), std::string(e.helpUsed ? "1" : "0"),
-          std::to_string(e.seconds), std::to_string(e.points), std::to_string(e.scoreAfter)}) {
+          std::to_string(e.answer) +
+              (e.remainder != 0 ? std::string(remainderMark) + std::to_string(e.remainder) : ""),
+          std::to_string(e.wrongAnswers), std::string(e.helpUsed ? "1" : "0"), std::to_string(e.seconds),
+          std::to_string(e.points), std::to_string(e.scoreAfter)}) {
         line += sep;
         line += field;
     }
@@ -117,7 +122,8 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
 
     JournalEntry e;
     const auto when = parseDateTime(f[0]);
-    if (!when || (f[1] != "A" && f[1] != "E") || (f[2] != "+" && f[2] != "-")) return std::nullopt;
+    if (!when || (f[1] != "A" && f[1] != "E") || (f[2] != "+" && f[2] != "-" && f[2] != ":"))
+        return std::nullopt;
     e.when = *when;
     e.player = f[1][0];
     e.operation = f[2][0];
@@ -131,22 +137,37 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
     const auto second = number<std::int32_t>(task.substr(at + 3), 0, maxInt);
 
     const auto level = number<int>(f[3], 1, 9);
-    const auto answer = number<std::int32_t>(f[5], minInt, maxInt);
+    std::string_view answerField = f[5];
+    std::optional<std::int32_t> remainder = 0;
+    if (const std::size_t mark = answerField.find(remainderMark);
+        e.operation == ':' && mark != std::string_view::npos) {
+        remainder = number<std::int32_t>(answerField.substr(mark + remainderMark.size()), 1, maxInt);
+        answerField = answerField.substr(0, mark);
+    }
+    const auto answer = number<std::int32_t>(answerField, minInt, maxInt);
     const auto wrong = number<int>(f[6], 0, std::numeric_limits<int>::max());
     const auto help = number<int>(f[7], 0, 1);
     const auto seconds = number<int>(f[8], 0, std::numeric_limits<int>::max());
     const auto points = number<int>(f[9], 0, 9);
     const auto score = number<std::int32_t>(f[10], minInt, maxInt);
-    if (!first || !second || !level || !answer || !wrong || !help || !seconds || !points || !score)
+    if (!first || !second || !level || !answer || !remainder || !wrong || !help || !seconds || !points ||
+        !score)
         return std::nullopt;
-    const std::int64_t right =
-        e.operation == '+' ? std::int64_t(*first) + *second : std::int64_t(*first) - *second;
-    if (right != *answer) return std::nullopt;
+    if (e.operation == ':') {
+        if (*second == 0 || *remainder >= *second ||
+            std::int64_t(*answer) * *second + *remainder != std::int64_t(*first))
+            return std::nullopt;
+    } else {
+        const std::int64_t right =
+            e.operation == '+' ? std::int64_t(*first) + *second : std::int64_t(*first) - *second;
+        if (right != *answer) return std::nullopt;
+    }
 
     e.level = *level;
     e.first = *first;
     e.second = *second;
     e.answer = *answer;
+    e.remainder = *remainder;
     e.wrongAnswers = *wrong;
     e.helpUsed = *help == 1;
     e.seconds = *seconds;

@@ -12,12 +12,13 @@ namespace stolbik {
 struct JournalEntry {
     std::chrono::local_seconds when{}; // local wall-clock date and time of the right answer
     char player = 'A';                 // 'A' or 'E'
-    char operation = '+';              // '+' addition, '-' subtraction
+    char operation = '+';              // '+' addition, '-' subtraction, ':' division
     int level = 1;
     std::int32_t first = 0; // the task is "first operation second"
     std::int32_t second = 0;
     std::int32_t answer = 0;
-    int wrongAnswers = 0; // wrong answers confirmed before the right one
+    std::int32_t remainder = 0; // division: the answer field reads "24 ост. 1"; 0 writes "24" alone
+    int wrongAnswers = 0;       // wrong answers confirmed before the right one
     bool helpUsed = false;
     int seconds = 0; // from the task appearing to the right answer, whole seconds
     int points = 0;  // earned by this answer

@@ -26,6 +26,7 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
 
 std::span<const int> levelsOf(char operation) {
     if (operation == '+') return additionLevels;
+    // Division has the five levels of subtraction.
     return subtractionLevels;
 }
 

@@ -57,7 +57,7 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
 
 std::optional<double> median(std::vector<int> values);
 
-// The levels the screens offer: 1, 2 and 5 on addition, 1 to 5 on subtraction.
+// The levels the screens offer: 1, 2 and 5 on addition, 1 to 5 on subtraction and division.
 std::span<const int> levelsOf(char operation);
 
 } // namespace stolbik

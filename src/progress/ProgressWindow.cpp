@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace stolbik {
 
 namespace chr = std::chrono;
@@ -23,6 +25,7 @@ namespace {
 enum Page { EmptyJournal, NoTasks, Figures };
 
 QString operationName(char operation) {
+    if (operation == ':') return "деление";
     return operation == '+' ? "сложение" : "вычитание";
 }
 
@@ -72,7 +75,8 @@ QString trendText(const Progress& p) {
 } // namespace
 
 const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
-    static const std::vector<std::pair<char, char>> all{{'A', '-'}, {'A', '+'}, {'E', '-'}, {'E', '+'}};
+    static const std::vector<std::pair<char, char>> all{{'A', '-'}, {'A', '+'}, {'E', '-'},
+                                                        {'E', '+'}, {'A', ':'}, {'E', ':'}};
     return all;
 }
 
@@ -99,11 +103,15 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, co
     layout->addWidget(place);
 
     tabBar_ = new QTabBar;
+    const bool divisions = std::any_of(reading_.entries.begin(), reading_.entries.end(),
+                                       [](const JournalEntry& e) { return e.operation == ':'; });
     for (const auto& [player, operation] : tabs()) {
         int count = 0;
         for (const JournalEntry& e : reading_.entries)
             count += e.player == player && e.operation == operation;
         tabBar_->addTab(QString("Игрок %1: %2 (%3)").arg(player).arg(operationName(operation)).arg(count));
+        // Division is switched on by a parent: its tabs appear once the journal holds a division.
+        if (operation == ':') tabBar_->setTabVisible(tabBar_->count() - 1, divisions);
     }
     layout->addWidget(tabBar_);
 
@@ -220,9 +228,13 @@ void ProgressWindow::fill(const Progress& p, char, char) {
         const QStringList cells{dateTimeText(e.when, thisYear),
                                 QString("%1 %2 %3 = %4")
                                     .arg(e.first)
-                                    .arg(QChar(e.operation == '-' ? u'−' : u'+'))
+                                    .arg(QChar(e.operation == '-'   ? u'−'
+                                               : e.operation == ':' ? u':'
+                                                                    : u'+'))
                                     .arg(e.second)
-                                    .arg(e.answer),
+                                    .arg(e.remainder != 0
+                                             ? QString("%1 ост. %2").arg(e.answer).arg(e.remainder)
+                                             : QString::number(e.answer)),
                                 QString::number(e.level),
                                 QString::number(e.wrongAnswers),
                                 e.helpUsed ? "да" : "нет",

@@ -5,6 +5,7 @@
 #include "rewards/Coin.h"
 #include "screens/Exit.h"
 #include "screens/Menu.h"
+#include "settings/Settings.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ void ColumnScreen::FormCreate() {
     if (twin_.id == ScreenId::Vych) {
         controls().enable("ImSum");
         controls().enable("ImMin");
+        // A parent's switch in the settings file: long division behind the division entry.
+        if (services_.settings != nullptr && services_.settings->division) controls().enable("ImDelen");
     }
     state_.coinLeft = twin_.places.coinFall.left;
     services_.random.seedFromClock();
@@ -176,13 +179,14 @@ std::string ColumnScreen::keyControl(Key key) const {
         name = "ImSnd";
     else if (key == Key::Help)
         name = "ImHalp";
-    else {
+    else if (key == Key::Left || key == Key::Right) {
         // The arrows move the picked column along the result row; with none picked they pick the units.
         int column = 0;
         if (state_.activeColumn) column = index(*state_.activeColumn) + (key == Key::Left ? 1 : -1);
         if (column < 0 || column >= int(allColumns.size())) return {};
         name = layout::resultCell(allColumns[std::size_t(column)]);
-    }
+    } else
+        return {}; // the result row has one line: Up and Down have nowhere to go
     return controls().takesClick(name) ? name : std::string{};
 }
 

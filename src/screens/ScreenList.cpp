@@ -1,5 +1,7 @@
 #include "screens/ScreenList.h"
 
+#include "screens/TFDelen.h"
+
 namespace stolbik {
 
 namespace {
@@ -8,6 +10,7 @@ constexpr ScreenEntry screens[] = {
     {.id = ScreenId::Vych, .menuPicture = "ImMin", .make = makeVych},
     {.id = ScreenId::Sum, .menuPicture = "ImSum", .make = makeSum},
     {.id = ScreenId::Umn, .menuPicture = "ImUmn", .make = makeUmn},
+    {.id = ScreenId::Delen, .menuPicture = "ImDelen", .make = makeDelen},
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 // (app/), tests pass recorders and scripted sources.
 namespace stolbik {
 
-enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
+enum class ScreenId : std::uint8_t { Vych, Sum, Umn, Delen };
 
 // The sounds of the screens as events; only the program's sound player knows their files and whether
 // a sound holds the screen until it has ended (app/SoundFiles.cpp).

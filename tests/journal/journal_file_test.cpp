@@ -52,6 +52,26 @@ TEST(JournalLine, HoldsTheFieldsInTheirOrderSeparatedBySemicolons) {
     EXPECT_EQ(parseLine(formatLine(helped)), helped);
 }
 
+TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
+    auto e = entryAt(at("2026-12-16 10:15:03"), 'A', ':', 3, 97, 4, 0, false, 40, 3, 60);
+    e.answer = 24;
+    e.remainder = 1;
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;0;0;40;3;60\n");
+    EXPECT_EQ(parseLine(formatLine(e)), e);
+    e.first = 96;
+    e.remainder = 0;
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;96 : 4;24;0;0;40;3;60\n");
+    EXPECT_EQ(parseLine(formatLine(e)), e);
+    for (const char* line : {
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24;0;0;40;3;60",        // the remainder left out
+             "2026-12-16 10:15:03;A;:;3;97 : 4;23 ост. 5;0;0;40;3;60", // a remainder not below the divisor
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 0;0;0;40;3;60", // "ост. 0" is never written
+             "2026-12-16 10:15:03;A;:;3;0 : 0;0;0;0;40;3;60",          // by zero
+             "2026-12-16 10:15:03;A;-;3;97 - 4;93 ост. 1;0;0;40;3;60", // a remainder on a subtraction
+         })
+        EXPECT_FALSE(parseLine(line)) << line;
+}
+
 TEST(JournalLine, AcceptsTheIsoTFormAndAWindowsLineEnd) {
     const auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 1, false, 14, 3, 57);
     EXPECT_EQ(parseLine("2026-12-16T10:15:03;A;-;3;47 - 38;9;1;0;14;3;57"), e);

@@ -2,6 +2,7 @@
 #include "assets/PictureResources.h"
 #include "platform/JpegDecoder.h"
 #include "platform/PictureStore.h"
+#include "screens/DelenLayout.h"
 #include "screens/Layout.h"
 
 #include <QByteArray>
@@ -93,7 +94,7 @@ TEST(EmbeddedPictures, EveryOneHasATwiceSizeTwinCodedAlike) {
 }
 
 TEST(EmbeddedPictures, EveryPictureControlOfTheThreeScreensShowsACataloguedImage) {
-    for (const ControlSet& screen : {layout::vych(), layout::sum(), layout::umn()}) {
+    for (const ControlSet& screen : {layout::vych(), layout::sum(), layout::umn(), layout::delen()}) {
         for (const Control& c : screen.all()) {
             if (c.kind != Kind::Picture) continue;
             const auto* row = pictures::find(c.image);

@@ -80,7 +80,9 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_EQ(window.windowTitle(), "Успехи");
 
     const auto* tabs = window.findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_FALSE(tabs->isTabVisible(4)) << "no division in the journal: no division tabs";
+    EXPECT_FALSE(tabs->isTabVisible(5));
     EXPECT_EQ(tabs->tabText(0), "Игрок A: вычитание (401)");
     EXPECT_EQ(tabs->tabText(2), "Игрок E: вычитание (0)");
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction

@@ -1,0 +1,123 @@
+// A child's whole division task through the real program: the parents' switch on, the division entry,
+// a player and a level, New task, the quotient and the remainder written with the keyboard, a wrong
+// answer with a wrong working line marked, the right answer, the coin's fall, Continue and the exit.
+#include "Driver.h"
+#include "Fakes.h"
+#include "ScratchFolder.h"
+#include "app/Program.h"
+#include "app/WindowHost.h"
+#include "screens/DelenLayout.h"
+#include "screens/TFDelen.h"
+#include "settings/Settings.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace stolbik;
+
+namespace {
+
+class DivisionRoad : public ScratchFolderTest {
+  protected:
+    void TearDown() override {
+        program.reset();
+        ScratchFolderTest::TearDown();
+    }
+    void start(bool division) {
+        settings.division = division;
+        program.emplace(ProgramOverrides{&dialogs, &sound, nullptr, nullptr, &settings});
+        program->start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
+    }
+    ScreenWindow& window() const { return program->window(screen); }
+    ControlSet& controls() const { return program->screen(screen).controls(); }
+    const TFDelen& delen() const { return dynamic_cast<const TFDelen&>(program->screen(ScreenId::Delen)); }
+    void click(std::string_view name) const { driver::click(window(), controls(), name); }
+    void key(Qt::Key k) const {
+        QTest::keyClick(window().windowHandle(), k);
+        QCoreApplication::processEvents();
+    }
+    void type(std::int32_t value) const {
+        for (char c : std::to_string(value))
+            key(Qt::Key(Qt::Key_0 + (c - '0')));
+    }
+
+    Settings settings;
+    ScriptedDialogs dialogs;
+    SilentSound sound;
+    std::optional<Program> program;
+    ScreenId screen = ScreenId::Vych;
+};
+
+TEST_F(DivisionRoad, SwitchedOffTheEntryIsShownButDoesNothing) {
+    start(false);
+    EXPECT_TRUE(controls().visible("ImDelen"));
+    EXPECT_FALSE(controls().enabled("ImDelen"));
+    click("ImDelen");
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(program->window(ScreenId::Delen).isVisible());
+}
+
+TEST_F(DivisionRoad, AWholeTaskWithTheKeyboardFromTheMenuToTheExit) {
+    {
+        QFile f("AD.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("20");
+    }
+    start(true);
+    click("ImDelen");
+    screen = ScreenId::Delen;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_FALSE(program->window(ScreenId::Vych).isVisible());
+    EXPECT_EQ(window().windowTitle(), "Деление");
+
+    click("ImA");
+    EXPECT_EQ(controls().text("LBall"), " 20 ");
+    click("bB999");
+    key(Qt::Key_Return); // New task
+    const DivisionTask task = delen().task();
+    ASSERT_TRUE(task.onBoard());
+    ASSERT_GT(task.remainder, 0) << "level 5 always leaves a remainder";
+
+    // The quotient with its last digit wrong, the first working line wrong too: both are told.
+    key(Qt::Key_Right);
+    type(task.quotient / 10);
+    type((task.quotient % 10 + 1) % 10);
+    key(Qt::Key_Right);
+    type(task.remainder);
+    key(Qt::Key_Down);
+    type(workingRows(task).front().value + 1);
+    sound.played.clear();
+    key(Qt::Key_Return);
+    EXPECT_EQ(sound.played, std::vector<std::string>{"Sounds/boing.wav async"});
+    EXPECT_EQ(delen().markedLine(), 0);
+
+    // Mended with the mouse: the quotient's last cell, then confirmed with the keypad.
+    const std::string lastCell = layout::quotientCell(digitCount(task.quotient));
+    click(lastCell);
+    click("Ik" + std::to_string(task.quotient % 10));
+    click("ImVv");
+    EXPECT_EQ(delen().phase(), Phase::Falling);
+    EXPECT_TRUE(driver::waitFor([this] { return controls().visible("ImContin"); }));
+    EXPECT_EQ(controls().text("LBall"), " 25 ");
+
+    key(Qt::Key_Return); // Continue
+    EXPECT_EQ(delen().phase(), Phase::Task);
+
+    dialogs.answers = {true};
+    click("Button1");
+    EXPECT_TRUE(program->host().ended());
+    QFile saved("AD.txt");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "25");
+    QFile journal("journal.csv");
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(journal.readAll().contains(
+        QByteArray(";A;:;5;") + QByteArray::number(task.dividend) + " : " + QByteArray::number(task.divisor) +
+        ";" + QByteArray::number(task.quotient) + " ост. " + QByteArray::number(task.remainder) + ";1;0;"));
+}
+
+} // namespace
