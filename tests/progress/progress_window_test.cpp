@@ -1,16 +1,22 @@
 // The progress window "Успехи" with the sample journal and with none: what it shows, and that it
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
 #include "journal/JournalReader.h"
+#include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
+#include "progress/RussianText.h"
+#include "progress/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,14 +80,15 @@ class SampleJournal : public ::testing::Test {
 TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsAndWritesNothing) {
     const QStringList before = snapshot(folder.path());
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    window.resize(1200, 820);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "Успехи");
 
     const auto* tabs = window.findChild<QTabBar*>();
     ASSERT_EQ(tabs->count(), 4);
-    EXPECT_EQ(tabs->tabText(0), "Игрок A: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(2), "Игрок E: вычитание (0)");
+    EXPECT_EQ(tabs->tabText(0), "Игрок А: вычитание (401)");
+    EXPECT_EQ(tabs->tabText(2), "Игрок Е: вычитание (0)");
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
     EXPECT_THAT(
         shownText(window).toStdString(),
@@ -95,7 +102,7 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_GT(pixelsOf(shot, helpColour), 2000);
 
     window.showTab(2);
-    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Игрок E ещё не решал примеры на вычитание."));
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Игрок Е: примеров на вычитание пока нет."));
     window.showTab(3);
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 157 примеров"));
     window.close();
@@ -111,7 +118,7 @@ TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
     QStringList labels;
     for (const QLabel* label : window.findChildren<QLabel*>())
         labels << label->text();
-    EXPECT_THAT(labels.join("\n").toStdString(), HasSubstr("(пропущено повреждённых строк: 2)"));
+    EXPECT_THAT(labels.join("\n").toStdString(), HasSubstr("Пропущено повреждённых строк журнала: 2."));
 }
 
 TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
@@ -126,6 +133,94 @@ TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
     shot.save("progress-empty.png");
     EXPECT_EQ(pixelsOf(shot, barColour), 0);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathNorJargon) {
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    window.setPlayerNames("Маша", "  ");
+    const auto* tabs = window.findChild<QTabBar*>();
+    EXPECT_EQ(tabs->tabText(0), "Маша: вычитание (401)");
+    EXPECT_EQ(tabs->tabText(3), "Игрок Е: сложение (157)"); // a blank name is no name
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
+    // The two pictures differ: the same as the game shows, one per player.
+    EXPECT_NE(tabs->tabIcon(0).pixmap(32).toImage(), tabs->tabIcon(2).pixmap(32).toImage());
+
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    const std::string all = texts.join("\n").toStdString();
+    EXPECT_THAT(all, ::testing::Not(HasSubstr(folder.path().toStdString())));
+    EXPECT_THAT(all, ::testing::Not(HasSubstr("едиан")));
+    EXPECT_THAT(all, HasSubstr("Обычно 18 секунд на пример."));
+}
+
+// The tasks with a wrong answer, newest first, with the answers the child gave; lines written
+// before the answers were kept say so.
+TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
+    QFile journal(folder.filePath("journal.csv"));
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 658\n");
+    journal.close();
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    window.resize(1200, 820);
+    const QList<QTableWidget*> tables = window.findChildren<QTableWidget*>();
+    ASSERT_EQ(tables.size(), 2);
+    const QTableWidget* wrong = tables[1];
+    ASSERT_GE(wrong->rowCount(), 2);
+    EXPECT_EQ(wrong->item(0, 1)->text(), "603 − 45 = 558");
+    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 658");
+    EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::EndsWith("(не записаны)"));
+
+    const std::string shown = shownText(window).toStdString();
+    EXPECT_THAT(shown, HasSubstr("Что даётся труднее"));
+    EXPECT_THAT(shown, HasSubstr("Где были ошибки"));
+}
+
+TEST(Percent, IsRoundedAndKeepsAllAndNoneForAllAndNone) {
+    for (const auto& [count, total, text] :
+         std::initializer_list<std::tuple<int, int, const char*>>{{12, 14, "86"},
+                                                                  {1, 3, "33"},
+                                                                  {2, 3, "67"},
+                                                                  {1, 2, "50"},
+                                                                  {0, 5, "0"},
+                                                                  {5, 5, "100"},
+                                                                  {199, 200, "99"},
+                                                                  {1, 300, "1"}})
+        EXPECT_EQ(percent(count, total), QString(text) + "\u00a0%") << count << " of " << total;
+    EXPECT_EQ(percent(0, 0), "—");
+}
+
+// The offscreen platform of this test has two displays: 1366 x 768 at 100 % and 1920 x 1080 at
+// 200 %. On each the parents' window lies wholly in the available area, can be made smaller, and
+// every column of its tables is as wide as its widest cell.
+TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    for (QScreen* screen : screens) {
+        SCOPED_TRACE(screen->name().toStdString());
+        ParentsWindow window(
+            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()));
+        showFitted(window, ParentsWindow::preferredSize, screen);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        const QRect area = screen->availableGeometry();
+        EXPECT_TRUE(area.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        EXPECT_TRUE(window.isMaximized()); // 1200 x 860 fits neither
+        EXPECT_LE(window.minimumSizeHint().width(), area.width());
+        EXPECT_LE(window.minimumSizeHint().height(), area.height());
+        for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+            EXPECT_GT(table->width(), 0);
+            for (int column = 0; column < table->columnCount(); ++column)
+                EXPECT_GE(table->columnWidth(column), table->sizeHintForColumn(column))
+                    << table->horizontalHeaderItem(column)->text().toStdString();
+        }
+        if (screen->devicePixelRatio() > 1)
+            window.grab().save("parents-200.png");
+        else
+            window.grab().save("parents-1366.png");
+    }
 }
 
 int main(int argc, char** argv) {
