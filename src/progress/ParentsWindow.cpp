@@ -1,14 +1,17 @@
 #include "progress/ParentsWindow.h"
 
 #include "progress/ProgressWindow.h"
+#include "progress/SettingsPage.h"
 
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace stolbik {
 
-ParentsWindow::ParentsWindow(ProgressWindow* progress, QWidget* parent)
-    : QWidget(parent), progress_(progress) {
+ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, QWidget* parent)
+    : QWidget(parent), progress_(progress), settings_(settings) {
     setWindowTitle("Столбик: для родителей");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -19,6 +22,18 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, QWidget* parent)
     bigger.setBold(true);
     pages_->tabBar()->setFont(bigger);
     pages_->addTab(progress_, "Успехи");
+    // The settings scroll too where the display is small.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(settings_);
+    pages_->addTab(scroll, "Настройки");
+
+    const auto showNames = [this](const Settings& s) {
+        progress_->setPlayerNames(QString::fromStdString(s.playerA), QString::fromStdString(s.playerE));
+    };
+    showNames(settings_->shown());
+    settings_->setSavedListener(showNames);
     layout->addWidget(pages_);
 }
 

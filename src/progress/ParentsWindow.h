@@ -7,22 +7,26 @@ class QTabWidget;
 namespace stolbik {
 
 class ProgressWindow;
+class SettingsPage;
 
 // The parents' window: the child's progress ("Успехи") and the program's settings ("Настройки")
 // as two pages. It is opened from the desktop's menu or with `stolbik --progress`, never from the game.
 class ParentsWindow final : public QWidget {
   public:
-    explicit ParentsWindow(ProgressWindow* progress, QWidget* parent = nullptr);
+    // Takes both pages; a saved name shows at once on the progress page's tabs.
+    ParentsWindow(ProgressWindow* progress, SettingsPage* settings, QWidget* parent = nullptr);
 
     // The size the window takes where the screen has room for it, in logical pixels.
     static constexpr QSize preferredSize{1200, 860};
 
     QTabWidget* pages() const { return pages_; }
     ProgressWindow* progress() const { return progress_; }
+    SettingsPage* settings() const { return settings_; }
 
   private:
     QTabWidget* pages_ = nullptr;
     ProgressWindow* progress_ = nullptr;
+    SettingsPage* settings_ = nullptr;
 };
 
 } // namespace stolbik

@@ -103,8 +103,9 @@ void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftCo
             t->setItem(row, column, item);
         }
     int width = 2 * t->frameWidth();
+    const QAbstractItemView* view = t; // where the size hint is public
     for (int column = 0; column < t->columnCount(); ++column)
-        width += std::max(t->sizeHintForColumn(column), t->horizontalHeader()->sectionSizeHint(column));
+        width += std::max(view->sizeHintForColumn(column), t->horizontalHeader()->sectionSizeHint(column));
     t->setMinimumWidth(width);
     int height = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height();
     for (int row = 0; row < t->rowCount(); ++row)

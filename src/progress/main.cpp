@@ -2,18 +2,27 @@
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
+#include "progress/SettingsPage.h"
 #include "progress/WindowFit.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <chrono>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
+    std::string error;
+    const stolbik::Settings settings = stolbik::readSettings(stolbik::settingsFileName, error);
+    if (!error.empty())
+        std::fprintf(stderr, "stolbik: %s: %s; the default settings are shown\n", stolbik::settingsFileName,
+                     error.c_str());
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(stolbik::readJournal("."), today, QDir::currentPath()));
+        new stolbik::ProgressWindow(stolbik::readJournal("."), today, QDir::currentPath()),
+        new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)));
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     return app.exec();
 }

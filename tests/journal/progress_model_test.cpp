@@ -172,7 +172,7 @@ TEST(Progress, LevelsOfTheOperationComeFirstAndAStrayLevelGetsItsOwnRow) {
 TEST(Progress, TheChartsBeginAtTheFirstTask) {
     const std::vector<JournalEntry> entries{entryAt(daysAgo(10), 'A', '-', 1, 10, 5, 0, false, 30),
                                             entryAt(daysAgo(0), 'A', '-', 1, 10, 5, 0, false, 20),
-                                            entryAt(daysAgo(40), 'E', '-', 1, 10, 5)};
+                                            entryAt(daysAgo(60), 'E', '-', 1, 10, 5)};
     const Progress p = progressOf(entries, 'A', '-', today);
     ASSERT_EQ(p.days.size(), 11u);
     EXPECT_EQ(p.days.front().day, today - chr::days{10});

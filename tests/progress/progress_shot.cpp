@@ -4,6 +4,7 @@
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
+#include "progress/SettingsPage.h"
 #include "progress/WindowFit.h"
 
 #include <QApplication>
@@ -21,8 +22,11 @@ int main(int argc, char** argv) {
     stolbik::JournalReading reading;
     reading.found = true;
     stolbik::readJournalText(file.readAll().toStdString(), reading);
+    stolbik::Settings named;
+    named.playerA = "Маша";
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today), argv[3]));
+        new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today), argv[3]),
+        new stolbik::SettingsPage(named, std::string(argv[3]) + "/settings.ini"));
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(200);

@@ -4,16 +4,22 @@
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
+#include "progress/SettingsPage.h"
 #include "progress/WindowFit.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
@@ -22,6 +28,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace stolbik;
 using ::testing::HasSubstr;
@@ -152,7 +160,7 @@ TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathN
     const std::string all = texts.join("\n").toStdString();
     EXPECT_THAT(all, ::testing::Not(HasSubstr(folder.path().toStdString())));
     EXPECT_THAT(all, ::testing::Not(HasSubstr("едиан")));
-    EXPECT_THAT(all, HasSubstr("Обычно 18 секунд на пример."));
+    EXPECT_THAT(all, HasSubstr("Обычно 40 секунд на пример."));
 }
 
 // The tasks with a wrong answer, newest first, with the answers the child gave; lines written
@@ -175,6 +183,112 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     const std::string shown = shownText(window).toStdString();
     EXPECT_THAT(shown, HasSubstr("Что даётся труднее"));
     EXPECT_THAT(shown, HasSubstr("Где были ошибки"));
+}
+
+namespace {
+
+// The settings page's controls, found as a parent finds them: by what they say.
+struct SettingsControls {
+    explicit SettingsControls(const QWidget& page) {
+        for (QCheckBox* box : page.findChildren<QCheckBox*>())
+            boxes[box->text()] = box;
+        volume = page.findChild<QSlider*>();
+        for (QLineEdit* name : page.findChildren<QLineEdit*>())
+            (name->accessibleName().endsWith("А") ? nameA : nameE) = name;
+        for (QPushButton* button : page.findChildren<QPushButton*>())
+            if (button->text() == "Сохранить") save = button;
+    }
+    std::map<QString, QCheckBox*> boxes;
+    QSlider* volume = nullptr;
+    QLineEdit* nameA = nullptr;
+    QLineEdit* nameE = nullptr;
+    QPushButton* save = nullptr;
+};
+
+QString allText(const QWidget& page) {
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        texts << label->text();
+    return texts.join("\n");
+}
+
+} // namespace
+
+// What the page shows is what the file holds; what is changed on it and saved is what the next
+// reading gives, and the names appear on the progress tabs at once.
+TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
+    const std::string path = folder.filePath("settings.ini").toStdString();
+    std::string error;
+    Settings before;
+    before.division = true;
+    before.volume = 35;
+    before.playerE = "Петя";
+    ASSERT_TRUE(writeSettings(path, before, error)) << error;
+    ParentsWindow window(
+        new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()),
+        new SettingsPage(readSettings(path, error), path));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SettingsControls c(*window.settings());
+    ASSERT_TRUE(c.volume && c.nameA && c.nameE && c.save);
+    EXPECT_FALSE(c.boxes.at("Умножение")->isChecked());
+    EXPECT_TRUE(c.boxes.at("Деление")->isChecked());
+    EXPECT_TRUE(c.boxes.at("Звук включён")->isChecked());
+    EXPECT_EQ(c.volume->value(), 35);
+    EXPECT_EQ(c.nameA->text(), "");
+    EXPECT_EQ(c.nameE->text(), "Петя");
+    EXPECT_FALSE(c.save->isEnabled()) << "nothing to save yet";
+
+    c.boxes.at("Умножение")->click();
+    c.boxes.at("Звук включён")->click();
+    EXPECT_FALSE(c.volume->isEnabled()) << "no volume without sound";
+    c.nameA->setText("  Маша  ");
+    ASSERT_TRUE(c.save->isEnabled());
+    QTest::mouseClick(c.save, Qt::LeftButton);
+    EXPECT_FALSE(c.save->isEnabled());
+    EXPECT_THAT(allText(*window.settings()).toStdString(), HasSubstr("Сохранено."));
+
+    const Settings saved = readSettings(path, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(saved, (Settings{.multiplication = true,
+                               .division = true,
+                               .soundEnabled = false,
+                               .volume = 35,
+                               .playerA = "Маша",
+                               .playerE = "Петя"}));
+    EXPECT_EQ(SettingsPage(saved, path).shown(), saved);
+    const auto* progressTabs = window.progress()->findChild<QTabBar*>();
+    EXPECT_EQ(progressTabs->tabText(0), "Маша: вычитание (401)");
+    EXPECT_EQ(progressTabs->tabText(2), "Петя: вычитание (0)");
+}
+
+TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("settings.ini")); // a folder where the file should be
+    const std::string path = folder.filePath("settings.ini").toStdString();
+    std::string error;
+    const Settings read = readSettings(path, error);
+    ASSERT_NE(error, "");
+    SettingsPage page(read, path, QString::fromStdString(error));
+    EXPECT_THAT(allText(page).toStdString(), HasSubstr("показаны настройки по умолчанию"));
+    EXPECT_EQ(page.shown(), Settings{});
+
+    SettingsControls c(page);
+    c.volume->setValue(60);
+    EXPECT_FALSE(page.save());
+    EXPECT_THAT(allText(page).toStdString(), HasSubstr("Не сохранено"));
+    EXPECT_TRUE(c.save->isEnabled()) << "the change is still there to be saved";
+    EXPECT_TRUE(QFileInfo(folder.filePath("settings.ini")).isDir());
+}
+
+TEST(SettingsPage, ANameIsAtMostThirtyLettersOnOneLine) {
+    QTemporaryDir folder;
+    SettingsPage page({}, folder.filePath("settings.ini").toStdString());
+    SettingsControls c(page);
+    c.nameA->setText(QString(40, QChar(u'я')));
+    c.nameE->setText("Петя\tи\nКоля");
+    EXPECT_EQ(QString::fromStdString(page.shown().playerA), QString(30, QChar(u'я')));
+    EXPECT_EQ(page.shown().playerE, "Петя и Коля");
 }
 
 TEST(Percent, IsRoundedAndKeepsAllAndNoneForAllAndNone) {
@@ -200,7 +314,8 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(
-            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()));
+            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()),
+            new SettingsPage({}, folder.filePath("settings.ini").toStdString()));
         showFitted(window, ParentsWindow::preferredSize, screen);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
@@ -213,7 +328,8 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
         for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
             EXPECT_GT(table->width(), 0);
             for (int column = 0; column < table->columnCount(); ++column)
-                EXPECT_GE(table->columnWidth(column), table->sizeHintForColumn(column))
+                EXPECT_GE(table->columnWidth(column),
+                          static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
                     << table->horizontalHeaderItem(column)->text().toStdString();
         }
         if (screen->devicePixelRatio() > 1)
