@@ -3,14 +3,18 @@
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
 
+#include <QDesktopServices>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace stolbik {
 
-ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, QWidget* parent)
+ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
+                             QWidget* parent)
     : QWidget(parent), progress_(progress), settings_(settings) {
     setWindowTitle("Столбик: для родителей");
     auto* layout = new QVBoxLayout(this);
@@ -34,6 +38,12 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, Q
     };
     showNames(settings_->shown());
     settings_->setSavedListener(showNames);
+    // The folder is opened on request, not spelled out: a parent wants the file, not its path.
+    auto* openFolder = new QPushButton("Открыть папку с журналом");
+    openFolder->setToolTip("Журнал «journal.csv» открывается в Excel или LibreOffice Calc");
+    connect(openFolder, &QPushButton::clicked, this,
+            [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    pages_->setCornerWidget(openFolder, Qt::TopRightCorner);
     layout->addWidget(pages_);
 }
 

@@ -13,8 +13,10 @@ class SettingsPage;
 // as two pages. It is opened from the desktop's menu or with `stolbik --progress`, never from the game.
 class ParentsWindow final : public QWidget {
   public:
-    // Takes both pages; a saved name shows at once on the progress page's tabs.
-    ParentsWindow(ProgressWindow* progress, SettingsPage* settings, QWidget* parent = nullptr);
+    // Takes both pages; a saved name shows at once on the progress page's tabs. folder is where the
+    // journal and the settings are, opened on request only.
+    ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
+                  QWidget* parent = nullptr);
 
     // The size the window takes where the screen has room for it, in logical pixels.
     static constexpr QSize preferredSize{1200, 860};

@@ -27,3 +27,13 @@ QString playerTitle(char player, const QString& name) {
 }
 
 } // namespace stolbik
+
+namespace stolbik {
+
+QString playerLetterOrName(char player, const QString& name) {
+    const QString trimmed = name.simplified();
+    if (!trimmed.isEmpty()) return trimmed;
+    return player == 'A' ? QString("А") : QString("Е");
+}
+
+} // namespace stolbik

@@ -13,5 +13,7 @@ QPixmap playerPicture(char player, int height, double devicePixelRatio);
 
 // The name given to the player, or "Игрок А" / "Игрок Е" (the letters as the game's files have them).
 QString playerTitle(char player, const QString& name);
+// The name given, or the letter alone ("А", "Е"), where the picture stands beside it.
+QString playerLetterOrName(char player, const QString& name);
 
 } // namespace stolbik

@@ -4,18 +4,16 @@
 #include "progress/Players.h"
 #include "progress/RussianText.h"
 
-#include <QDesktopServices>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace stolbik {
@@ -113,6 +111,42 @@ void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftCo
     t->setFixedHeight(height);
 }
 
+// Two panels side by side where the width allows, one above the other where not, so that a
+// narrow window (a small display, or a large one at 200 %) scrolls down rather than sideways.
+class PairRow final : public QWidget {
+  public:
+    PairRow(QWidget* left, QWidget* right) : left_(left), right_(right) {
+        layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->addWidget(left, 1, Qt::AlignTop);
+        layout_->addWidget(right, 1, Qt::AlignTop);
+    }
+    QSize minimumSizeHint() const override {
+        const QSize l = left_->minimumSizeHint(), r = right_->minimumSizeHint();
+        const bool sideBySide = layout_->direction() == QBoxLayout::LeftToRight;
+        return {std::max(l.width(), r.width()),
+                sideBySide ? std::max(l.height(), r.height()) : l.height() + layout_->spacing() + r.height()};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int both =
+            left_->minimumSizeHint().width() + layout_->spacing() + right_->minimumSizeHint().width();
+        const auto direction = width() >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (direction != layout_->direction()) {
+            layout_->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+  private:
+    QWidget* left_;
+    QWidget* right_;
+    QBoxLayout* layout_;
+};
+
 QString trendText(const Progress& p) {
     const QString weeks = QString("В последнюю неделю занятий — обычно %1 на пример, в предыдущую — %2")
                               .arg(seconds(*p.trendTo), seconds(*p.trendFrom));
@@ -148,38 +182,31 @@ const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
     return all;
 }
 
-ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, const QString& journalFolder,
-                               QWidget* parent)
+ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QWidget* parent)
     : QWidget(parent), reading_(std::move(reading)), today_(today) {
     setWindowTitle("Успехи");
     auto* layout = new QVBoxLayout(this);
 
-    // The folder is opened on request, not spelled out: a parent wants the file, not its path.
-    auto* top = new QHBoxLayout;
     auto* damaged = note(reading_.damagedLines > 0
                              ? QString("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
                              : QString());
     damaged->setVisible(reading_.damagedLines > 0);
-    top->addWidget(damaged, 1);
-    auto* openFolder = new QPushButton("Открыть папку с журналом");
-    openFolder->setToolTip("Журнал «journal.csv» открывается в Excel или LibreOffice Calc");
-    connect(openFolder, &QPushButton::clicked, this,
-            [journalFolder] { QDesktopServices::openUrl(QUrl::fromLocalFile(journalFolder)); });
-    top->addStretch();
-    top->addWidget(openFolder);
-    layout->addLayout(top);
+    layout->addWidget(damaged);
 
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
     tabBar_ = new QTabBar;
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(true);
-    const int iconHeight = fontMetrics().height() * 2;
+    const int iconHeight = fontMetrics().height() * 5 / 2;
     tabBar_->setIconSize(QSize(iconHeight, iconHeight));
     for (std::size_t i = 0; i < tabs().size(); ++i) {
         tabBar_->addTab(QString());
         tabBar_->setTabIcon(int(i), QIcon(playerPicture(tabs()[i].first, iconHeight, devicePixelRatioF())));
     }
     nameTabs();
-    layout->addWidget(tabBar_);
+    top->addWidget(tabBar_, 1, Qt::AlignBottom);
+    layout->addLayout(top);
 
     pages_ = new QStackedWidget;
     auto* empty = wrapped("Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.");
@@ -229,7 +256,7 @@ void ProgressWindow::nameTabs() {
         for (const JournalEntry& e : reading_.entries)
             count += e.player == player && e.operation == operation;
         tabBar_->setTabText(int(i), QString("%1: %2 (%3)")
-                                        .arg(playerTitle(player, names_[player == 'A' ? 0 : 1]))
+                                        .arg(playerLetterOrName(player, names_[player == 'A' ? 0 : 1]))
                                         .arg(operationName(operation))
                                         .arg(count));
     }
@@ -260,11 +287,12 @@ QWidget* ProgressWindow::makePage() {
     grid->addWidget(kindsPanel_, 2, 1);
 
     lastTasks_ = table({"Когда", "Пример", "Уровень", "Ошибок", "Подсказка", "Время", "Очки"}, 1);
-    grid->addWidget(panel("Последние примеры", {lastTasks_}), 3, 0, Qt::AlignTop);
     wrongTasks_ = table({"Когда", "Пример", "Неверные ответы", "Подсказка"}, 2);
     noWrongTasks_ = wrapped("Ошибок не было: каждый пример решён с первой попытки.");
-    grid->addWidget(panel("Где были ошибки: пример и неверные ответы ребёнка", {wrongTasks_, noWrongTasks_}),
-                    3, 1, Qt::AlignTop);
+    grid->addWidget(
+        new PairRow(panel("Последние примеры", {lastTasks_}),
+                    panel("Где были ошибки: пример и неверные ответы ребёнка", {wrongTasks_, noWrongTasks_})),
+        3, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);

@@ -23,9 +23,7 @@ class TimeChart;
 // "Успехи": a parent's view of the journal, one tab per player and operation. It only reads.
 class ProgressWindow final : public QWidget {
   public:
-    // journalFolder is the folder the journal was read from, opened on request only.
-    ProgressWindow(JournalReading reading, std::chrono::local_days today, const QString& journalFolder,
-                   QWidget* parent = nullptr);
+    ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
     // The tabs in their order: (player, operation), every operation of progressOperations() per player.
     static const std::vector<std::pair<char, char>>& tabs();

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stolbik: %s: %s; the default settings are shown\n", stolbik::settingsFileName,
                      error.c_str());
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(stolbik::readJournal("."), today, QDir::currentPath()),
-        new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)));
+        new stolbik::ProgressWindow(stolbik::readJournal("."), today),
+        new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)),
+        QDir::currentPath());
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     return app.exec();
 }

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     stolbik::Settings named;
     named.playerA = "Маша";
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today), argv[3]),
-        new stolbik::SettingsPage(named, std::string(argv[3]) + "/settings.ini"));
+        new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today)),
+        new stolbik::SettingsPage(named, std::string(argv[3]) + "/settings.ini"), argv[3]);
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(200);

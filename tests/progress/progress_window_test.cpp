@@ -87,7 +87,7 @@ class SampleJournal : public ::testing::Test {
 
 TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsAndWritesNothing) {
     const QStringList before = snapshot(folder.path());
-    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -95,8 +95,8 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
 
     const auto* tabs = window.findChild<QTabBar*>();
     ASSERT_EQ(tabs->count(), 4);
-    EXPECT_EQ(tabs->tabText(0), "Игрок А: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(2), "Игрок Е: вычитание (0)");
+    EXPECT_EQ(tabs->tabText(0), "А: вычитание (401)");
+    EXPECT_EQ(tabs->tabText(2), "Е: вычитание (0)");
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
     EXPECT_THAT(
         shownText(window).toStdString(),
@@ -122,7 +122,7 @@ TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
     ASSERT_TRUE(journal.open(QIODevice::Append));
     journal.write("2026-12-16 19:00:00;A;-;3;47 - 38;10;0;0;14;3;57\nnonsense\n");
     journal.close();
-    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     QStringList labels;
     for (const QLabel* label : window.findChildren<QLabel*>())
         labels << label->text();
@@ -131,7 +131,7 @@ TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
 
 TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
     QTemporaryDir folder;
-    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(shownText(window),
@@ -144,11 +144,11 @@ TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
 }
 
 TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathNorJargon) {
-    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.setPlayerNames("Маша", "  ");
     const auto* tabs = window.findChild<QTabBar*>();
     EXPECT_EQ(tabs->tabText(0), "Маша: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(3), "Игрок Е: сложение (157)"); // a blank name is no name
+    EXPECT_EQ(tabs->tabText(3), "Е: сложение (157)"); // a blank name is no name
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
     // The two pictures differ: the same as the game shows, one per player.
@@ -170,7 +170,7 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     ASSERT_TRUE(journal.open(QIODevice::Append));
     journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 658\n");
     journal.close();
-    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
     const QList<QTableWidget*> tables = window.findChildren<QTableWidget*>();
     ASSERT_EQ(tables.size(), 2);
@@ -224,9 +224,8 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
     before.volume = 35;
     before.playerE = "Петя";
     ASSERT_TRUE(writeSettings(path, before, error)) << error;
-    ParentsWindow window(
-        new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()),
-        new SettingsPage(readSettings(path, error), path));
+    ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                         new SettingsPage(readSettings(path, error), path), folder.path());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     SettingsControls c(*window.settings());
@@ -313,9 +312,9 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
     ASSERT_EQ(screens.size(), 2);
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
-        ParentsWindow window(
-            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday, folder.path()),
-            new SettingsPage({}, folder.filePath("settings.ini").toStdString()));
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage({}, folder.filePath("settings.ini").toStdString()),
+                             folder.path());
         showFitted(window, ParentsWindow::preferredSize, screen);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
@@ -332,6 +331,8 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
                           static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
                     << table->horizontalHeaderItem(column)->text().toStdString();
         }
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            EXPECT_FALSE(label->text().contains(folder.path())) << "the folder is shown on request only";
         if (screen->devicePixelRatio() > 1)
             window.grab().save("parents-200.png");
         else
