@@ -360,8 +360,9 @@ void ProgressWindow::fill(const Progress& p) {
         // Lines written before the answers were kept, or past the ones kept, say how many more.
         const int unknown = e.wrongAnswers - int(e.wrongGiven.size());
         if (unknown > 0)
-            given << (e.wrongGiven.empty() ? QString("%1 (не записаны)").arg(unknown)
-                                           : QString("ещё %1").arg(unknown));
+            given << (!e.wrongGiven.empty() ? QString("и ещё %1").arg(unknown)
+                      : unknown == 1        ? QString("не записан")
+                                            : QString("не записаны (%1)").arg(unknown));
         wrong.push_back(
             {whenText(e, today_), taskText(e, e.answer), given.join(", "), e.helpUsed ? "да" : "нет"});
     }

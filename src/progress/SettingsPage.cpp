@@ -3,7 +3,6 @@
 #include "progress/Players.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,19 +68,22 @@ SettingsPage::SettingsPage(Settings settings, std::string path, const QString& r
     layout->addWidget(soundBox);
 
     auto* names = new QGroupBox("Имена игроков");
-    auto* namesLayout = new QFormLayout(names);
+    auto* namesLayout = new QVBoxLayout(names);
     const int pictureHeight = fontMetrics().height() * 3;
     for (const char player : {'A', 'E'}) {
+        auto* row = new QHBoxLayout;
         auto* picture = new QLabel;
         picture->setPixmap(playerPicture(player, pictureHeight, devicePixelRatioF()));
         auto* name = new QLineEdit;
         name->setMaxLength(nameMaxLength);
         name->setPlaceholderText(playerTitle(player, {}));
         name->setAccessibleName(player == 'A' ? "Имя игрока А" : "Имя игрока Е");
-        namesLayout->addRow(picture, name);
+        row->addWidget(picture, 0, Qt::AlignVCenter);
+        row->addWidget(name, 1, Qt::AlignVCenter);
+        namesLayout->addLayout(row);
         (player == 'A' ? nameA_ : nameE_) = name;
     }
-    namesLayout->addRow(
+    namesLayout->addWidget(
         note("Имена видны здесь, в «Успехах»; в игре ребёнок по-прежнему выбирает свою картинку."));
     layout->addWidget(names);
 
@@ -94,6 +96,8 @@ SettingsPage::SettingsPage(Settings settings, std::string path, const QString& r
     bottom->addWidget(saveButton_);
     layout->addLayout(bottom);
     layout->addStretch(1);
+    // Lines of a readable length on a wide display.
+    setMaximumWidth(fontMetrics().averageCharWidth() * 100);
 
     multiplication_->setChecked(settings_.multiplication);
     division_->setChecked(settings_.division);

@@ -178,7 +178,7 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     ASSERT_GE(wrong->rowCount(), 2);
     EXPECT_EQ(wrong->item(0, 1)->text(), "603 − 45 = 558");
     EXPECT_EQ(wrong->item(0, 2)->text(), "568, 658");
-    EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::EndsWith("(не записаны)"));
+    EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::StartsWith("не записан"));
 
     const std::string shown = shownText(window).toStdString();
     EXPECT_THAT(shown, HasSubstr("Что даётся труднее"));

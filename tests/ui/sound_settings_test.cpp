@@ -10,6 +10,8 @@
 #include "screens/ColumnScreen.h"
 #include "settings/Settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <SDL.h>
@@ -31,6 +33,13 @@ Settings withSound(bool enabled, int volume = 100) {
 
 class SoundSettings : public ScratchFolderTest {
   protected:
+    // The game's sounds in the working folder, where the player finds them.
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        ASSERT_TRUE(QDir().mkdir("Sounds"));
+        for (const QString& name : QDir(STOLBIK_SOUNDS_DIR).entryList({"*.wav"}))
+            ASSERT_TRUE(QFile::copy(QString(STOLBIK_SOUNDS_DIR) + "/" + name, "Sounds/" + name));
+    }
     void TearDown() override {
         program.reset();
         ScratchFolderTest::TearDown();
