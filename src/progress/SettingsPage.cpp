@@ -97,7 +97,7 @@ SettingsPage::SettingsPage(Settings settings, std::string path, const QString& r
     layout->addLayout(bottom);
     layout->addStretch(1);
     // Lines of a readable length on a wide display.
-    setMaximumWidth(fontMetrics().averageCharWidth() * 100);
+    setMaximumWidth(fontMetrics().averageCharWidth() * 130);
 
     multiplication_->setChecked(settings_.multiplication);
     division_->setChecked(settings_.division);
