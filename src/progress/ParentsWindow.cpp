@@ -3,7 +3,9 @@
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -16,7 +18,7 @@ namespace stolbik {
 ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
                              QWidget* parent)
     : QWidget(parent), progress_(progress), settings_(settings) {
-    setWindowTitle("Столбик: для родителей");
+    setWindowTitle("Успехи и настройки");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     pages_ = new QTabWidget;
@@ -45,6 +47,24 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
             [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     pages_->setCornerWidget(openFolder, Qt::TopRightCorner);
     layout->addWidget(pages_);
+}
+
+void ParentsWindow::closeEvent(QCloseEvent* event) {
+    if (!settings_->unsaved()) return event->accept();
+    pages_->setCurrentIndex(1);
+    QMessageBox box(QMessageBox::Question, windowTitle(), "Сохранить изменения настроек?",
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton("Сохранить", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Не сохранять", QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton("Отмена", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    // A save that fails keeps the window open, with the reason on the page.
+    if (box.clickedButton() == discard || (box.clickedButton() == save && settings_->save()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace stolbik

@@ -25,6 +25,10 @@ class ParentsWindow final : public QWidget {
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
+  protected:
+    // Settings changed and not saved: asks whether to save them, not to, or to stay.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     QTabWidget* pages_ = nullptr;
     ProgressWindow* progress_ = nullptr;

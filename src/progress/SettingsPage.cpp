@@ -131,14 +131,14 @@ Settings SettingsPage::shown() const {
     return s;
 }
 
+bool SettingsPage::unsaved() const {
+    return shown() != settings_;
+}
+
 void SettingsPage::changed() {
     volume_->setEnabled(sound_->isChecked());
     volumeText_->setText(volumeText(volume_->value()));
-    const Settings now = shown();
-    const bool differs = now.multiplication != settings_.multiplication ||
-                         now.division != settings_.division || now.soundEnabled != settings_.soundEnabled ||
-                         now.volume != settings_.volume || now.playerA != settings_.playerA ||
-                         now.playerE != settings_.playerE;
+    const bool differs = unsaved();
     saveButton_->setEnabled(differs);
     if (differs) status_->clear();
 }

@@ -28,6 +28,7 @@ class SettingsPage final : public QWidget {
     void setSavedListener(std::function<void(const Settings&)> listener) { saved_ = std::move(listener); }
 
     Settings shown() const; // the settings as the page's controls now have them
+    bool unsaved() const;   // the page shows something other than what was last read or saved
     bool save();            // false when the file could not be written (the page says why)
 
     static constexpr int nameMaxLength = 30;

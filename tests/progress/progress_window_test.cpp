@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -288,6 +290,36 @@ TEST(SettingsPage, ANameIsAtMostThirtyLettersOnOneLine) {
     c.nameE->setText("Петя\tи\nКоля");
     EXPECT_EQ(QString::fromStdString(page.shown().playerA), QString(30, QChar(u'я')));
     EXPECT_EQ(page.shown().playerE, "Петя и Коля");
+}
+
+// Closing the window with settings changed and not saved asks; unchanged, it just closes.
+TEST(ParentsWindow, AsksBeforeClosingOnUnsavedSettings) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("settings.ini").toStdString();
+    for (const auto& [answer, closes, saved] : std::initializer_list<std::tuple<const char*, bool, bool>>{
+             {"Отмена", false, false}, {"Не сохранять", true, false}, {"Сохранить", true, true}}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(folder.filePath("settings.ini"));
+        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        SettingsControls(*window.settings()).volume->setValue(30);
+        QString question;
+        QTimer::singleShot(0, [&, answer = QString(answer)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer) button->click();
+        });
+        EXPECT_EQ(window.close(), closes);
+        EXPECT_EQ(question, "Сохранить изменения настроек?");
+        std::string error;
+        EXPECT_EQ(readSettings(path, error).volume, saved ? 30 : 100);
+    }
+    ParentsWindow unchanged(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+    unchanged.show();
+    EXPECT_TRUE(unchanged.close());
 }
 
 TEST(Percent, IsRoundedAndKeepsAllAndNoneForAllAndNone) {
