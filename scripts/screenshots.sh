@@ -37,7 +37,8 @@ start_display() {
     xvfb=$!
     export DISPLAY=":${display}"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
-    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi: ${dpi}"
+    # Qt reads the resource as xrdb writes it, with a tab after the colon.
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
 }
 stop_display() {
     kill "$xvfb" 2>/dev/null || true
@@ -57,9 +58,9 @@ wait "$app" 2>/dev/null || true
 app=
 rm -f ./*.txt
 "$root/build/tests/ui/stolbik_shots" "$out"
-# The progress window with the sample journal, on the sample's last day.
+# The parents' window with the sample journal, on the sample's last day, here and at 200 %.
 "$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
-    run "$out/progress.png"
+    run "$out/parents-1366x768.png"
 # Long division, switched on as a parent would in settings.ini (the driver passes the switch itself).
 rm -f ./*.txt
 "$root/build/tests/ui/stolbik_division_shots" "$out" 1366x768
@@ -68,6 +69,10 @@ rm -f ./*.txt
 start_display 1920x1080 96
 "$root/build/tests/ui/stolbik_division_shots" "$out" 1920x1080
 rm -f "$out/division-help-1920x1080.png"
+stop_display
+start_display 1920x1080 192
+"$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
+    run "$out/parents-1920x1080-200.png"
 stop_display
 
 for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" \

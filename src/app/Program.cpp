@@ -37,11 +37,20 @@ class BoxDialogs final : public Dialogs {
     MessageDialogs boxes_;
 };
 
+// The sound switched off in the settings: nothing is read, opened or played, and nothing waits,
+// so the game goes on at once where a sound would have held it.
+class NoSound final : public WavPlayer {
+  public:
+    void play(std::string_view, PlayMode) override {}
+};
+
 } // namespace
 
 struct Program::Parts {
     Settings settings;
     std::optional<SdlSoundPlayer> wavPlayer;
+    NoSound noSound;
+    WavPlayer* output = nullptr;
     std::optional<SoundFiles> sound;
     ClockRandom random;
     std::optional<BoxDialogs> dialogs;
@@ -69,8 +78,10 @@ Program::Program(ProgramOverrides overrides)
                          error.c_str());
     }
 
-    WavPlayer* wav = overrides.sound;
-    if (wav == nullptr) wav = &parts_->wavPlayer.emplace();
+    // Sound off: no sound device is opened and nothing plays; the screens' echoes still show.
+    WavPlayer* wav = parts_->settings.soundEnabled ? overrides.sound : &parts_->noSound;
+    if (wav == nullptr) wav = &parts_->wavPlayer.emplace(parts_->settings.volume);
+    parts_->output = wav;
     SoundPlayer& sound = parts_->sound.emplace(*wav);
     Dialogs* dialogs = overrides.dialogs;
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
@@ -94,6 +105,10 @@ Program::Program(ProgramOverrides overrides)
         host_->add(entry.id, window.get());
         windows_[entry.id] = std::move(window);
     }
+}
+
+WavPlayer& Program::soundOutput() const {
+    return *parts_->output;
 }
 
 Program::~Program() {

@@ -43,6 +43,9 @@ class Program {
     Screen& screen(ScreenId id) const { return *screens_.at(id); }
     ScreenWindow& window(ScreenId id) const { return *windows_.at(id); }
     WindowHost& host() const { return *host_; }
+    // What the screens' sounds are played through: the override, the SDL player made with the
+    // settings' volume, or, with the sound switched off in the settings, a player that does nothing.
+    WavPlayer& soundOutput() const;
 
   private:
     struct Parts;

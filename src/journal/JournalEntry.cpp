@@ -12,11 +12,14 @@ namespace stolbik {
 namespace chr = std::chrono;
 
 const std::string_view journalHeader = "Дата и время;Игрок;Действие;Уровень;Пример;Ответ;Ошибок до ответа;"
-                                       "Подсказка;Секунд;Очков получено;Очков всего";
+                                       "Подсказка;Секунд;Очков получено;Очков всего;Неверные ответы";
+const std::string_view journalHeaderBeforeWrongGiven =
+    journalHeader.substr(0, journalHeader.rfind(fieldSeparator));
 
 namespace {
 
-constexpr std::size_t fieldCount = 11;
+constexpr std::size_t fieldCount = 12;
+constexpr std::size_t fieldCountBeforeWrongGiven = 11;
 
 // A whole field as a decimal integer within [low, high]; no sign other than a leading minus.
 template <typename T> std::optional<T> number(std::string_view text, T low, T high) {
@@ -53,6 +56,21 @@ constexpr std::string_view remainderMark = " ост. ";
 
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
+
+// Numbers separated by single spaces, at most `most` of them; empty text is none.
+std::optional<std::vector<std::int32_t>> wrongGivenList(std::string_view text, std::size_t most) {
+    std::vector<std::int32_t> numbers;
+    while (!text.empty()) {
+        const std::size_t at = text.find(' ');
+        const auto value = number<std::int32_t>(text.substr(0, at), minInt, maxInt);
+        if (!value || numbers.size() == most) return std::nullopt;
+        numbers.push_back(*value);
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+        if (text.empty()) return std::nullopt; // a trailing space
+    }
+    return numbers;
+}
 
 } // namespace
 
@@ -109,6 +127,12 @@ std::string formatLine(const JournalEntry& e) {
         line += sep;
         line += field;
     }
+    line += sep;
+    const std::size_t given = std::min(e.wrongGiven.size(), maxWrongGiven);
+    for (std::size_t i = 0; i < given; ++i) {
+        if (i > 0) line += ' ';
+        line += std::to_string(e.wrongGiven[i]);
+    }
     line += '\n';
     return line;
 }
@@ -118,7 +142,7 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     std::size_t count = 0;
     const auto f = split(line, count);
-    if (count != fieldCount) return std::nullopt;
+    if (count != fieldCount && count != fieldCountBeforeWrongGiven) return std::nullopt;
 
     JournalEntry e;
     const auto when = parseDateTime(f[0]);
@@ -173,6 +197,11 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
     e.seconds = *seconds;
     e.points = *points;
     e.scoreAfter = *score;
+    if (count == fieldCount) {
+        auto given = wrongGivenList(f[11], std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers)));
+        if (!given) return std::nullopt;
+        e.wrongGiven = std::move(*given);
+    }
     return e;
 }
 

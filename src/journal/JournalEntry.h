@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stolbik {
 
@@ -23,6 +24,9 @@ struct JournalEntry {
     int seconds = 0; // from the task appearing to the right answer, whole seconds
     int points = 0;  // earned by this answer
     std::int32_t scoreAfter = 0;
+    // The wrong answers confirmed before the right one, in their order, at most maxWrongGiven of them.
+    // Lines written before the journal kept them have none, however many wrongAnswers says.
+    std::vector<std::int32_t> wrongGiven;
 
     bool operator==(const JournalEntry&) const = default;
 };
@@ -30,12 +34,17 @@ struct JournalEntry {
 // The file format: UTF-8 with a byte-order mark, a header row, fields separated by semicolons,
 // one line per task ending in "\n". No field ever holds a separator, a quote or a line break, so
 // nothing is quoted. The date is "YYYY-MM-DD HH:MM:SS" (ISO 8601 with a space, which spreadsheets
-// read as a date and time; the reader also takes the "T" form).
+// read as a date and time; the reader also takes the "T" form). The last field, the wrong answers
+// given, holds them separated by spaces ("655 645"), or nothing; lines of the first format end before
+// it, with one field less, and are read as ever.
 inline constexpr std::string_view journalFileName = "journal.csv";
 inline constexpr std::string_view journalOldFileName = "journal-old.csv";
 inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 inline constexpr char fieldSeparator = ';';
 extern const std::string_view journalHeader; // the header row, without its line break
+// The header row of the first format, still met at the top of journals begun before the last field.
+extern const std::string_view journalHeaderBeforeWrongGiven;
+inline constexpr std::size_t maxWrongGiven = 20;
 
 // The local wall-clock time now, to the second.
 std::chrono::local_seconds localNow();

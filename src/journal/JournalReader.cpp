@@ -43,7 +43,7 @@ void readJournalText(std::string_view text, JournalReading& reading) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line == journalHeader) continue;
+        if (line.empty() || line == journalHeader || line == journalHeaderBeforeWrongGiven) continue;
         if (auto entry = parseLine(line))
             reading.entries.push_back(*entry);
         else

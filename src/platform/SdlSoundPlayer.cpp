@@ -3,6 +3,7 @@
 #include "platform/DesktopIdentity.h"
 #include "platform/SoundFolders.h"
 
+#include "platform/Volume.h"
 #include "platform/WavReader.h"
 
 #include <SDL.h>
@@ -63,7 +64,7 @@ void nameSoundStream() {
 
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() {
+SdlSoundPlayer::SdlSoundPlayer(int volumePercent) : volumePercent(std::clamp(volumePercent, 0, 100)) {
     std::error_code ec;
     programDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
     nameSoundStream();
@@ -197,6 +198,8 @@ bool SdlSoundPlayer::queue(const PcmSound& sound) {
         if (SDL_ConvertAudio(&cvt) != 0) return false;
         ready = static_cast<std::size_t>(cvt.len_cvt);
     }
+    // The device is always signed 16-bit (openDevice allows no change).
+    if (deviceFormat == AUDIO_S16SYS) scaleVolume({data.data(), ready}, volumePercent);
     SDL_ClearQueuedAudio(device);
     return SDL_QueueAudio(device, data.data(), static_cast<std::uint32_t>(ready)) == 0;
 }

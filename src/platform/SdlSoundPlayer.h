@@ -29,13 +29,15 @@ struct PcmSound;
 // the sound has played out. With nothing to play, no thread of the player wakes.
 class SdlSoundPlayer final : public WavPlayer {
   public:
-    SdlSoundPlayer();
+    // volumePercent, 0 to 100, scales every sound's level (100: as recorded).
+    explicit SdlSoundPlayer(int volumePercent = 100);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void play(std::string_view file, PlayMode mode) override;
 
+    int volume() const { return volumePercent; }
     // Whether the last play found a sound device; without one, plays are silent but keep their timing.
     bool hasDevice() const;
     // Whether a device is open right now, that is, a sound is playing or has just ended.
@@ -61,6 +63,7 @@ class SdlSoundPlayer final : public WavPlayer {
     void idleCloser();
 
     std::filesystem::path programDir;
+    int volumePercent = 100;
     std::optional<bool> audioStarted; // the audio subsystem starts at the first play
     bool lastPlayHadDevice = false;
 

@@ -19,8 +19,6 @@ const QColor grid(0xdd, 0xdd, 0xdd);
 const QColor faint(0x99, 0x99, 0x99);
 const QColor pointsColour(0x2e, 0x8b, 0x3e);
 const QColor todayColour(0x1b, 0x5e, 0x20);
-const QColor firstTryColour(0x2e, 0x8b, 0x3e);
-const QColor withoutHelpColour(0x1e, 0x6f, 0xb5);
 const QColor track(0xee, 0xee, 0xee);
 const QColor timeColour(0xd9, 0x6c, 0x00);
 const QColor sundayColour(0xb0, 0x30, 0x30);
@@ -89,7 +87,8 @@ void PointsChart::paintEvent(QPaintEvent*) {
     const int top = drawValueAxis(p, plot, std::max(highest, 4), QString());
 
     const double slot = plot.width() / double(days_.size());
-    const double barWidth = std::max(2.0, slot * 0.7);
+    // One day alone (the first day of play) is a bar, not a wall.
+    const double barWidth = std::max(2.0, std::min(slot * 0.7, fm.horizontalAdvance("0000") * 1.5));
     const bool everyDay = slot >= fm.horizontalAdvance("30") + 2;
     for (std::size_t i = 0; i < days_.size(); ++i) {
         const DayFigures& d = days_[i];
@@ -119,61 +118,86 @@ void PointsChart::paintEvent(QPaintEvent*) {
     }
 }
 
-LevelsChart::LevelsChart(QWidget* parent) : QWidget(parent) {
+std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels) {
+    std::vector<ShareRow> rows;
+    for (const LevelFigures& l : levels)
+        rows.push_back({.label = QString("Уровень %1").arg(l.level),
+                        .tasks = l.tasks,
+                        .counts = {l.withoutWrong, l.withoutHelp}});
+    return rows;
+}
+
+SharesChart::SharesChart(std::vector<ShareSeries> series, QWidget* parent)
+    : QWidget(parent), series_(std::move(series)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void LevelsChart::setLevels(std::vector<LevelFigures> levels) {
-    levels_ = std::move(levels);
+void SharesChart::setRows(std::vector<ShareRow> rows) {
+    rows_ = std::move(rows);
+    updateGeometry();
     update();
 }
 
-void LevelsChart::paintEvent(QPaintEvent*) {
-    if (levels_.empty()) return;
+double SharesChart::labelWidth() const {
+    const QFontMetricsF fm(font());
+    double widest = fm.horizontalAdvance("888 примеров");
+    for (const ShareRow& row : rows_)
+        widest = std::max(widest, fm.horizontalAdvance(row.label));
+    return widest + 12;
+}
+
+QSize SharesChart::minimumSizeHint() const {
+    const QFontMetricsF fm(font());
+    const double legend = series_.size() > 1 ? fm.height() * 1.6 : 0;
+    const double rowHeight = fm.height() * std::max<double>(2, double(series_.size())) + 6;
+    return {int(labelWidth() + 6 + 120 + fm.horizontalAdvance("100 %") + 8),
+            int(legend + rowHeight * double(std::max<std::size_t>(rows_.size(), 1)))};
+}
+
+void SharesChart::paintEvent(QPaintEvent*) {
+    if (rows_.empty()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(p.font());
     const double line = fm.height();
 
-    // Legend
-    double x = 0;
-    for (const auto& [colour, text] : {std::pair{firstTryColour, QString("с первой попытки")},
-                                       std::pair{withoutHelpColour, QString("без подсказки")}}) {
-        p.fillRect(QRectF(x, (line - 10) / 2, 10, 10), colour);
-        p.setPen(ink);
-        p.drawText(QRectF(x + 14, 0, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += 14 + fm.horizontalAdvance(text) + 20;
+    double top = 0;
+    if (series_.size() > 1) {
+        double x = 0;
+        for (const ShareSeries& s : series_) {
+            p.fillRect(QRectF(x, (line - 10) / 2, 10, 10), s.colour);
+            p.setPen(ink);
+            p.drawText(QRectF(x + 14, 0, fm.horizontalAdvance(s.legend) + 2, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, s.legend);
+            x += 14 + fm.horizontalAdvance(s.legend) + 20;
+        }
+        top = line * 1.6;
     }
 
-    const double labelWidth =
-        std::max(fm.horizontalAdvance("Уровень 5"), fm.horizontalAdvance("888 примеров")) + 12;
+    const double labels = labelWidth();
     const double shareWidth = fm.horizontalAdvance("100 %") + 8;
-    const double top = line * 1.6;
-    const double rowHeight = std::min((height() - top) / double(levels_.size()), line * 3);
-    const double barLeft = labelWidth + 6;
+    const double rowLines = std::max<double>(2, double(series_.size()));
+    const double rowHeight = std::min((height() - top) / double(rows_.size()), line * (rowLines + 1));
+    const double barLeft = labels + 6;
     const double barWidth = std::max(20.0, width() - barLeft - shareWidth);
-    for (std::size_t i = 0; i < levels_.size(); ++i) {
-        const LevelFigures& l = levels_[i];
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ShareRow& row = rows_[i];
         const double y = top + rowHeight * double(i);
         p.setPen(ink);
-        p.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString("Уровень %1").arg(l.level));
+        p.drawText(QRectF(0, y, labels, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
         p.setPen(faint);
-        p.drawText(QRectF(0, y + line, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
-                   tasksCount(l.tasks));
-        if (l.tasks == 0) continue;
+        p.drawText(QRectF(0, y + line, labels, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   tasksCount(row.tasks));
+        if (row.tasks == 0) continue;
         const double barHeight = std::max(4.0, line * 0.8);
-        int row = 0;
-        for (const auto& [colour, count] :
-             {std::pair{firstTryColour, l.withoutWrong}, std::pair{withoutHelpColour, l.withoutHelp}}) {
-            const double by = y + row * line + (line - barHeight) / 2;
-            const double share = double(count) / l.tasks;
+        for (std::size_t s = 0; s < series_.size() && s < row.counts.size(); ++s) {
+            const double by = y + double(s) * line + (line - barHeight) / 2;
+            const double share = double(row.counts[s]) / row.tasks;
             p.fillRect(QRectF(barLeft, by, barWidth, barHeight), track);
-            p.fillRect(QRectF(barLeft, by, barWidth * share, barHeight), colour);
+            p.fillRect(QRectF(barLeft, by, barWidth * share, barHeight), series_[s].colour);
             p.setPen(ink);
-            p.drawText(QRectF(barLeft + barWidth + 4, y + row * line, shareWidth, line),
-                       Qt::AlignLeft | Qt::AlignVCenter, percent(count, l.tasks));
-            ++row;
+            p.drawText(QRectF(barLeft + barWidth + 4, y + double(s) * line, shareWidth, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, percent(row.counts[s], row.tasks));
         }
     }
 }

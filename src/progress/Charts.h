@@ -2,6 +2,8 @@
 
 #include "progress/ProgressModel.h"
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -25,21 +27,39 @@ class PointsChart final : public QWidget {
     std::vector<DayFigures> days_;
 };
 
-// Per level: how many tasks, and the shares solved at the first try and without help.
-class LevelsChart final : public QWidget {
+// Rows of shares, such as per level the tasks solved at the first try and without help: each row
+// its name, how many tasks, and one bar per series with its percentage.
+struct ShareRow {
+    QString label;
+    int tasks = 0;
+    std::vector<int> counts; // one per series, each out of tasks
+};
+struct ShareSeries {
+    QColor colour;
+    QString legend; // no legend line is drawn when there is one series
+};
+
+class SharesChart final : public QWidget {
   public:
-    explicit LevelsChart(QWidget* parent = nullptr);
-    void setLevels(std::vector<LevelFigures> levels);
-    QSize minimumSizeHint() const override { return {360, 160}; }
+    explicit SharesChart(std::vector<ShareSeries> series, QWidget* parent = nullptr);
+    void setRows(std::vector<ShareRow> rows);
+    QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::vector<LevelFigures> levels_;
+    double labelWidth() const;
+    std::vector<ShareSeries> series_;
+    std::vector<ShareRow> rows_;
 };
 
-// The median time per task, week by week; weeks without tasks leave a gap in the line.
+// The per-level rows of a player's figures: "Уровень 3", the first try and without help.
+std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels);
+inline const QColor firstTryColour(0x2e, 0x8b, 0x3e);
+inline const QColor withoutHelpColour(0x1e, 0x6f, 0xb5);
+
+// The usual (median) time per task, week by week; weeks without tasks leave a gap in the line.
 class TimeChart final : public QWidget {
   public:
     explicit TimeChart(QWidget* parent = nullptr);

@@ -22,12 +22,28 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
     return levelRow(levels, level);
 }
 
+// Division has the five levels of subtraction.
+constexpr std::array<OperationInfo, 3> operations{{
+    {.sign = '-', .name = "вычитание", .shown = "−", .levels = subtractionLevels},
+    {.sign = '+', .name = "сложение", .shown = "+", .levels = additionLevels},
+    {.sign = ':', .name = "деление", .shown = ":", .levels = subtractionLevels},
+}};
+
 } // namespace
 
+std::span<const OperationInfo> progressOperations() {
+    return operations;
+}
+
+const OperationInfo* operationInfo(char sign) {
+    for (const OperationInfo& o : operations)
+        if (o.sign == sign) return &o;
+    return nullptr;
+}
+
 std::span<const int> levelsOf(char operation) {
-    if (operation == '+') return additionLevels;
-    // Division has the five levels of subtraction.
-    return subtractionLevels;
+    const OperationInfo* o = operationInfo(operation);
+    return o != nullptr ? o->levels : std::span<const int>{};
 }
 
 std::optional<double> median(std::vector<int> values) {
@@ -45,15 +61,30 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
     Progress p;
     for (int level : levelsOf(operation))
         p.levels.push_back({.level = level});
-    for (int i = daysShown - 1; i >= 0; --i)
-        p.days.push_back({.day = today - chr::days{i}});
-    const chr::local_days firstWeekDay = today - chr::days{7 * weeksShown - 1};
-    std::vector<std::vector<int>> weekSeconds(weeksShown);
+    for (TaskKind kind : kindsOf(operation))
+        p.kinds.push_back({.kind = kind});
+    auto ours = [&](const JournalEntry& e) { return e.player == player && e.operation == operation; };
+
+    // The charts begin at the first task, unless that is before their whole span.
+    std::optional<chr::local_days> firstDay;
+    for (const JournalEntry& e : entries)
+        if (ours(e))
+            firstDay = std::min(firstDay.value_or(chr::local_days::max()), chr::floor<chr::days>(e.when));
+    if (firstDay) {
+        for (auto day = std::max(*firstDay, today - chr::days{daysShown - 1}); day <= today;
+             day += chr::days{1})
+            p.days.push_back({.day = day});
+        for (auto last = today; last >= today - chr::days{7 * (weeksShown - 1)} && last >= *firstDay;
+             last -= chr::days{7})
+            p.weeks.insert(p.weeks.begin(),
+                           WeekFigures{.lastDay = last, .tasks = 0, .medianSeconds = std::nullopt});
+    }
+    std::vector<std::vector<int>> weekSeconds(p.weeks.size());
 
     std::vector<int> allSeconds;
     std::set<chr::local_days> practised;
     for (const JournalEntry& e : entries) {
-        if (e.player != player || e.operation != operation) continue;
+        if (!ours(e)) continue;
         const auto day = chr::floor<chr::days>(e.when);
         ++p.tasks;
         p.points += e.points;
@@ -65,23 +96,31 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
         level.withoutWrong += e.wrongAnswers == 0;
         level.withoutHelp += !e.helpUsed;
 
-        const auto sinceFirstDay = (day - p.days.front().day).count();
-        if (sinceFirstDay >= 0 && sinceFirstDay < daysShown) {
-            ++p.days[std::size_t(sinceFirstDay)].tasks;
-            p.days[std::size_t(sinceFirstDay)].points += e.points;
+        if (const auto kind = kindOf(operation, e.first, e.second))
+            for (KindFigures& k : p.kinds)
+                if (k.kind == *kind) {
+                    ++k.tasks;
+                    k.withoutWrong += e.wrongAnswers == 0;
+                }
+
+        if (!p.days.empty()) {
+            const auto sinceFirstDay = (day - p.days.front().day).count();
+            if (sinceFirstDay >= 0 && sinceFirstDay < std::ssize(p.days)) {
+                ++p.days[std::size_t(sinceFirstDay)].tasks;
+                p.days[std::size_t(sinceFirstDay)].points += e.points;
+            }
         }
-        const auto week = (day - firstWeekDay).count() / 7;
-        if (day >= firstWeekDay && week < weeksShown) weekSeconds[std::size_t(week)].push_back(e.seconds);
+        for (std::size_t w = 0; w < p.weeks.size(); ++w)
+            if (day <= p.weeks[w].lastDay && day > p.weeks[w].lastDay - chr::days{7})
+                weekSeconds[w].push_back(e.seconds);
     }
     p.daysPractised = int(practised.size());
     if (!practised.empty()) p.lastDay = *practised.rbegin();
     p.medianSeconds = median(allSeconds);
 
-    for (int w = 0; w < weeksShown; ++w) {
-        const auto& seconds = weekSeconds[std::size_t(w)];
-        p.weeks.push_back({.lastDay = firstWeekDay + chr::days{7 * w + 6},
-                           .tasks = int(seconds.size()),
-                           .medianSeconds = median(seconds)});
+    for (std::size_t w = 0; w < p.weeks.size(); ++w) {
+        p.weeks[w].tasks = int(weekSeconds[w].size());
+        p.weeks[w].medianSeconds = median(weekSeconds[w]);
     }
     std::vector<double> withTasks;
     for (const WeekFigures& w : p.weeks)
@@ -96,8 +135,12 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
                                                  : Trend::Same;
     }
 
-    for (auto it = entries.rbegin(); it != entries.rend() && int(p.lastTasks.size()) < lastTasksShown; ++it)
-        if (it->player == player && it->operation == operation) p.lastTasks.push_back(*it);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (!ours(*it)) continue;
+        if (int(p.lastTasks.size()) < lastTasksShown) p.lastTasks.push_back(*it);
+        if (it->wrongAnswers > 0 && int(p.wrongTasks.size()) < wrongTasksShown) p.wrongTasks.push_back(*it);
+        if (int(p.lastTasks.size()) == lastTasksShown && int(p.wrongTasks.size()) == wrongTasksShown) break;
+    }
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalEntry.h"
+#include "progress/TaskKinds.h"
 
 #include <chrono>
 #include <optional>
@@ -12,6 +13,19 @@ namespace stolbik {
 inline constexpr int daysShown = 28; // the points chart: the last four weeks, today included
 inline constexpr int weeksShown = 8; // the time chart
 inline constexpr int lastTasksShown = 12;
+inline constexpr int wrongTasksShown = 30;
+
+// An operation of the journal as the progress window shows it: one tab for each player. A new
+// operation is one more row of progressOperations() in ProgressModel.cpp.
+struct OperationInfo {
+    char sign;                   // as in the journal's lines
+    const char* name;            // "вычитание" (UTF-8), the tab's word
+    const char* shown;           // "−", the sign in the tasks shown
+    std::span<const int> levels; // the levels its screen offers
+};
+std::span<const OperationInfo> progressOperations();
+const OperationInfo* operationInfo(char sign);
+inline constexpr char progressPlayers[] = {'A', 'E'};
 
 struct DayFigures {
     std::chrono::local_days day;
@@ -24,6 +38,13 @@ struct LevelFigures {
     int tasks = 0;
     int withoutWrong = 0; // right at the first confirm
     int withoutHelp = 0;
+};
+
+// Per kind of task: how many, and how many right at the first confirm.
+struct KindFigures {
+    TaskKind kind;
+    int tasks = 0;
+    int withoutWrong = 0;
 };
 
 // A week of seven days ending on lastDay.
@@ -41,15 +62,19 @@ struct Progress {
     long long points = 0;
     int daysPractised = 0;
     std::optional<std::chrono::local_days> lastDay;
-    std::vector<DayFigures> days;        // daysShown days, oldest first, ending today
+    // The charts begin at the first day with a task, or daysShown days / weeksShown weeks ago when
+    // that is earlier, and end today; without tasks they are empty.
+    std::vector<DayFigures> days;        // at most daysShown days, oldest first
     std::vector<LevelFigures> levels;    // every level of the operation, and any other found
     std::optional<double> medianSeconds; // of all tasks
-    std::vector<WeekFigures> weeks;      // weeksShown weeks, oldest first, ending today
+    std::vector<WeekFigures> weeks;      // at most weeksShown weeks, oldest first
     // The latest week with tasks against the week with tasks before it; a change under a tenth
     // of the earlier median counts as the same.
     Trend trend = Trend::Unknown;
     std::optional<double> trendFrom, trendTo;
-    std::vector<JournalEntry> lastTasks; // newest first
+    std::vector<KindFigures> kinds;       // every kind of the operation, from the easiest
+    std::vector<JournalEntry> lastTasks;  // newest first
+    std::vector<JournalEntry> wrongTasks; // tasks with a wrong answer before the right one, newest first
 };
 
 Progress progressOf(std::span<const JournalEntry> entries, char player, char operation,

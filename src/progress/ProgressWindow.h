@@ -16,37 +16,43 @@ class QTableWidget;
 
 namespace stolbik {
 
-class LevelsChart;
 class PointsChart;
+class SharesChart;
 class TimeChart;
 
 // "Успехи": a parent's view of the journal, one tab per player and operation. It only reads.
 class ProgressWindow final : public QWidget {
   public:
-    // journalPlace is the folder shown to the reader as where the journal lives.
-    ProgressWindow(JournalReading reading, std::chrono::local_days today, const QString& journalPlace,
-                   QWidget* parent = nullptr);
+    ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
-    // The tabs in their order: (player, operation).
+    // The tabs in their order: (player, operation), every operation of progressOperations() per player.
     static const std::vector<std::pair<char, char>>& tabs();
     void showTab(int index);
     int currentTab() const;
+    // The names given to the players in the settings; empty for the plain "Игрок А".
+    void setPlayerNames(const QString& a, const QString& e);
 
   private:
     QWidget* makePage();
-    void fill(const Progress& progress, char player, char operation);
+    void fill(const Progress& progress);
+    void nameTabs();
 
     JournalReading reading_;
     std::chrono::local_days today_;
+    QString names_[2];
     QTabBar* tabBar_ = nullptr;
     QStackedWidget* pages_ = nullptr; // the empty-journal line, a tab without tasks, the figures
     QLabel* noTasks_ = nullptr;
     QLabel* summary_ = nullptr;
     PointsChart* points_ = nullptr;
-    LevelsChart* levels_ = nullptr;
+    SharesChart* levels_ = nullptr;
+    SharesChart* kinds_ = nullptr;
+    QWidget* kindsPanel_ = nullptr;
     TimeChart* time_ = nullptr;
     QLabel* timeVerdict_ = nullptr;
     QTableWidget* lastTasks_ = nullptr;
+    QTableWidget* wrongTasks_ = nullptr;
+    QLabel* noWrongTasks_ = nullptr;
 };
 
 } // namespace stolbik

@@ -1,5 +1,6 @@
 #include "progress/RussianText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,7 +22,11 @@ QString tasksCount(long long n) {
 
 QString percent(int count, int total) {
     if (total <= 0) return "—";
-    return QString::number(count * 100LL / total) + "\u00a0%";
+    long long rounded = std::llround(double(count) * 100 / total);
+    // 100 % and 0 % keep meaning all and none.
+    if (count < total) rounded = std::min(rounded, 99LL);
+    if (count > 0) rounded = std::max(rounded, 1LL);
+    return QString::number(rounded) + "\u00a0%";
 }
 
 QString seconds(double value) {
@@ -58,6 +63,15 @@ QString dateTimeText(chr::local_seconds when, bool withoutYear) {
         .arg(withoutYear ? QString() : "." + QString::number(int(d.year())))
         .arg(int(t.hours().count()), 2, 10, QChar('0'))
         .arg(int(t.minutes().count()), 2, 10, QChar('0'));
+}
+
+} // namespace stolbik
+
+namespace stolbik {
+
+QString usualSeconds(double value) {
+    const long long whole = std::max(1LL, std::llround(value));
+    return QString("%1 %2").arg(whole).arg(plural(whole, "секунда", "секунды", "секунд"));
 }
 
 } // namespace stolbik

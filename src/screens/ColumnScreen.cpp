@@ -137,7 +137,10 @@ void ColumnScreen::ImVvClick() {
         recordTask(scoreBefore, when, solvedAt);
         return;
     }
-    if (phase_ == Phase::Task) ++wrongAnswers_;
+    if (phase_ == Phase::Task) {
+        ++wrongAnswers_;
+        if (wrongGiven_.size() < maxWrongGiven) wrongGiven_.push_back(state_.enteredResult);
+    }
     wrongSound(EchoLook::Tint);
     coinTimer_.stop();
 }
@@ -209,6 +212,7 @@ void ColumnScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_secon
     e.second = state_.secondNumber;
     e.answer = state_.enteredResult;
     e.wrongAnswers = wrongAnswers_;
+    e.wrongGiven = wrongGiven_;
     e.helpUsed = state_.helpUsed != 0;
     e.seconds = int(std::chrono::round<std::chrono::seconds>(solvedAt - taskShownAt_).count());
     e.points = int(state_.score - scoreBefore);
@@ -273,6 +277,7 @@ void ColumnScreen::run(Step step) {
         generateTask(twin_.op, state_, board_, services_.random);
         setPhase(Phase::Task);
         wrongAnswers_ = 0;
+        wrongGiven_.clear();
         if (services_.clock) taskShownAt_ = services_.clock->steadyNow();
         break;
     case Step::HideMark:

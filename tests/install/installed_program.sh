@@ -152,7 +152,7 @@ launcher=
 [ "$(cat "$t/data/stolbik/AV.txt" 2>/dev/null)" = 0 ] || fail "no score file in the per-user folder: $(ls -la "$t/data/stolbik" 2>&1)"
 [ -z "$(ls -A "$t/elsewhere")" ] || fail "files in the folder it was started from: $(ls -A "$t/elsewhere")"
 [ -z "$(ls -A "$t/home")" ] || fail "files in the home folder: $(ls -A "$t/home")"
-# The action "Успехи": the progress window of the per-user folder, which it leaves as it was.
+# The action "Успехи": the parents' window of the per-user folder, which it leaves as it was.
 grep -qx 'Actions=progress;' "$desktop" || fail "the desktop entry has no progress action"
 sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=Успехи' || fail "the action is not named Успехи"
 action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
@@ -163,11 +163,11 @@ env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=
 launcher=$!
 window=
 for _ in $(seq 150); do
-    window=$(xdotool search --name '^Успехи$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(xdotool search --name '^Успехи и настройки$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the progress window ended at once: $(cat "$t/progress.txt")"
     sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled Успехи appeared"
+[ -n "$window" ] || fail "no window titled «Успехи и настройки» appeared"
 kill "$launcher"
 wait "$launcher" 2>/dev/null || true
 launcher=

@@ -45,10 +45,12 @@ struct ErrorStream {
 } // namespace
 
 TEST(JournalLine, HoldsTheFieldsInTheirOrderSeparatedBySemicolons) {
-    const auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 1, false, 14, 3, 57);
-    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\n");
+    auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 2, false, 14, 3, 57);
+    e.wrongGiven = {19, -1};
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;19 -1\n");
+    EXPECT_EQ(parseLine(formatLine(e)), e);
     const auto helped = entryAt(at("2027-01-02 08:05:09"), 'E', '+', 5, 450, 275, 0, true, 61, 0, 2147483647);
-    EXPECT_EQ(formatLine(helped), "2027-01-02 08:05:09;E;+;5;450 + 275;725;0;1;61;0;2147483647\n");
+    EXPECT_EQ(formatLine(helped), "2027-01-02 08:05:09;E;+;5;450 + 275;725;0;1;61;0;2147483647;\n");
     EXPECT_EQ(parseLine(formatLine(helped)), helped);
 }
 
@@ -56,11 +58,11 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
     auto e = entryAt(at("2026-12-16 10:15:03"), 'A', ':', 3, 97, 4, 0, false, 40, 3, 60);
     e.answer = 24;
     e.remainder = 1;
-    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;0;0;40;3;60\n");
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;0;0;40;3;60;\n");
     EXPECT_EQ(parseLine(formatLine(e)), e);
     e.first = 96;
     e.remainder = 0;
-    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;96 : 4;24;0;0;40;3;60\n");
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;96 : 4;24;0;0;40;3;60;\n");
     EXPECT_EQ(parseLine(formatLine(e)), e);
     for (const char* line : {
              "2026-12-16 10:15:03;A;:;3;97 : 4;24;0;0;40;3;60",        // the remainder left out
@@ -70,6 +72,33 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
              "2026-12-16 10:15:03;A;-;3;97 - 4;93 ост. 1;0;0;40;3;60", // a remainder on a subtraction
          })
         EXPECT_FALSE(parseLine(line)) << line;
+}
+
+TEST(JournalLine, KeepsAtMostTheFirstTwentyWrongAnswersGiven) {
+    auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '+', 1, 2, 3, 25);
+    for (int i = 0; i < 25; ++i)
+        e.wrongGiven.push_back(i);
+    const auto read = parseLine(formatLine(e));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->wrongAnswers, 25);
+    EXPECT_EQ(read->wrongGiven, std::vector<std::int32_t>(e.wrongGiven.begin(), e.wrongGiven.begin() + 20));
+}
+
+// Journals written before the wrong answers were kept: their lines end one field earlier.
+TEST(JournalLine, ReadsLinesWithoutTheWrongAnswersGivenAsEver) {
+    const auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 1, false, 14, 3, 57);
+    EXPECT_EQ(parseLine("2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57"), e);
+    JournalReading reading;
+    readJournalText(std::string(byteOrderMark) +
+                        "Дата и время;Игрок;Действие;Уровень;Пример;Ответ;Ошибок до ответа;Подсказка;Секунд;"
+                        "Очков получено;Очков всего\n"
+                        "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\n" +
+                        std::string(journalHeader) + "\n2026-12-16 10:16:03;A;-;3;47 - 38;9;1;0;14;3;60;8\n",
+                    reading);
+    EXPECT_EQ(reading.damagedLines, 0);
+    ASSERT_EQ(reading.entries.size(), 2u);
+    EXPECT_EQ(reading.entries[0], e);
+    EXPECT_EQ(reading.entries[1].wrongGiven, std::vector<std::int32_t>{8});
 }
 
 TEST(JournalLine, AcceptsTheIsoTFormAndAWindowsLineEnd) {
@@ -82,7 +111,11 @@ TEST(JournalLine, RejectsEveryDamagedLine) {
     for (const char* line : {
              "",
              "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3",            // a field missing
-             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;1",       // one too many
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;8;1",     // one too many
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;8 7",     // more given than wrong answers
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8  7",    // two blanks
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;8 ",      // a blank at the end
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;x",       // not a number
              "2026-12-16 10:15;A;-;3;47 - 38;9;1;0;14;3;57",            // no seconds
              "2026-02-30 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57",         // no such day
              "2026-12-16 24:15:03;A;-;3;47 - 38;9;1;0;14;3;57",         // no such hour

@@ -1,7 +1,7 @@
 // The figures of the progress window, from journals as the program writes them and as they may be found.
 #include "JournalEntries.h"
-#include "journal/JournalFile.h"
 #include "JournalFolder.h"
+#include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
 #include "progress/ProgressModel.h"
 
@@ -19,13 +19,6 @@ const chr::local_days today = chr::floor<chr::days>(at("2026-12-16 00:00:00"));
 
 chr::local_seconds daysAgo(int days, int hour = 17) {
     return today - chr::days{days} + chr::hours{hour};
-}
-
-std::vector<int> pointsPerDay(const Progress& p) {
-    std::vector<int> points;
-    for (const DayFigures& d : p.days)
-        points.push_back(d.points);
-    return points;
 }
 
 } // namespace
@@ -108,12 +101,13 @@ TEST_F(ThousandDays, GiveTheirFiguresPerPlayerAndOperation) {
     EXPECT_EQ(progressOf(reading.entries, 'E', '-', today).tasks, 0);
 }
 
-TEST(Progress, ANoneExistentJournalGivesEmptyFiguresThatStillHaveTheirDaysAndLevels) {
+TEST(Progress, ANoneExistentJournalGivesEmptyFiguresThatStillHaveTheirLevelsAndKinds) {
     const Progress p = progressOf({}, 'A', '+', today);
     EXPECT_EQ(p.tasks, 0);
     EXPECT_EQ(p.lastDay, std::nullopt);
-    EXPECT_EQ(p.days.size(), std::size_t(daysShown));
-    EXPECT_EQ(pointsPerDay(p), std::vector<int>(daysShown, 0));
+    EXPECT_TRUE(p.days.empty());
+    EXPECT_TRUE(p.weeks.empty());
+    EXPECT_EQ(p.kinds.size(), 3u);
     ASSERT_EQ(p.levels.size(), 3u);
     EXPECT_EQ(p.levels[2].level, 5);
     EXPECT_EQ(p.medianSeconds, std::nullopt);
@@ -172,4 +166,83 @@ TEST(Progress, LevelsOfTheOperationComeFirstAndAStrayLevelGetsItsOwnRow) {
     EXPECT_EQ(p.levels[3].tasks, 1);
     EXPECT_EQ(p.levels[3].withoutWrong, 0);
     EXPECT_EQ(p.levels[3].withoutHelp, 0);
+}
+
+// A child who began ten days ago: the charts show those days and weeks, not empty ones before them.
+TEST(Progress, TheChartsBeginAtTheFirstTask) {
+    const std::vector<JournalEntry> entries{entryAt(daysAgo(10), 'A', '-', 1, 10, 5, 0, false, 30),
+                                            entryAt(daysAgo(0), 'A', '-', 1, 10, 5, 0, false, 20),
+                                            entryAt(daysAgo(60), 'E', '-', 1, 10, 5)};
+    const Progress p = progressOf(entries, 'A', '-', today);
+    ASSERT_EQ(p.days.size(), 11u);
+    EXPECT_EQ(p.days.front().day, today - chr::days{10});
+    EXPECT_EQ(p.days.front().points, 1);
+    EXPECT_EQ(p.days.back().day, today);
+    ASSERT_EQ(p.weeks.size(), 2u); // the days 13..7 ago and 6..0 ago
+    EXPECT_EQ(p.weeks.front().lastDay, today - chr::days{7});
+    EXPECT_EQ(p.weeks.front().medianSeconds, 30.0);
+    EXPECT_EQ(p.weeks.back().medianSeconds, 20.0);
+    EXPECT_EQ(p.trend, Trend::Faster);
+
+    const Progress started = progressOf(entries, 'A', '-', today - chr::days{10});
+    EXPECT_EQ(started.days.size(), 1u);
+    EXPECT_EQ(started.weeks.size(), 1u);
+    EXPECT_EQ(progressOf(entries, 'E', '-', today).weeks.size(), std::size_t(weeksShown));
+}
+
+// The kinds of task, each named by a task that is of that kind and of no other.
+TEST(TaskKinds, EachTaskHasTheKindOfItsHardestStep) {
+    struct Case {
+        char op;
+        int first, second;
+        TaskKind kind;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {'+', 23, 45, TaskKind::NoCarry},
+             {'+', 0, 0, TaskKind::NoCarry},
+             {'+', 500, 499, TaskKind::NoCarry},
+             {'+', 28, 45, TaskKind::Carry},
+             {'+', 155, 67, TaskKind::Carry},           // two carries, the number stays three digits
+             {'+', 405, 95, TaskKind::Carry},           // the carry goes into the hundreds 4
+             {'+', 5, 7, TaskKind::CarryIntoNewColumn}, // 12: the tens are new
+             {'+', 75, 48, TaskKind::CarryIntoNewColumn},
+             {'+', 95, 7, TaskKind::CarryIntoNewColumn}, // carried twice, the second into a new column
+             {'+', 999, 1, TaskKind::CarryIntoNewColumn},
+             {'+', 90, 10, TaskKind::CarryIntoNewColumn}, // no carry in the units
+             {'-', 68, 45, TaskKind::NoBorrow},
+             {'-', 7, 7, TaskKind::NoBorrow},
+             {'-', 63, 45, TaskKind::Borrow},
+             {'-', 40, 5, TaskKind::Borrow}, // the upper units are 0, the tens lend
+             {'-', 15, 8, TaskKind::Borrow},
+             {'-', 623, 145, TaskKind::SeveralBorrows},
+             {'-', 1000, 999, TaskKind::BorrowAcrossZero},
+             {'-', 603, 45, TaskKind::BorrowAcrossZero},
+             {'-', 100, 1, TaskKind::BorrowAcrossZero},
+             {'-', 305, 7, TaskKind::BorrowAcrossZero},
+             {'-', 305, 17, TaskKind::BorrowAcrossZero}, // the tens borrow across their own 0 too
+             {'-', 310, 5, TaskKind::Borrow},            // the tens lend 1 of their 1
+         })
+        EXPECT_EQ(kindOf(c.op, c.first, c.second), c.kind) << c.first << ' ' << c.op << ' ' << c.second;
+    EXPECT_EQ(kindOf('-', 5, 7), std::nullopt);
+    EXPECT_EQ(kindOf('*', 5, 7), std::nullopt);
+}
+
+TEST(Progress, ShareRightAtTheFirstTryByKindAndTheWrongTasksWithTheirAnswers) {
+    auto wrong = entryAt(daysAgo(1), 'A', '-', 3, 603, 45, 2);
+    wrong.wrongGiven = {568, 658};
+    const std::vector<JournalEntry> entries{
+        entryAt(daysAgo(3), 'A', '-', 3, 68, 45),          entryAt(daysAgo(3), 'A', '-', 3, 63, 45, 1),
+        entryAt(daysAgo(2), 'A', '-', 3, 64, 45),          wrong,
+        entryAt(daysAgo(0), 'A', '-', 3, 100, 1, 0, true), entryAt(daysAgo(0), 'E', '-', 3, 63, 45, 1),
+    };
+    const Progress p = progressOf(entries, 'A', '-', today);
+    std::vector<std::tuple<TaskKind, int, int>> kinds;
+    for (const KindFigures& k : p.kinds)
+        kinds.emplace_back(k.kind, k.tasks, k.withoutWrong);
+    EXPECT_THAT(kinds, ElementsAre(std::tuple{TaskKind::NoBorrow, 1, 1}, std::tuple{TaskKind::Borrow, 2, 1},
+                                   std::tuple{TaskKind::SeveralBorrows, 0, 0},
+                                   std::tuple{TaskKind::BorrowAcrossZero, 2, 1}));
+    ASSERT_EQ(p.wrongTasks.size(), 2u);
+    EXPECT_EQ(p.wrongTasks[0], wrong); // newest first
+    EXPECT_EQ(p.wrongTasks[1].first, 63);
 }

@@ -1,8 +1,11 @@
-// Photographs the progress window: progress_shot JOURNAL_FILE YYYY-MM-DD SHOWN_FOLDER OUT.png
-// draws the journal as it would be seen on that day, saying it lives in SHOWN_FOLDER.
+// Photographs the parents' window: progress_shot JOURNAL_FILE YYYY-MM-DD FOLDER OUT.png draws the
+// journal as it would be seen on that day, its folder FOLDER, fitted to the display.
 #include "journal/JournalEntry.h"
 #include "journal/JournalReader.h"
+#include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
+#include "progress/SettingsPage.h"
+#include "progress/WindowFit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,8 +22,12 @@ int main(int argc, char** argv) {
     stolbik::JournalReading reading;
     reading.found = true;
     stolbik::readJournalText(file.readAll().toStdString(), reading);
-    stolbik::ProgressWindow window(reading, std::chrono::floor<std::chrono::days>(*today), argv[3]);
-    window.show();
+    stolbik::Settings named;
+    named.playerA = "Маша";
+    stolbik::ParentsWindow window(
+        new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today)),
+        new stolbik::SettingsPage(named, std::string(argv[3]) + "/settings.ini"), argv[3]);
+    stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(200);
     return window.grab().save(argv[4]) ? 0 : 1;

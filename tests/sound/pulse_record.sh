@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Proves that a synchronous play of the right-answer drum really reaches a sound server: the
-# player's output is recorded from a PulseAudio null sink and must hold the whole drum.
+# player's output is recorded from a PulseAudio null sink and must hold the whole drum; played
+# again at a quarter of the volume, its peak is a quarter as high.
 #   pulse_record.sh PLAY_SOUND PCM_LEVEL
 set -euo pipefail
 play_sound=$1
@@ -23,3 +24,13 @@ if ! awk -v t="$took" 'BEGIN { exit !(t >= 0.78 && t < 1.5) }'; then
     exit 1
 fi
 "$pcm_level" "$work/drum.raw" 0.6 0.85
+peak() { sed -n 's/^sound at .*, peak \([0-9]*\) .*/\1/p' "$1" | sort -n | tail -1; }
+"$pcm_level" "$work/drum.raw" 0.6 0.85 >"$work/full.txt"
+"$here/record_output.sh" "$work/quiet.raw" "$play_sound" Sounds/Drum1.wav sync 25 >/dev/null
+"$pcm_level" "$work/quiet.raw" 0.3 0.85 | tee "$work/quiet.txt"
+full=$(peak "$work/full.txt")
+quiet=$(peak "$work/quiet.txt")
+if ! awk -v f="$full" -v q="$quiet" 'BEGIN { exit !(q > 0.2 * f && q < 0.3 * f) }'; then
+    echo "at volume 25 the drum's peak is $quiet, at 100 it is $full: not a quarter" >&2
+    exit 1
+fi

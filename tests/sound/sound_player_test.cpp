@@ -4,6 +4,7 @@
 #include "WavFile.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SoundFolders.h"
+#include "platform/Volume.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -355,3 +357,24 @@ TEST(SoundPlayerDeathTest, TheProgramCanStillBeStoppedBySignals) {
 }
 
 } // namespace
+
+// The volume scales each 16-bit sample toward silence, negative ones too, and never past full scale.
+TEST(Volume, ScalesEverySampleByThePercentage) {
+    const std::vector<std::int16_t> samples{0, 1000, -1000, 32767, -32768, 3};
+    for (const auto& [percent, expected] : std::initializer_list<std::pair<int, std::vector<std::int16_t>>>{
+             {100, {0, 1000, -1000, 32767, -32768, 3}},
+             {50, {0, 500, -500, 16383, -16384, 1}},
+             {25, {0, 250, -250, 8191, -8192, 0}},
+             {0, {0, 0, 0, 0, 0, 0}},
+             {150, {0, 1000, -1000, 32767, -32768, 3}}, // beyond 100 is 100
+             {-5, {0, 0, 0, 0, 0, 0}},
+         }) {
+        std::vector<std::uint8_t> bytes(samples.size() * 2 + 1, 0x7f); // and one odd byte at the end
+        std::memcpy(bytes.data(), samples.data(), samples.size() * 2);
+        stolbik::scaleVolume(bytes, percent);
+        std::vector<std::int16_t> scaled(samples.size());
+        std::memcpy(scaled.data(), bytes.data(), samples.size() * 2);
+        EXPECT_EQ(scaled, expected) << percent << " %";
+        EXPECT_EQ(bytes.back(), 0x7f) << "the odd byte is left alone";
+    }
+}

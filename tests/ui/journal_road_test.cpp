@@ -65,8 +65,10 @@ class JournalRoad : public ScratchFolderTest {
         const int units = task.answer % 10;
         driver::typeNumber(program->window(screen), controls(), task.answer);
         for (int i = 0; i < wrong; ++i) {
-            driver::typeDigit(program->window(screen), controls(), 0, (units + 1 + i) % 10);
+            const int wrongUnits = (units + 1 + i) % 10;
+            driver::typeDigit(program->window(screen), controls(), 0, wrongUnits);
             click("ImVv");
+            task.wrongGiven.push_back(task.answer - units + wrongUnits);
         }
         driver::typeDigit(program->window(screen), controls(), 0, units);
         clock.pass(time);
@@ -95,6 +97,7 @@ void expectLine(const JournalEntry& line, const JournalEntry& task, const char* 
     EXPECT_EQ(line.second, task.second);
     EXPECT_EQ(line.answer, task.answer);
     EXPECT_EQ(line.wrongAnswers, wrong);
+    EXPECT_EQ(line.wrongGiven, task.wrongGiven) << "the wrong answers given, in their order";
     EXPECT_EQ(line.helpUsed, help);
     EXPECT_EQ(line.seconds, seconds);
     EXPECT_EQ(line.points, points);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace stolbik {
+
+// The players as the game shows them: a picture each ("A" the child with a ponytail, "E" the
+// short-haired child), and, in the parents' window, the name given in the settings.
+
+// The player's picture from the game, height logical pixels high, sharp at the given device-pixel ratio.
+QPixmap playerPicture(char player, int height, double devicePixelRatio);
+
+// The name given to the player, or "Игрок А" / "Игрок Е" (the letters as the game's files have them).
+QString playerTitle(char player, const QString& name);
+// The name given, or the letter alone ("А", "Е"), where the picture stands beside it.
+QString playerLetterOrName(char player, const QString& name);
+
+} // namespace stolbik

@@ -1,0 +1,75 @@
+#include "progress/TaskKinds.h"
+
+#include <array>
+
+namespace stolbik {
+
+namespace {
+
+constexpr std::array<TaskKind, 3> additionKinds{TaskKind::NoCarry, TaskKind::Carry,
+                                                TaskKind::CarryIntoNewColumn};
+constexpr std::array<TaskKind, 4> subtractionKinds{TaskKind::NoBorrow, TaskKind::Borrow,
+                                                   TaskKind::SeveralBorrows, TaskKind::BorrowAcrossZero};
+
+TaskKind additionKind(std::int64_t first, std::int64_t second) {
+    int carry = 0, carries = 0;
+    for (; first > 0 || second > 0; first /= 10, second /= 10) {
+        carry = (first % 10 + second % 10 + carry) >= 10 ? 1 : 0;
+        carries += carry;
+    }
+    // The loop ran past the highest digit of both numbers: a carry left over writes a new column.
+    if (carry == 1) return TaskKind::CarryIntoNewColumn;
+    return carries > 0 ? TaskKind::Carry : TaskKind::NoCarry;
+}
+
+TaskKind subtractionKind(std::int64_t first, std::int64_t second) {
+    int borrow = 0, borrows = 0;
+    bool acrossZero = false;
+    for (; first > 0 || second > 0; first /= 10, second /= 10) {
+        const std::int64_t upper = first % 10;
+        // Lending to the column on the right from a 0 means borrowing from the next column first.
+        if (borrow == 1 && upper == 0) acrossZero = true;
+        borrow = upper - borrow < second % 10 ? 1 : 0;
+        borrows += borrow;
+    }
+    if (acrossZero) return TaskKind::BorrowAcrossZero;
+    if (borrows > 1) return TaskKind::SeveralBorrows;
+    return borrows == 1 ? TaskKind::Borrow : TaskKind::NoBorrow;
+}
+
+} // namespace
+
+std::optional<TaskKind> kindOf(char operation, std::int32_t first, std::int32_t second) {
+    if (first < 0 || second < 0) return std::nullopt;
+    if (operation == '+') return additionKind(first, second);
+    if (operation == '-' && first >= second) return subtractionKind(first, second);
+    return std::nullopt;
+}
+
+std::span<const TaskKind> kindsOf(char operation) {
+    if (operation == '+') return additionKinds;
+    if (operation == '-') return subtractionKinds;
+    return {};
+}
+
+const char* kindName(TaskKind kind) {
+    switch (kind) {
+    case TaskKind::NoCarry:
+        return "без переноса";
+    case TaskKind::Carry:
+        return "с переносом";
+    case TaskKind::CarryIntoNewColumn:
+        return "с переносом в новый разряд";
+    case TaskKind::NoBorrow:
+        return "без заёма";
+    case TaskKind::Borrow:
+        return "с одним заёмом";
+    case TaskKind::BorrowAcrossZero:
+        return "с заёмом через ноль";
+    case TaskKind::SeveralBorrows:
+        return "с несколькими заёмами";
+    }
+    return "";
+}
+
+} // namespace stolbik
