@@ -8,7 +8,9 @@
 # Not a test: it fails nothing, and CI does not run it.
 #   bash bench/run.sh [ROUNDS] [IDLE_SECONDS] [TASKS]   defaults: 10 start-up rounds, 20 s of idling,
 #                                                       20 tasks; BENCH_SIZES="WxH ..." picks the
-#                                                       sizes, BENCH_DISPLAY=N the first display tried
+#                                                       sizes, BENCH_DISPLAY=N the first display tried,
+#                                                       BENCH_BUILD=DIR measures the programs already
+#                                                       built there (an older commit's, say)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,13 +19,17 @@ idle=${2:-20}
 tasks=${3:-20}
 sizes=${BENCH_SIZES:-1366x768 1920x1080 3840x2160}
 
-bash scripts/deps.sh >/dev/null
-cmake --preset default >/dev/null
-cmake --build --preset default -j2 --target stolbik frame_wait bare_window bench_driver >/dev/null
-program=$root/build/src/app/stolbik
-bare=$root/build/bench/bare_window
-frame_wait=$root/build/bench/frame_wait
-bench_driver=$root/build/bench/bench_driver
+build=${BENCH_BUILD:-}
+if [ -z "$build" ]; then
+    build=$root/build
+    bash scripts/deps.sh >/dev/null
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j2 --target stolbik frame_wait bare_window bench_driver >/dev/null
+fi
+program=$build/src/app/stolbik
+bare=$build/bench/bare_window
+frame_wait=$build/bench/frame_wait
+bench_driver=$build/bench/bench_driver
 
 work=$(mktemp -d)
 runtime=$(mktemp -d)

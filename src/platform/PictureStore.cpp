@@ -15,6 +15,20 @@ namespace {
 
 using Cache = std::map<std::string, QImage, std::less<>>;
 
+// The pictures at their own size, and those made for the one other scale kept.
+Cache& ownSize() {
+    static Cache cache;
+    return cache;
+}
+struct Scaled {
+    Cache cache;
+    double scale = 0;
+};
+Scaled& scaled() {
+    static Scaled pictures;
+    return pictures;
+}
+
 // Decodes one picture file of the set made at `factor` times the catalogue's size. A file of the
 // wrong size is reported; at factor 1 it is drawn all the same, from a larger set it is dropped (the
 // picture is then made from its own pixels).
@@ -60,21 +74,25 @@ QImage made(std::string_view imageId, double deviceScale) {
 // Decoded once, kept for the whole run; a failed picture is remembered as null so that its error is
 // reported once, not at every repaint.
 const QImage& picture(std::string_view imageId) {
-    static Cache cache;
+    Cache& cache = ownSize();
     if (const auto it = cache.find(imageId); it != cache.end()) return it->second;
     return cache.emplace(std::string(imageId), decode(imageId, 1)).first->second;
 }
 
 const QImage& picture(std::string_view imageId, double deviceScale) {
-    static Cache scaled;
-    static double scaledFor = 0;
     if (deviceScale == 1) return picture(imageId);
-    if (deviceScale != scaledFor) {
-        scaled.clear();
-        scaledFor = deviceScale;
+    Scaled& kept = scaled();
+    if (deviceScale != kept.scale) {
+        kept.cache.clear();
+        kept.scale = deviceScale;
     }
-    if (const auto it = scaled.find(imageId); it != scaled.end()) return it->second;
-    return scaled.emplace(std::string(imageId), made(imageId, deviceScale)).first->second;
+    if (const auto it = kept.cache.find(imageId); it != kept.cache.end()) return it->second;
+    return kept.cache.emplace(std::string(imageId), made(imageId, deviceScale)).first->second;
+}
+
+bool pictureKept(std::string_view imageId, double deviceScale) {
+    if (deviceScale == 1) return ownSize().contains(imageId);
+    return scaled().scale == deviceScale && scaled().cache.contains(imageId);
 }
 
 } // namespace stolbik

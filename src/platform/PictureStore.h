@@ -21,4 +21,7 @@ inline constexpr double TwiceSizeFrom = 1.5;
 // a time: a change of scale drops the pictures made for the old one.
 const QImage& picture(std::string_view imageId, double deviceScale);
 
+// Whether the picture for that scale has been made (decoded) and is kept.
+bool pictureKept(std::string_view imageId, double deviceScale);
+
 } // namespace stolbik
