@@ -1,9 +1,15 @@
 // The program's costs that need the program driven: it runs the whole program (real services, SDL
 // sound) on the display and works the subtraction screen as a child does, by pointer events.
 //
-//   bench_driver run IDLE_SECONDS   idles on the task screen, drops a coin, idles after its fall,
+//   bench_driver run IDLE_SECONDS [TASKS]
+//                                   idles on the task screen, drops a coin, idles after its fall,
 //                                   drops a second coin; prints task_idle_*, first_fall_*,
-//                                   after_fall_idle_*, fall_* (the second fall)
+//                                   after_fall_idle_*, fall_* (the second fall); no idling when
+//                                   IDLE_SECONDS is 0. With TASKS (at least 1), that many tasks are
+//                                   solved after the first, the second of them measured as the
+//                                   second fall; prints rss_first_task_kb (the resident size once
+//                                   the first coin has landed), rss_after_tasks_kb and the median
+//                                   CPU time of those tasks' falls, falls_median_cpu_ms
 //   bench_driver decode ROUNDS      decodes every picture ROUNDS times as the program loads them;
 //                                   prints decode_ms (median of the rounds, all pictures)
 //
@@ -26,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +51,7 @@ void idle(double seconds) {
 }
 
 void printIdle(const char* what, double seconds) {
+    if (seconds <= 0) return;
     idle(1.0); // settling: what follows a click is not idling
     // Reading /proc costs this process some CPU itself: one reading's cost is taken off.
     const Usage first = usage();
@@ -83,9 +91,10 @@ class FallWatch final : public QObject {
     QEventLoop& loop_;
 };
 
-// Answers the task on the board and measures the coin's fall that follows.
+// Answers the task on the board and measures the coin's fall that follows: printed under the
+// prefix, if one is given, and its CPU time (all threads) added to the list.
 bool dropCoin(QApplication& app, const ScreenWindow& window, const ControlSet& controls,
-              const ExerciseState& state, const char* prefix) {
+              const ExerciseState& state, const char* prefix, std::vector<double>& cpuMs) {
     driver::typeNumber(window, controls, state.expectedResult);
     QEventLoop fall;
     FallWatch watch(controls, fall);
@@ -101,11 +110,21 @@ bool dropCoin(QApplication& app, const ScreenWindow& window, const ControlSet& c
         std::fprintf(stderr, "bench driver: the coin did not land\n");
         return false;
     }
-    bench::printFall(prefix, before, after, watch.ticks);
+    if (prefix != nullptr) bench::printFall(prefix, before, after, watch.ticks);
+    cpuMs.push_back(after.cpuMs - before.cpuMs);
     return true;
 }
 
-int run(QApplication& app, double idleSeconds) {
+// The process's resident size now, in kB.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    return -1;
+}
+
+int run(QApplication& app, double idleSeconds, int tasks) {
     Program program;
     program.start();
     const ScreenWindow& window = program.window(ScreenId::Vych);
@@ -121,10 +140,23 @@ int run(QApplication& app, double idleSeconds) {
     printIdle("task", idleSeconds);
 
     // The first fall also decodes the pictures it shows for the first time (the coin, Continue).
-    if (!dropCoin(app, window, controls, state, "first_")) return 1;
+    std::vector<double> falls;
+    if (!dropCoin(app, window, controls, state, "first_", falls)) return 1;
     printIdle("after_fall", idleSeconds);
+    const long firstTaskKb = residentKb();
+    falls.clear();
     driver::click(window, controls, "ImContin");
-    if (!dropCoin(app, window, controls, state, "")) return 1;
+    if (!dropCoin(app, window, controls, state, "", falls)) return 1;
+    for (int task = 2; task <= tasks; ++task) {
+        driver::click(window, controls, "ImContin");
+        if (!dropCoin(app, window, controls, state, nullptr, falls)) return 1;
+    }
+    if (tasks > 0) {
+        idle(1.0); // the last fall's paint and the sound device's closing
+        std::sort(falls.begin(), falls.end());
+        std::printf("rss_first_task_kb=%ld rss_after_tasks_kb=%ld tasks=%d falls_median_cpu_ms=%.1f ",
+                    firstTaskKb, residentKb(), tasks, falls[falls.size() / 2]);
+    }
     std::printf("\n");
     return 0;
 }
@@ -150,12 +182,12 @@ int decode(int rounds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_driver run IDLE_SECONDS | decode ROUNDS\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_driver run IDLE_SECONDS [TASKS] | decode ROUNDS\n");
         return 2;
     }
     const std::string mode = argv[1];
     if (mode == "decode") return decode(std::max(1, std::atoi(argv[2])));
     QApplication app(argc, argv);
-    return run(app, std::atof(argv[2]));
+    return run(app, std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
 }

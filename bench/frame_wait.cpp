@@ -5,8 +5,11 @@
 //
 //   frame_wait capture OUT.rgb [--timeout S] -- PROGRAM ARGS...
 //       waits until the display has changed and then stayed still for a second; saves that frame
-//   frame_wait measure REF.rgb [--timeout S] [--idle S] -- PROGRAM ARGS...
+//   frame_wait measure REF.rgb [--timeout S] [--idle S] [--signal N] -- PROGRAM ARGS...
 //       prints: wall_ms=.. cpu_ms=.. peak_rss_kb=.. [idle_cpu_ms=.. idle_wakeups=..]
+//
+// The program is ended with SIGTERM, or with signal N: one it does not catch ends it where it
+// stands, without the work of a way out (a profiler running it then writes what it counted so far).
 //
 // Frames are read from the root window through shared memory, at most every 5 ms: the copy is the
 // display server's work, not the program's. Every wait has a timeout (default 20 s); on a timeout
@@ -30,6 +33,7 @@ static XImage* frame;
 static XShmSegmentInfo shm;
 static size_t frameBytes;
 static pid_t child;
+static int endSignal = SIGTERM;
 
 static double nowMs(void) {
     struct timespec t;
@@ -110,8 +114,8 @@ static void start(char** argv) {
 }
 
 static void stop(void) {
-    kill(child, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
+    kill(child, endSignal);
+    for (int i = 0; i < 3000; ++i) {
         if (waitpid(child, NULL, WNOHANG) == child) return;
         sleepMs(10);
     }
@@ -137,6 +141,8 @@ int main(int argc, char** argv) {
             timeoutMs = atof(argv[++i]) * 1000;
         else if (strcmp(argv[i], "--idle") == 0 && i + 1 < argc)
             idleMs = atof(argv[++i]) * 1000;
+        else if (strcmp(argv[i], "--signal") == 0 && i + 1 < argc)
+            endSignal = atoi(argv[++i]);
     }
     if (i + 1 >= argc) fail("no program given after --");
     char** program = argv + i + 1;

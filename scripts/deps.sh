@@ -7,7 +7,7 @@ packages=(
     fonts-wine
     xvfb xauth imagemagick pulseaudio pulseaudio-utils
     desktop-file-utils appstream man-db dpkg-dev file lintian xdotool x11-utils
-    openbox libx11-dev python3 clang libclang-rt-14-dev
+    openbox libx11-dev python3 clang libclang-rt-14-dev valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

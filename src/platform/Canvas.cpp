@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -136,11 +137,14 @@ void Canvas::paintEvent(QPaintEvent* event) {
         painter.fillRect(r, ScreenGreen);
     const double ratio = devicePixelRatioF();
     const double deviceScale = view_.deviceScale(ratio);
-    for (const Control& c : controls_.all()) {
+    const std::vector<Control>& all = controls_.all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Control& c = all[i];
         if (!c.visible) continue;
         if (c.kind == Kind::Picture) {
             const QRectF place = view_.snapped(c.rect, ratio);
-            if (!dirty.intersects(place.toAlignedRect())) continue;
+            const QRect area = place.toAlignedRect();
+            if (!dirty.intersects(area) || coveredByLabelsAfter(i, dirty.intersected(area))) continue;
             const QImage& image = picture(c.image, deviceScale);
             if (image.isNull()) continue;
             // At the image's own size from the top-left corner; what lies outside the rectangle is cut
@@ -154,6 +158,25 @@ void Canvas::paintEvent(QPaintEvent* event) {
         }
     }
     paintEcho(painter);
+}
+
+// Whether the labels painted after control `index` cover the whole area with their backgrounds: a
+// picture there would be painted over entirely (the hidden picture under its cover squares), so it
+// is neither drawn nor decoded. Only the window pixels a label's background fills whole count.
+bool Canvas::coveredByLabelsAfter(std::size_t index, QRegion area) const {
+    const std::vector<Control>& all = controls_.all();
+    const double ratio = devicePixelRatioF();
+    for (std::size_t i = index + 1; i < all.size() && !area.isEmpty(); ++i) {
+        const Control& c = all[i];
+        if (!c.visible || c.kind != Kind::Label || qtColour(c.background, palette()).alpha() != 255) continue;
+        const QRect r = labelRect(c);
+        if (r.isEmpty()) continue;
+        const QRectF p = view_.snapped({r.left(), r.top(), r.width(), r.height()}, ratio);
+        const QPoint from(int(std::ceil(p.left())), int(std::ceil(p.top())));
+        const QPoint to(int(std::floor(p.right())), int(std::floor(p.bottom())));
+        area -= QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+    }
+    return area.isEmpty();
 }
 
 void Canvas::paintLabel(QPainter& painter, const Control& label) {

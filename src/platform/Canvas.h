@@ -5,9 +5,11 @@
 #include "controls/PointerRouter.h"
 #include "platform/ViewScale.h"
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -51,6 +53,7 @@ class Canvas final : public QWidget {
 
   private:
     void paintLabel(QPainter& painter, const Control& label);
+    bool coveredByLabelsAfter(std::size_t index, QRegion area) const;
     void repaintChanged();
     // Every window pixel a picture or label covers (nothing when hidden).
     QRect windowPlace(const Control& c) const;

@@ -15,10 +15,24 @@ namespace {
 
 using Cache = std::map<std::string, QImage, std::less<>>;
 
-// Decoded once, kept for the whole run; a failed picture is remembered as null so that its error is
-// reported once, not at every repaint.
-const QImage& decoded(Cache& cache, std::string_view imageId, int factor) {
-    if (const auto it = cache.find(imageId); it != cache.end()) return it->second;
+// The pictures at their own size, and those made for the one other scale kept.
+Cache& ownSize() {
+    static Cache cache;
+    return cache;
+}
+struct Scaled {
+    Cache cache;
+    double scale = 0;
+};
+Scaled& scaled() {
+    static Scaled pictures;
+    return pictures;
+}
+
+// Decodes one picture file of the set made at `factor` times the catalogue's size. A file of the
+// wrong size is reported; at factor 1 it is drawn all the same, from a larger set it is dropped (the
+// picture is then made from its own pixels).
+QImage decode(std::string_view imageId, int factor) {
     pictures::registerPictures();
     const QString id = QString::fromUtf8(imageId.data(), imageId.size());
     const QString path = factor == 1 ? QStringLiteral(":/pictures/%1.jpg").arg(id)
@@ -32,44 +46,53 @@ const QImage& decoded(Cache& cache, std::string_view imageId, int factor) {
         (image.width() != row->width * factor || image.height() != row->height * factor)) {
         std::fprintf(stderr, "picture %s: %d x %d, expected %d x %d\n", qPrintable(path), image.width(),
                      image.height(), row->width * factor, row->height * factor);
-        if (factor != 1) image = QImage(); // drawn from the picture itself instead
+        if (factor != 1) image = QImage();
     }
-    return cache.emplace(std::string(imageId), std::move(image)).first->second;
+    return image;
+}
+
+// The picture made for a scale other than 1: at 2 the twice-size picture as it is; otherwise its
+// source (the twice-size set from 1.5 on, else the picture itself) smoothly resampled to the
+// catalogue's size times the scale. Only the result is kept: the source is dropped once it is made.
+QImage made(std::string_view imageId, double deviceScale) {
+    int factor = 2;
+    QImage source;
+    if (deviceScale >= TwiceSizeFrom) source = decode(imageId, factor);
+    if (deviceScale == 2 && !source.isNull()) return source;
+    if (source.isNull()) source = decode(imageId, factor = 1);
+    if (source.isNull()) return {};
+    const auto* row = pictures::find(imageId);
+    const QSize own = row ? QSize(row->width, row->height) : source.size() / factor;
+    const QSize size(int(std::lround(own.width() * deviceScale)),
+                     int(std::lround(own.height() * deviceScale)));
+    return source.scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
+// Decoded once, kept for the whole run; a failed picture is remembered as null so that its error is
+// reported once, not at every repaint.
 const QImage& picture(std::string_view imageId) {
-    static Cache cache;
-    return decoded(cache, imageId, 1);
+    Cache& cache = ownSize();
+    if (const auto it = cache.find(imageId); it != cache.end()) return it->second;
+    return cache.emplace(std::string(imageId), decode(imageId, 1)).first->second;
 }
 
 const QImage& picture(std::string_view imageId, double deviceScale) {
-    static Cache twice;
-    static Cache scaled;
-    static double scaledFor = 0;
     if (deviceScale == 1) return picture(imageId);
-    if (deviceScale >= TwiceSizeFrom && deviceScale == 2) {
-        if (const QImage& big = decoded(twice, imageId, 2); !big.isNull()) return big;
+    Scaled& kept = scaled();
+    if (deviceScale != kept.scale) {
+        kept.cache.clear();
+        kept.scale = deviceScale;
     }
-    if (deviceScale != scaledFor) {
-        scaled.clear();
-        scaledFor = deviceScale;
-    }
-    if (const auto it = scaled.find(imageId); it != scaled.end()) return it->second;
+    if (const auto it = kept.cache.find(imageId); it != kept.cache.end()) return it->second;
+    return kept.cache.emplace(std::string(imageId), made(imageId, deviceScale)).first->second;
+}
 
-    const QImage& own = picture(imageId);
-    const QImage* source = &own;
-    if (deviceScale >= TwiceSizeFrom)
-        if (const QImage& big = decoded(twice, imageId, 2); !big.isNull()) source = &big;
-    QImage image;
-    if (!own.isNull()) {
-        const QSize size(int(std::lround(own.width() * deviceScale)),
-                         int(std::lround(own.height() * deviceScale)));
-        image = source->scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
-    }
-    return scaled.emplace(std::string(imageId), std::move(image)).first->second;
+bool pictureKept(std::string_view imageId, double deviceScale) {
+    if (deviceScale == 1) return ownSize().contains(imageId);
+    return scaled().scale == deviceScale && scaled().cache.contains(imageId);
 }
 
 } // namespace stolbik

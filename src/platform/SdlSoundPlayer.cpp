@@ -1,12 +1,11 @@
 #include "platform/SdlSoundPlayer.h"
 
 #include "platform/DesktopIdentity.h"
+#include "platform/SdlAudio.h"
 #include "platform/SoundFolders.h"
 
 #include "platform/Volume.h"
 #include "platform/WavReader.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,11 +52,11 @@ bool isPlainSoundName(std::string_view file) {
 
 // The mixer lists the stream as "Столбик" with the program's icon. A name or icon set from outside
 // (the SDL hints' or PulseAudio's own environment variables) is left as it is.
-void nameSoundStream() {
+void nameSoundStream(const SdlAudio& sdl) {
     const std::string name(appName);
     const std::string stream(soundStreamName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.c_str());
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, stream.c_str());
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.c_str());
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, stream.c_str());
     // PulseAudio's client library (PipeWire's too) reads the icon from here when it connects.
     ::setenv("PULSE_PROP_application.icon_name", std::string(appId).c_str(), 0);
 }
@@ -67,7 +66,6 @@ void nameSoundStream() {
 SdlSoundPlayer::SdlSoundPlayer(int volumePercent) : volumePercent(std::clamp(volumePercent, 0, 100)) {
     std::error_code ec;
     programDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    nameSoundStream();
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
@@ -78,17 +76,23 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     wake.notify_all();
     if (helper.joinable()) helper.join();
     closeDevice();
-    if (audioStarted.value_or(false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted.value_or(false)) sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Connecting to the sound system costs the start-up time it would add before the first screen, so
-// it happens at the first play.
+// Loading SDL and connecting to the sound system cost the start-up time they would add before the
+// first screen, so both happen at the first play.
 bool SdlSoundPlayer::startAudio() {
     if (!audioStarted) {
+        sdl = sdlAudio();
+        if (sdl == nullptr) {
+            audioStarted = false;
+            return false;
+        }
+        nameSoundStream(*sdl);
         // SDL would otherwise turn SIGINT and SIGTERM into events that nobody here reads, and the
         // program could no longer be stopped from outside.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        audioStarted = sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (*audioStarted) helper = std::thread([this] { idleCloser(); });
     }
     return *audioStarted;
@@ -103,7 +107,7 @@ void SdlSoundPlayer::openDevice() {
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to the hardware itself, and we convert each file to this.
     // The device opens paused; it is started once the sound is queued.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device = sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) return;
     deviceFrequency = obtained.freq;
     deviceFormat = obtained.format;
@@ -112,7 +116,7 @@ void SdlSoundPlayer::openDevice() {
 }
 
 void SdlSoundPlayer::closeDevice() {
-    if (device != 0) SDL_CloseAudioDevice(device);
+    if (device != 0) sdl->CloseAudioDevice(device);
     device = 0;
 }
 
@@ -140,7 +144,7 @@ double SdlSoundPlayer::queuedSecondsLocked() const {
     if (device == 0) return 0.0;
     const double bytesPerSecond =
         static_cast<double>(deviceFrequency) * deviceChannels * (SDL_AUDIO_BITSIZE(deviceFormat) / 8);
-    return SDL_GetQueuedAudioSize(device) / bytesPerSecond;
+    return sdl->GetQueuedAudioSize(device) / bytesPerSecond;
 }
 
 void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
@@ -157,16 +161,18 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     const double seconds = sound->seconds();
 
     bool queued = false;
-    const auto start = Clock::now();
+    auto start = Clock::now();
     if (startAudio()) {
         const std::lock_guard lock(mutex);
         // A device lost on the way (the sound server restarted, say) is opened afresh.
-        if (device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) closeDevice();
+        if (device != 0 && sdl->GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) closeDevice();
         if (device == 0) openDevice();
         lastPlayHadDevice = device != 0;
         queued = device != 0 && queue(*sound);
         if (queued) {
-            SDL_PauseAudioDevice(device, 0);
+            // The sound's time runs from here: the first play's loading and connecting come before it.
+            start = Clock::now();
+            sdl->PauseAudioDevice(device, 0);
             soundEnd = secondsAfter(start, seconds);
             closeAt.reset(); // rescheduled below, once a synchronous play has waited for its tail
         }
@@ -184,8 +190,8 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
 bool SdlSoundPlayer::queue(const PcmSound& sound) {
     const SDL_AudioFormat format = sound.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, format, static_cast<std::uint8_t>(sound.channels), sound.rate, deviceFormat,
-                          deviceChannels, deviceFrequency) < 0)
+    if (sdl->BuildAudioCVT(&cvt, format, static_cast<std::uint8_t>(sound.channels), sound.rate, deviceFormat,
+                           deviceChannels, deviceFrequency) < 0)
         return false;
     // The sizes are the checked ones: at most a few seconds of sound.
     const std::size_t length = sound.samples.size();
@@ -195,13 +201,13 @@ bool SdlSoundPlayer::queue(const PcmSound& sound) {
     if (cvt.needed) {
         cvt.buf = data.data();
         cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        if (sdl->ConvertAudio(&cvt) != 0) return false;
         ready = static_cast<std::size_t>(cvt.len_cvt);
     }
     // The device is always signed 16-bit (openDevice allows no change).
     if (deviceFormat == AUDIO_S16SYS) scaleVolume({data.data(), ready}, volumePercent);
-    SDL_ClearQueuedAudio(device);
-    return SDL_QueueAudio(device, data.data(), static_cast<std::uint32_t>(ready)) == 0;
+    sdl->ClearQueuedAudio(device);
+    return sdl->QueueAudio(device, data.data(), static_cast<std::uint32_t>(ready)) == 0;
 }
 
 void SdlSoundPlayer::waitUntilPlayed(Clock::time_point start, double seconds) {
@@ -212,11 +218,11 @@ void SdlSoundPlayer::waitUntilPlayed(Clock::time_point start, double seconds) {
     for (;;) {
         {
             const std::lock_guard lock(mutex);
-            if (device == 0 || SDL_GetQueuedAudioSize(device) == 0) break;
-            if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+            if (device == 0 || sdl->GetQueuedAudioSize(device) == 0) break;
+            if (sdl->GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
                 closeDevice();
             } else if (Clock::now() >= deadline) {
-                SDL_ClearQueuedAudio(device);
+                sdl->ClearQueuedAudio(device);
                 return;
             }
         }
@@ -259,7 +265,7 @@ void SdlSoundPlayer::idleCloser() {
         if (device == 0) continue;
         const double left = queuedSecondsLocked();
         const auto giveUp = secondsAfter(soundEnd, stallAllowance);
-        if (left > 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING && Clock::now() < giveUp) {
+        if (left > 0 && sdl->GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING && Clock::now() < giveUp) {
             // Playing late (a busy machine): look again when what is left should be over.
             closeAt = secondsAfter(Clock::now(), left + tailSeconds());
             continue;

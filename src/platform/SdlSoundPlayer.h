@@ -16,6 +16,7 @@
 namespace stolbik {
 
 struct PcmSound;
+struct SdlAudio;
 
 // Plays WAV files through SDL's audio subsystem, one sound at a time: a new play cuts off the old.
 // Files are read from disk at each play, looked up in the working folder and then in the program's
@@ -64,7 +65,8 @@ class SdlSoundPlayer final : public WavPlayer {
 
     std::filesystem::path programDir;
     int volumePercent = 100;
-    std::optional<bool> audioStarted; // the audio subsystem starts at the first play
+    std::optional<bool> audioStarted; // SDL is loaded and its audio started at the first play
+    const SdlAudio* sdl = nullptr;
     bool lastPlayHadDevice = false;
 
     // The device and the helper's schedule, shared by the playing thread and the helper.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -341,6 +342,34 @@ TEST_F(SoundPlayerTest, WithoutAnAudioDeviceOnlyTheSoundIsLost) {
     EXPECT_GE(took, drum1Seconds);
     EXPECT_LT(took, drum1Seconds + lateness);
     EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), atOnce);
+}
+
+bool sdlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libSDL2") != std::string::npos) return true;
+    return false;
+}
+
+// In a process of its own, as at the program's start: SDL's library and everything it brings are
+// loaded only by the first play, and that play is still heard in full before it returns.
+TEST(SoundPlayerDeathTest, SdlIsLoadedByTheFirstPlayWhichIsHeardInFull) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SdlSoundPlayer player;
+            const bool before = sdlLoaded();
+            const double took = secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); });
+            const bool after = sdlLoaded();
+            std::fprintf(stderr, "loaded before the play: %d, after: %d; the play took %.2f s\n", before,
+                         after, took);
+            std::exit(!before && after && player.hasDevice() && took >= drum1Seconds &&
+                              player.queuedSeconds() == 0.0
+                          ? 0
+                          : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(SoundPlayerDeathTest, TheProgramCanStillBeStoppedBySignals) {

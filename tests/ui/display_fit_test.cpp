@@ -243,6 +243,25 @@ TEST(DisplayFit, FromOneAndAHalfThePicturesComeFromTheTwiceSizeSet) {
                 picture("ImA", 2.0).scaled(106, 104, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+// Only what shows is decoded: the hidden picture lies wholly under its 18 cover squares on the start
+// screen, and is made once a square has gone, to show there.
+TEST(DisplayFit, APictureWhollyUnderCoverSquaresIsMadeOnlyOnceOneGoes) {
+    ScreenInWindow s(ScreenId::Vych, "Вычитание", layout::vych());
+    s.showAt({3000, 1700}); // a scale of its own in this test program: nothing is made for it yet
+    const double scale = s.window->view().deviceScale(s.window->devicePixelRatioF());
+    s.frame();
+    EXPECT_TRUE(pictureKept("ImMin", scale));
+    EXPECT_FALSE(pictureKept("ImKart", scale));
+
+    s.screen.controls().hide("LG1"); // the top-left square
+    const QImage frame = s.frame();
+    ASSERT_TRUE(pictureKept("ImKart", scale));
+    const QPoint corner = s.window->view().snapped(s.screen.controls().at("ImKart").rect).topLeft().toPoint();
+    const QImage& kart = picture("ImKart", scale);
+    for (const QPoint p : {QPoint(10, 10), QPoint(120, 150)})
+        EXPECT_EQ(frame.pixel(corner + p), kart.pixel(p)) << p.x() << ", " << p.y();
+}
+
 TEST(DisplayFit, TheExitQuestionAndTheErrorBoxReadLargeAndStandOverTheScreensCentre) {
     ScreenInWindow s(ScreenId::Vych, "Вычитание", layout::vych());
     MessageDialogs boxes([&s] { return s.window.get(); });

@@ -1,12 +1,12 @@
 // The program's shell: which windows show, how they close, the exit question's real message box,
 // a save that fails, the multiplication screen and the coin timer.
-#include "platform/DesktopIdentity.h"
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
 #include "app/QtCoinTimer.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/MessageDialogs.h"
 
 #include "ScratchFolder.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -65,10 +66,13 @@ TEST_F(Shell, StartsOnTheSubtractionScreenAloneWithTheScreensTitles) {
     EXPECT_EQ(window(ScreenId::Vych).geometry(), QRect(0, 0, 1366, 768));
 }
 
+// The window is given the drawings a window system draws it with (up to 64 pixels at the display's
+// pixel ratio), not the larger ones, which would only be decoded at the start.
 TEST_F(Shell, EveryWindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side << " px";
+        EXPECT_EQ(sizes.contains(QSize(side, side)), side <= 64 * ratio) << side << " px";
     for (ScreenId id : {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn})
         EXPECT_FALSE(window(id).windowIcon().isNull());
     EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), appId);
