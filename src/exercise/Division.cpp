@@ -74,7 +74,7 @@ std::vector<int> digitsOf(std::int32_t value) {
 
 } // namespace
 
-std::span<const DivisionLevel> divisionLevels() {
+std::span<const DivisionLevel> divisionDraws() {
     return levels;
 }
 

@@ -22,7 +22,7 @@ struct DivisionLevel {
     int zeroInsideOneIn; // 0, or one task in this many gets a three-digit quotient with a 0 in the middle
 };
 
-std::span<const DivisionLevel> divisionLevels();
+std::span<const DivisionLevel> divisionDraws();
 const DivisionLevel* divisionLevel(std::uint8_t level); // null for a level the screen does not have
 
 struct DivisionTask {

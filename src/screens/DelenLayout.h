@@ -5,14 +5,13 @@
 
 #include <string>
 
-// The division screen's controls at their start state, and the names of its cells. The board is the
-// dividend with the corner (the divisor at its right, the line under the divisor, the quotient under
-// the line and the remainder «ост.» below it), and under the dividend eight working lines of four
-// cells each, one cell under each dividend digit.
+// The division screen's places and the names of its cells; its layout, layout::delen(), is declared with
+// the screen in screens/ScreenList.h. The board is the dividend with the corner (the divisor at its
+// right, the line under the divisor, the quotient under the line and the remainder «ост.» below it), and
+// under the dividend eight working lines of four cells each, one cell under each dividend digit.
 namespace stolbik::layout {
 
-ControlSet delen(); // UDelen.cpp
-extern const ColumnPlaces delenPlaces;
+extern const ColumnPlaces delenPlaces; // UDelen.cpp
 
 inline constexpr int delenColumns = 4;      // dividend digits at most; the dividend ends at the corner
 inline constexpr int delenWorkingLines = 8; // four quotient digits: a product and a remainder each

@@ -1,8 +1,12 @@
 #include "screens/TFDelen.h"
 
+#include "exercise/Random.h"
+#include "journal/TaskJournal.h"
 #include "rewards/Coin.h"
 #include "screens/DelenLayout.h"
 #include "screens/Exit.h"
+#include "screens/Levels.h"
+#include "screens/Names.h"
 
 #include <algorithm>
 #include <array>
@@ -10,32 +14,22 @@
 
 namespace stolbik {
 
+using namespace name;
+
 namespace {
 
 constexpr std::array<const char*, 2> delenScoreFiles{"AD.txt", "ED.txt"};
-constexpr ScreenId delenClose[] = {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn, ScreenId::Delen};
-
-constexpr LevelChoice delenLevels[] = {{"bB9", 1, "Im1Rub"},
-                                       {"bB99", 2, "Im2Rub"},
-                                       {"bB993", 3, "Im3Rub"},
-                                       {"bB994", 4, "Im4Rub"},
-                                       {"bB999", 5, "Im5Rub"}};
-
-bool isKey(std::string_view name) {
-    return name.size() == 3 && name.substr(0, 2) == "Ik" && name[2] >= '0' && name[2] <= '9';
-}
-
 } // namespace
 
-TFDelen::TFDelen(const Services& services, Timer& coinTimer)
-    : Screen(layout::delen()), services_(services), coinTimer_(coinTimer),
-      rewards_(controls(), layout::delenPlaces) {
+TFDelen::TFDelen(ControlSet controls, const Services& services, Timer& coinTimer)
+    : Screen(std::move(controls)), services_(services), coinTimer_(coinTimer),
+      rewards_(Screen::controls(), layout::delenPlaces) {
     state_.coinLeft = layout::delenPlaces.coinFall.left;
     services_.random.seedFromClock();
 }
 
-std::unique_ptr<Screen> makeDelen(const Services& services, Timer& coinTimer) {
-    return std::make_unique<TFDelen>(services, coinTimer);
+std::unique_ptr<Screen> makeDelen(ControlSet controls, const Services& services, Timer& coinTimer) {
+    return std::make_unique<TFDelen>(std::move(controls), services, coinTimer);
 }
 
 std::optional<DivisionCell> TFDelen::cellOf(std::string_view control) const {
@@ -60,35 +54,35 @@ void TFDelen::click(std::string_view name) {
         pickCell(entry_, *cell);
         return showBoard();
     }
-    if (isKey(name)) {
+    if (const std::optional<int> digit = layout::keyDigit(name)) {
         const std::optional<DivisionCell> at = entry_.picked;
-        if (!typeDivisionDigit(entry_, name[2] - '0')) return wrongSound(EchoLook::Blink);
+        if (!typeDivisionDigit(entry_, *digit)) return wrongSound(EchoLook::Blink);
         if (marked_ && at && at->row == workingRow(*marked_)) marked_.reset();
         return showBoard();
     }
-    for (const LevelChoice& choice : delenLevels)
-        if (name == choice.button) return chooseLevel(choice.level);
+    for (const ColumnLevel& choice : layout::delenPlaces.levels)
+        if (name == choice.button) return chooseLevel(choice);
 
-    if (name == "ImSnd") {
+    if (name == ImSnd) {
         if (marked_ && entry_.picked && entry_.picked->row == workingRow(*marked_)) marked_.reset();
         eraseDivisionCell(entry_);
         showBoard();
-    } else if (name == "ImVv")
+    } else if (name == ImVv)
         ImVvClick();
-    else if (name == "ImHalp")
+    else if (name == ImHalp)
         ImHalpClick();
-    else if (name == "ImZd") {
-        controls().disable("ImZd"); // New task serves once; Continue brings every later task
+    else if (name == ImZd) {
+        controls().disable(ImZd); // New task serves once; Continue brings every later task
         putTask();
-    } else if (name == "ImContin") {
-        controls().hide("ImContin");
-        controls().hide("ImDwn");
+    } else if (name == ImContin) {
+        controls().hide(ImContin);
+        controls().hide(ImDwn);
         putTask();
-    } else if (name == "ImA")
+    } else if (name == ImA)
         chooseProfile(1);
-    else if (name == "ImE")
+    else if (name == ImE)
         chooseProfile(2);
-    else if (name == "Button1")
+    else if (name == Button1)
         Button1Click();
 }
 
@@ -99,40 +93,40 @@ void TFDelen::tick() {
 
 void TFDelen::chooseProfile(std::uint8_t profile) {
     ControlSet& c = controls();
-    c.hide(profile == 1 ? "ImE" : "ImA");
-    c.disable(profile == 1 ? "ImA" : "ImE");
+    c.hide(profile == 1 ? ImE : ImA);
+    c.disable(profile == 1 ? ImA : ImE);
     state_.profile = profile;
     state_.score = services_.scores.load(delenScoreFiles[profile - 1]);
-    for (const char* name : layout::keypadGroup)
-        c.show(name);
-    c.show("ImZd");
+    for (const name::Name key : layout::keypadGroup)
+        c.show(key);
+    c.show(ImZd);
     stolbik::showScore(state_.score, rewards_);
-    c.show("LBall");
-    chooseLevel(1);
-    for (const LevelChoice& choice : delenLevels)
+    c.show(LBall);
+    chooseLevel(layout::delenPlaces.levels.front());
+    for (const ColumnLevel& choice : layout::delenPlaces.levels)
         c.show(choice.button);
 }
 
-void TFDelen::chooseLevel(std::uint8_t level) {
-    state_.level = level;
-    for (const LevelChoice& choice : delenLevels)
-        controls().setVisible(choice.levelCoin, choice.level == level);
+void TFDelen::chooseLevel(const ColumnLevel& chosen) {
+    state_.level = chosen.level;
+    for (const ColumnLevel& choice : layout::delenPlaces.levels)
+        controls().setVisible(choice.levelCoin, choice.level == chosen.level);
 }
 
 void TFDelen::setKeypad(bool enabled) {
-    for (const char* name : layout::keypadGroup)
-        controls().setEnabled(name, enabled);
+    for (const name::Name key : layout::keypadGroup)
+        controls().setEnabled(key, enabled);
 }
 
 void TFDelen::setLevelButtons(bool enabled) {
-    for (const LevelChoice& choice : delenLevels)
+    for (const ColumnLevel& choice : layout::delenPlaces.levels)
         controls().setEnabled(choice.button, enabled);
 }
 
 void TFDelen::putTask() {
     setLevelButtons(false);
     hideCoin(state_.level, rewards_);
-    controls().hide("LbHelp");
+    controls().hide(LbHelp);
     state_.helpUsed = 0;
     task_ = drawDivision(state_.level, services_.random);
     const DivisionLevel* level = divisionLevel(state_.level);
@@ -162,9 +156,9 @@ void TFDelen::showBoard() {
         c.setText(layout::divisorCell(i),
                   i <= int(divisor.size()) ? divisor.substr(std::size_t(i - 1), 1) : "");
     }
-    c.setVisible("LUgV", onBoard);
-    c.setVisible("LUgH", onBoard);
-    c.setVisible("LOst", entry_.rowCount() > remainderRow && !entry_.rows[remainderRow].empty());
+    c.setVisible(LUgV, onBoard);
+    c.setVisible(LUgH, onBoard);
+    c.setVisible(LOst, entry_.rowCount() > remainderRow && !entry_.rows[remainderRow].empty());
 
     auto cellLook = [&](const std::string& name, DivisionCell cell, Colour marked) {
         const bool exists = entry_.exists(cell);
@@ -210,8 +204,8 @@ void TFDelen::ImVvClick() {
         entry_.picked.reset();
         marked_.reset();
         showBoard();
-        controls().disable("ImVv");
-        const bool helped = controls().visible("LbHelp");
+        controls().disable(ImVv);
+        const bool helped = controls().visible(LbHelp);
         services_.sound.play(helped ? Sound::RightAfterHelp : Sound::Right);
         // Help costs the task's points: the whole answer was on the board.
         if (!helped) state_.score = addPoints(state_.score, state_.level);
@@ -234,8 +228,8 @@ void TFDelen::endFall() {
     setPhase(Phase::Solved);
     coinTimer_.stop();
     stolbik::showScore(state_.score, rewards_);
-    controls().show("ImDwn");
-    controls().show("ImContin");
+    controls().show(ImDwn);
+    controls().show(ImContin);
     setLevelButtons(true);
 }
 
@@ -261,8 +255,8 @@ void TFDelen::wrongSound(EchoLook look) {
 
 void TFDelen::ImHalpClick() {
     state_.helpUsed = 1;
-    controls().show("LbHelp");
-    controls().setText("LbHelp", "  " + divisionHelpLine(task_));
+    controls().show(LbHelp);
+    controls().setText(LbHelp, "  " + divisionHelpLine(task_));
     // The worked steps, written into the working lines.
     const std::vector<WorkingRow> lines = workingRows(task_);
     for (int n = 0; n < int(lines.size()) && n < entry_.workingRowCount(); ++n) {
@@ -301,25 +295,25 @@ std::string TFDelen::keyControl(Key key) const {
     if (key == Key::Enter) {
         switch (phase_) {
         case Phase::Choosing:
-            name = "ImZd";
+            name = ImZd;
             break;
         case Phase::Task:
-            name = "ImVv";
+            name = ImVv;
             break;
         case Phase::Falling:
             return {};
         case Phase::Solved:
-            name = "ImContin";
+            name = ImContin;
             break;
         }
     } else if (phase_ != Phase::Task)
         return {};
     else if (isDigit(key))
-        name = "Ik" + std::to_string(digitOf(key));
+        name = layout::key(digitOf(key));
     else if (key == Key::Erase)
-        name = "ImSnd";
+        name = ImSnd;
     else if (key == Key::Help)
-        name = "ImHalp";
+        name = ImHalp;
     else {
         DivisionEntry moved = entry_;
         moveCell(moved, key == Key::Left    ? Move::Left
@@ -337,7 +331,7 @@ std::optional<Screen::PendingScore> TFDelen::pendingScore() const {
 }
 
 void TFDelen::Button1Click() {
-    if (askExitAndSave(services_, *this)) closeScreens(services_, delenClose);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, ScreenId::Delen);
 }
 
 } // namespace stolbik

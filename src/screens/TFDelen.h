@@ -4,6 +4,7 @@
 #include "exercise/ExerciseState.h"
 #include "screens/Boards.h"
 #include "screens/ColumnScreen.h"
+#include "screens/Levels.h"
 #include "screens/Screen.h"
 
 #include <chrono>
@@ -16,7 +17,7 @@ namespace stolbik {
 // into the chest), with the division board in place of the column cells.
 class TFDelen : public Screen {
   public:
-    TFDelen(const Services& services, Timer& coinTimer);
+    TFDelen(ControlSet controls, const Services& services, Timer& coinTimer);
 
     ScreenId id() const override { return ScreenId::Delen; }
     std::string_view title() const override { return "Деление"; }
@@ -33,9 +34,9 @@ class TFDelen : public Screen {
 
   private:
     void setPhase(Phase phase) { phase_ = phase; }
-    void chooseProfile(std::uint8_t profile); // ImAClick, ImEClick
-    void chooseLevel(std::uint8_t level);     // the level buttons
-    void putTask();                           // New task and Continue
+    void chooseProfile(std::uint8_t profile);    // ImAClick, ImEClick
+    void chooseLevel(const ColumnLevel& choice); // the level buttons
+    void putTask();                              // New task and Continue
     void ImVvClick();
     void ImHalpClick();
     void endFall();
@@ -62,7 +63,5 @@ class TFDelen : public Screen {
     std::chrono::local_seconds solvedWhen_{};
     int wrongAnswers_ = 0;
 };
-
-std::unique_ptr<Screen> makeDelen(const Services& services, Timer& coinTimer);
 
 } // namespace stolbik

@@ -1,7 +1,8 @@
 #include "screens/TFUmn.h"
 
+#include "exercise/Random.h"
 #include "screens/Exit.h"
-#include "screens/Layout.h"
+#include "screens/Names.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace stolbik {
 namespace {
 
 constexpr std::array<const char*, 2> umnScoreFiles{"AU.txt", "EU.txt"};
-constexpr ScreenId umnClose[] = {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn};
 
 } // namespace
 
@@ -22,32 +22,32 @@ TFUmn::TFUmn(ControlSet controls, const Services& services)
 void TFUmn::click(std::string_view name) {
     ControlSet& c = controls();
     if (!c.takesClick(name)) return;
-    if (name == "ImA")
+    if (name == name::ImA)
         chooseProfile(1);
-    else if (name == "ImE")
+    else if (name == name::ImE)
         chooseProfile(2);
-    else if (name == "Button1")
+    else if (name == name::Button1)
         Button1Click();
 }
 
 void TFUmn::chooseProfile(std::uint8_t profile) {
-    controls().hide(profile == 1 ? "ImE" : "ImA");
-    controls().disable(profile == 1 ? "ImA" : "ImE");
+    controls().hide(profile == 1 ? name::ImE : name::ImA);
+    controls().disable(profile == 1 ? name::ImA : name::ImE);
     profile_ = profile;
     // The score is held in 8 bits; a stored value outside 0..255 is clamped rather than cut to its low byte.
     score_ = static_cast<std::uint8_t>(std::clamp(services_.scores.load(umnScoreFiles[profile - 1]), 0, 255));
 }
 
 void TFUmn::Button1Click() {
-    if (askExitAndSave(services_, *this)) closeScreens(services_, umnClose);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, ScreenId::Umn);
 }
 
 std::optional<Screen::PendingScore> TFUmn::pendingScore() const {
     return stolbik::pendingScore(profile_, score_, umnScoreFiles);
 }
 
-std::unique_ptr<Screen> makeUmn(const Services& services, Timer&) {
-    return std::make_unique<TFUmn>(layout::umn(), services);
+std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer&) {
+    return std::make_unique<TFUmn>(std::move(controls), services);
 }
 
 } // namespace stolbik

@@ -4,13 +4,6 @@ namespace stolbik::layout {
 
 namespace {
 
-// The two-coin pictures of Levels 3 and 4 are taller, so they vanish higher.
-constexpr FallingCoin delenCoins[] = {
-    {.level = 1, .picture = "ImR1", .vanishTop = 420}, {.level = 2, .picture = "ImR2", .vanishTop = 420},
-    {.level = 3, .picture = "ImR3", .vanishTop = 390}, {.level = 4, .picture = "ImR4", .vanishTop = 390},
-    {.level = 5, .picture = "ImR5", .vanishTop = 420},
-};
-
 constexpr int columnLeft0 = 384; // the board's first column; a column is 48 pixels, a cell 41
 constexpr int taskTop = 16;      // the dividend and the divisor
 constexpr int cornerLeft = columnLeft0 + 48 * delenColumns;
@@ -31,7 +24,7 @@ const ColumnPlaces delenPlaces{
     .scoreLeftTwoDigits = 1149,
     .scoreLeftThreeDigits = 1110,
     .coinFall = {.left = 1130, .lastMovingTop = 450, .helpVanishTop = 50},
-    .fallingCoins = delenCoins,
+    .levels = divisionLevels,
 };
 
 std::string dividendCell(int column) {
@@ -58,48 +51,48 @@ std::string underline(int line, int column) {
 
 ControlSet delen() {
     ControlSet s;
-    s.add(picture("ImDelen", {16, 280, 273, 57}, "ImDelen", true, false)); // the heading, no action
+    s.add(picture(name::ImDelen, {16, 280, 273, 57}, "ImDelen", true, false)); // the heading, no action
 
-    s.add(pressable("ImA", {16, 56, 65, 65}, "ImA", "ImDA", true));
+    s.add(pressable(name::ImA, {16, 56, 65, 65}, "ImA", "ImDA", true));
     s.add(picture("ImDA", {16, 58, 65, 65}, "ImDA", false));
-    s.add(pressable("ImE", {16, 128, 65, 65}, "ImE", "ImDE", true));
+    s.add(pressable(name::ImE, {16, 128, 65, 65}, "ImE", "ImDE", true));
     s.add(picture("ImDE", {16, 130, 65, 65}, "ImDE", false));
 
-    s.add(pressable("ImZd", {16, 208, 265, 57}, "ImZd", "ImDZd", false));
+    s.add(pressable(name::ImZd, {16, 208, 265, 57}, "ImZd", "ImDZd", false));
     s.add(picture("ImDZd", {16, 208, 265, 57}, "ImDZd", false));
-    s.add(picture("ImContin", {16, 208, 265, 57}, "ImContin", false));
-    s.add(picture("ImDwn", {112, 144, 57, 57}, "ImDwn", false));
-    s.add(pressable("ImHalp", {840, 544, 177, 57}, "ImHalp", "ImDHelp", false, false));
+    s.add(picture(name::ImContin, {16, 208, 265, 57}, "ImContin", false));
+    s.add(picture(name::ImDwn, {112, 144, 57, 57}, "ImDwn", false));
+    s.add(pressable(name::ImHalp, {840, 544, 177, 57}, "ImHalp", "ImDHelp", false, false));
     s.add(picture("ImDHelp", {840, 544, 177, 57}, "ImDHelp", false));
-    s.add(label("LbHelp", {300, 680, 720, 57}, " A : B = C", Font{48, true}, Colour::Red, Colour::Window,
+    s.add(label(name::LbHelp, {300, 680, 720, 57}, " A : B = C", Font{48, true}, Colour::Red, Colour::Window,
                 false));
 
-    s.add(levelButton("bB9", {840, 0, 49, 33}, "1", 27, 3));
-    s.add(levelButton("bB99", {928, 0, 57, 33}, "2", 27, 2));
-    s.add(levelButton("bB993", {1024, 0, 57, 33}, "3", 24, 4));
-    s.add(levelButton("bB994", {1128, 0, 57, 33}, "4", 24, 5));
-    s.add(levelButton("bB999", {1232, 0, 57, 33}, "5", 27, 1));
-    s.add(transparent("Im1Rub", {816, 40, 105, 105}, "Rub1", false));
-    s.add(transparent("Im2Rub", {896, 40, 121, 113}, "Rub2", false));
-    s.add(picture("Im3Rub", {984, 40, 137, 169}, "Rub3", false));
-    s.add(picture("Im4Rub", {1072, 32, 153, 169}, "Rub4", false));
-    s.add(transparent("Im5Rub", {1200, 40, 137, 129}, "Rub5Vych", false));
+    s.add(levelButton(name::bB9, {840, 0, 49, 33}, "1", 27, 3));
+    s.add(levelButton(name::bB99, {928, 0, 57, 33}, "2", 27, 2));
+    s.add(levelButton(name::bB993, {1024, 0, 57, 33}, "3", 24, 4));
+    s.add(levelButton(name::bB994, {1128, 0, 57, 33}, "4", 24, 5));
+    s.add(levelButton(name::bB999, {1232, 0, 57, 33}, "5", 27, 1));
+    s.add(transparent(name::Im1Rub, {816, 40, 105, 105}, "Rub1", false));
+    s.add(transparent(name::Im2Rub, {896, 40, 121, 113}, "Rub2", false));
+    s.add(picture(name::Im3Rub, {984, 40, 137, 169}, "Rub3", false));
+    s.add(picture(name::Im4Rub, {1072, 32, 153, 169}, "Rub4", false));
+    s.add(transparent(name::Im5Rub, {1200, 40, 137, 129}, "Rub5Vych", false));
 
     // The board. Text "" everywhere: a task writes what it shows, a cell without a digit is silver.
     const Font big{64, false}, small{48, false};
     for (int c = 1; c <= delenColumns; ++c)
         s.add(label(dividendCell(c), {columnLeft(c), taskTop, 41, 81}, {}, big, Colour::Navy, Colour::Silver,
                     false));
-    s.add(bar("LUgV", {cornerLeft, taskTop - 4, 4, remainderTop - taskTop}, Colour::Yellow, false));
-    s.add(bar("LUgH", {cornerLeft, quotientTop - 8, 4 * 48 + 16, 4}, Colour::Yellow, false));
+    s.add(bar(name::LUgV, {cornerLeft, taskTop - 4, 4, remainderTop - taskTop}, Colour::Yellow, false));
+    s.add(bar(name::LUgH, {cornerLeft, quotientTop - 8, 4 * 48 + 16, 4}, Colour::Yellow, false));
     for (int i = 1; i <= 2; ++i)
         s.add(label(divisorCell(i), {rightLeft + 48 * (i - 1), taskTop, 41, 81}, {}, big, Colour::Purple,
                     Colour::Silver, false));
     for (int i = 1; i <= delenColumns; ++i)
         s.add(label(quotientCell(i), {rightLeft + 48 * (i - 1), quotientTop, 41, 81}, {}, big, Colour::Red,
                     Colour::Silver, false));
-    s.add(label("LOst", {rightLeft, remainderTop + 12, 95, 58}, "ост.", small, Colour::Yellow, Colour::Green,
-                false, true));
+    s.add(label(name::LOst, {rightLeft, remainderTop + 12, 95, 58}, "ост.", small, Colour::Yellow,
+                Colour::Green, false, true));
     for (int i = 1; i <= 2; ++i)
         s.add(label(remainderCell(i), {rightLeft + 112 + 48 * (i - 1), remainderTop, 41, 81}, {}, big,
                     Colour::Red, Colour::Silver, false));
@@ -115,14 +108,14 @@ ControlSet delen() {
         }
     }
 
-    s.add(picture("ImSunduk", {1048, 520, 305, 249}, "ImSunduk", true));
-    s.add(label("LBall", {1163, 632, 75, 77}, " 0 ", Font{64, false}, Colour::Red, Colour::ButtonShadow,
+    s.add(picture(name::ImSunduk, {1048, 520, 305, 249}, "ImSunduk", true));
+    s.add(label(name::LBall, {1163, 632, 75, 77}, " 0 ", Font{64, false}, Colour::Red, Colour::ButtonShadow,
                 false, true));
-    s.add(transparent("ImR1", {1130, 0, 105, 105}, "Rub1", false));
-    s.add(transparent("ImR2", {1130, 0, 121, 121}, "Rub2", false));
-    s.add(picture("ImR3", {1130, 0, 137, 169}, "Rub3", false));
-    s.add(picture("ImR4", {1130, 0, 153, 169}, "Rub4", false));
-    s.add(transparent("ImR5", {1130, 0, 129, 129}, "Rub5Vych", false));
+    s.add(transparent(name::ImR1, {1130, 0, 105, 105}, "Rub1", false));
+    s.add(transparent(name::ImR2, {1130, 0, 121, 121}, "Rub2", false));
+    s.add(picture(name::ImR3, {1130, 0, 137, 169}, "Rub3", false));
+    s.add(picture(name::ImR4, {1130, 0, 153, 169}, "Rub4", false));
+    s.add(transparent(name::ImR5, {1130, 0, 129, 129}, "Rub5Vych", false));
 
     addKeypad(s, 840, 248);
     s.add(exitButton({16, 16, 57, 17}));

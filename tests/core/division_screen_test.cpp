@@ -1,4 +1,5 @@
 #include "Recorders.h"
+#include "journal/TaskJournal.h"
 #include "screens/DelenLayout.h"
 #include "screens/TFDelen.h"
 #include "settings/Settings.h"
@@ -22,7 +23,7 @@ struct JournalRecorder : TaskJournal {
 struct DelenRig : Rig {
     JournalRecorder journal;
     DelenRig() { services.journal = &journal; }
-    std::unique_ptr<TFDelen> make() { return std::make_unique<TFDelen>(services, timer); }
+    std::unique_ptr<TFDelen> make() { return std::make_unique<TFDelen>(layout::delen(), services, timer); }
     void draws(std::initializer_list<int> values) { random.script.insert(random.script.end(), values); }
     int fall(TFDelen& s) {
         int ticks = 0;
@@ -187,7 +188,11 @@ TEST(DivisionScreen, HelpShowsTheLineAndTheWorkingAndCostsThePoints) {
     rig.dialogs.answer = true;
     s.click("Button1");
     EXPECT_EQ(rig.scores.saves, (std::vector<std::pair<std::string, std::int32_t>>{{"ED.txt", 0}}));
-    EXPECT_EQ(rig.host.calls.front(), (std::pair<std::string, ScreenId>{"close", ScreenId::Vych}));
+    // The division screen closes every screen, in the order of the screen list.
+    EXPECT_EQ(rig.host.calls, (std::vector<std::pair<std::string, ScreenId>>{{"close", ScreenId::Vych},
+                                                                             {"close", ScreenId::Sum},
+                                                                             {"close", ScreenId::Umn},
+                                                                             {"close", ScreenId::Delen}}));
 }
 
 TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
@@ -232,7 +237,7 @@ TEST(DivisionSwitch, OnlyTheSwitchOpensTheDivisionEntry) {
             rig.services.settings = &settings;
         }
         TimerRecorder timer;
-        auto vych = makeVych(rig.services, timer);
+        auto vych = makeVych(layout::vych(), rig.services, timer);
         const bool on = division.value_or(false);
         EXPECT_TRUE(vych->controls().visible("ImDelen"));
         EXPECT_EQ(vych->controls().enabled("ImDelen"), on);

@@ -120,7 +120,7 @@ TEST(DivisionWorking, LinesAreWrittenAsAtSchool) {
 }
 
 TEST(DivisionWorking, EveryDrawnTaskEndsInItsRemainderAndFitsTheBoard) {
-    for (const DivisionLevel& level : divisionLevels()) {
+    for (const DivisionLevel& level : divisionDraws()) {
         SeededRandom random(100 + level.level);
         for (int i = 0; i < 2000; ++i) {
             const DivisionTask t = drawDivision(level.level, random);

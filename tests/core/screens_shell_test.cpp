@@ -96,11 +96,11 @@ TEST(ProfileChoice, ColumnScreensOpenForWorkWithTheLoadedScore) {
         EXPECT_FALSE(k.visible(other));
         EXPECT_TRUE(k.visible(c.picture));
         EXPECT_FALSE(k.enabled(c.picture));
-        for (const char* key : layout::keypadGroup) {
+        for (std::string_view key : layout::keypadGroup) {
             EXPECT_TRUE(k.visible(key)) << key;
             EXPECT_FALSE(k.enabled(key)) << key;
         }
-        for (const char* shown : {"LPlus", layout::ResultLine, "ImZd", "LBall", "ImSunduk", "Im1Rub"})
+        for (std::string_view shown : {"LPlus", "ResultLine", "ImZd", "LBall", "ImSunduk", "Im1Rub"})
             EXPECT_TRUE(k.visible(shown)) << shown;
         EXPECT_TRUE(k.enabled("ImZd"));
         EXPECT_EQ(k.text("LPlus"), vych ? "-" : "+");
@@ -179,9 +179,10 @@ struct ExitCase {
 } // namespace
 
 TEST(Exit, AsksSavesWhateverTheAnswerAndClosesOnYesInEachScreensOrder) {
-    const ScreenId V = ScreenId::Vych, S = ScreenId::Sum, U = ScreenId::Umn;
+    const ScreenId V = ScreenId::Vych, S = ScreenId::Sum, U = ScreenId::Umn, D = ScreenId::Delen;
+    // The multiplication screen closes every screen of the list, the division screen among them.
     const Calls closeV = {{"close", V}, {"close", S}}, closeS = {{"close", S}, {"close", V}},
-                closeU = {{"close", V}, {"close", S}, {"close", U}};
+                closeU = {{"close", V}, {"close", S}, {"close", U}, {"close", D}};
     const ExitCase cases[] = {
         {"menu, yes", V, nullptr, true, 0, {}, {}, closeV},
         {"subtraction A, no", V, "ImA", false, 0, {}, {{"AV.txt", 11}}, {}},
