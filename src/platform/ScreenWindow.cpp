@@ -34,6 +34,10 @@ std::optional<Key> screenKey(const QKeyEvent& event) {
         return Key::Left;
     case Qt::Key_Right:
         return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
     case Qt::Key_F1:
         return Key::Help;
     default:

@@ -23,6 +23,7 @@ namespace {
 enum Page { EmptyJournal, NoTasks, Figures };
 
 QString operationName(char operation) {
+    if (operation == multiplicationSign) return "умножение";
     return operation == '+' ? "сложение" : "вычитание";
 }
 
@@ -72,7 +73,9 @@ QString trendText(const Progress& p) {
 } // namespace
 
 const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
-    static const std::vector<std::pair<char, char>> all{{'A', '-'}, {'A', '+'}, {'E', '-'}, {'E', '+'}};
+    // Multiplication last: its tabs show only once a parent has switched it on and a task was solved.
+    static const std::vector<std::pair<char, char>> all{
+        {'A', '-'}, {'A', '+'}, {'E', '-'}, {'E', '+'}, {'A', multiplicationSign}, {'E', multiplicationSign}};
     return all;
 }
 
@@ -102,7 +105,9 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, co
         int count = 0;
         for (const JournalEntry& e : reading_.entries)
             count += e.player == player && e.operation == operation;
-        tabBar_->addTab(QString("Игрок %1: %2 (%3)").arg(player).arg(operationName(operation)).arg(count));
+        const int tab = tabBar_->addTab(
+            QString("Игрок %1: %2 (%3)").arg(player).arg(operationName(operation)).arg(count));
+        tabBar_->setTabVisible(tab, count > 0 || operation != multiplicationSign);
     }
     layout->addWidget(tabBar_);
 
@@ -219,7 +224,9 @@ void ProgressWindow::fill(const Progress& p, char, char) {
         const QStringList cells{dateTimeText(e.when, thisYear),
                                 QString("%1 %2 %3 = %4")
                                     .arg(e.first)
-                                    .arg(QChar(e.operation == '-' ? u'−' : u'+'))
+                                    .arg(QChar(e.operation == '-'                  ? u'−'
+                                               : e.operation == multiplicationSign ? u'×'
+                                                                                   : u'+'))
                                     .arg(e.second)
                                     .arg(e.answer),
                                 QString::number(e.level),

@@ -176,13 +176,14 @@ std::string ColumnScreen::keyControl(Key key) const {
         name = "ImSnd";
     else if (key == Key::Help)
         name = "ImHalp";
-    else {
+    else if (key == Key::Left || key == Key::Right) {
         // The arrows move the picked column along the result row; with none picked they pick the units.
         int column = 0;
         if (state_.activeColumn) column = index(*state_.activeColumn) + (key == Key::Left ? 1 : -1);
         if (column < 0 || column >= int(allColumns.size())) return {};
         name = layout::resultCell(allColumns[std::size_t(column)]);
-    }
+    } else
+        return {}; // one row: Up and Down have nowhere to go
     return controls().takesClick(name) ? name : std::string{};
 }
 

@@ -24,7 +24,9 @@ inline stolbik::JournalEntry entryAt(std::chrono::local_seconds when, char playe
     e.level = level;
     e.first = first;
     e.second = second;
-    e.answer = op == '+' ? first + second : first - second;
+    e.answer = op == '+'                           ? first + second
+               : op == stolbik::multiplicationSign ? first * second
+                                                   : first - second;
     e.wrongAnswers = wrong;
     e.helpUsed = help;
     e.seconds = seconds;

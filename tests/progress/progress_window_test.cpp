@@ -79,7 +79,9 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_EQ(window.windowTitle(), "Успехи");
 
     const auto* tabs = window.findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_FALSE(tabs->isTabVisible(4)) << "no multiplication in the journal: its tabs stay away";
+    EXPECT_FALSE(tabs->isTabVisible(5));
     EXPECT_EQ(tabs->tabText(0), "Игрок A: вычитание (401)");
     EXPECT_EQ(tabs->tabText(2), "Игрок E: вычитание (0)");
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
@@ -100,6 +102,21 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 157 примеров"));
     window.close();
     EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST_F(SampleJournal, MultiplicationTasksHaveTheirOwnTab) {
+    QFile journal(folder.filePath("journal.csv"));
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("2026-12-16 19:00:00;A;×;5;405 × 36;14580;1;0;95;5;300\n");
+    journal.close();
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday, folder.path());
+    const auto* tabs = window.findChild<QTabBar*>();
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_TRUE(tabs->isTabVisible(4));
+    EXPECT_FALSE(tabs->isTabVisible(5)) << "player E has solved none";
+    EXPECT_EQ(tabs->tabText(4), "Игрок A: умножение (1)");
+    EXPECT_EQ(window.currentTab(), 4) << "the latest task's tab";
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример, 5 очков"));
 }
 
 TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
