@@ -12,6 +12,7 @@
 #include "platform/ScreenWindow.h"
 #include "platform/SdlSoundPlayer.h"
 #include "screens/ScreenList.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 
@@ -39,6 +40,7 @@ class BoxDialogs final : public Dialogs {
 } // namespace
 
 struct Program::Parts {
+    Settings settings;
     std::optional<SdlSoundPlayer> wavPlayer;
     std::optional<SoundFiles> sound;
     ClockRandom random;
@@ -57,6 +59,16 @@ Program::Program(ProgramOverrides overrides)
     // The program ends when the main window closes, not when the last window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (overrides.settings != nullptr) {
+        parts_->settings = *overrides.settings;
+    } else {
+        std::string error;
+        parts_->settings = readSettings(settingsFileName, error);
+        if (!error.empty())
+            std::fprintf(stderr, "stolbik: %s: %s; the default settings are used\n", settingsFileName,
+                         error.c_str());
+    }
+
     WavPlayer* wav = overrides.sound;
     if (wav == nullptr) wav = &parts_->wavPlayer.emplace();
     SoundPlayer& sound = parts_->sound.emplace(*wav);
@@ -64,8 +76,8 @@ Program::Program(ProgramOverrides overrides)
     if (dialogs == nullptr) dialogs = &parts_->dialogs.emplace([this] { return host_->visibleWindow(); });
     RandomSource* random = overrides.random != nullptr ? overrides.random : &parts_->random;
     const TaskClock* clock = overrides.clock != nullptr ? overrides.clock : &parts_->clock;
-    const Services& services = parts_->services.emplace(
-        Services{sound, *random, *dialogs, parts_->scores, *host_, &parts_->journal, clock});
+    const Services& services = parts_->services.emplace(Services{
+        sound, *random, *dialogs, parts_->scores, *host_, &parts_->journal, clock, &parts_->settings});
 
     host_->setEnding([this] { leave(); });
     for (const ScreenEntry& entry : screenList()) {

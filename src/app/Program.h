@@ -9,6 +9,7 @@
 namespace stolbik {
 
 class ScreenWindow;
+struct Settings;
 class WindowHost;
 
 // Side effects a test may replace; null means the real one.
@@ -17,6 +18,7 @@ struct ProgramOverrides {
     WavPlayer* sound = nullptr;
     RandomSource* random = nullptr;
     TaskClock* clock = nullptr;
+    const Settings* settings = nullptr; // null: read from "settings.ini" in the working folder
 };
 
 // The whole program on a running QApplication: fonts, the real services, the screens of

@@ -15,6 +15,8 @@
 
 namespace stolbik {
 
+struct Settings;
+
 // One of the screens as the view sees it: its controls, the click actions of its pictures,
 // labels and buttons by control name, and the tick of its coin timer.
 class Screen {
@@ -69,6 +71,8 @@ struct Services {
     // Each solved task is noted here with the time the clock gives; without them nothing is noted.
     TaskJournal* journal = nullptr;
     const TaskClock* clock = nullptr;
+    // The parents' settings, read once at start; null means every default.
+    const Settings* settings = nullptr;
 };
 
 // Each factory runs the screen's creation steps (its own coin start value, seeding the random source).
