@@ -5,6 +5,7 @@
 #include "rewards/Coin.h"
 #include "screens/Exit.h"
 #include "screens/Menu.h"
+#include "settings/Settings.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ void ColumnScreen::FormCreate() {
     if (twin_.id == ScreenId::Vych) {
         controls().enable("ImSum");
         controls().enable("ImMin");
+        // The multiplication entry leads somewhere only once a parent has switched multiplication on.
+        if (services_.settings != nullptr && services_.settings->multiplication) controls().enable("ImUmn");
     }
     state_.coinLeft = twin_.places.coinFall.left;
     services_.random.seedFromClock();

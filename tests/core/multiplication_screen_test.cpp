@@ -3,6 +3,8 @@
 
 #include "Recorders.h"
 #include "screens/MultiplicationScreen.h"
+#include "screens/TFUmn.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,27 @@ struct MultiplicationRig : Rig {
     }
     std::vector<Echo> echoes;
 };
+
+TEST(MultiplicationSwitch, OnlyAParentsSwitchOpensTheEntryAndMakesTheScreenAnExercise) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Rig r;
+        Settings settings;
+        settings.multiplication = on;
+        r.services.settings = &settings;
+        TimerRecorder vychTimer, umnTimer;
+        const auto vych = makeVych(r.services, vychTimer);
+        const auto umn = makeUmn(r.services, umnTimer);
+        EXPECT_EQ(vych->controls().enabled("ImUmn"), on);
+        EXPECT_FALSE(vych->controls().enabled("ImDelen"));
+        EXPECT_EQ(dynamic_cast<MultiplicationScreen*>(umn.get()) != nullptr, on);
+        EXPECT_EQ(dynamic_cast<TFUmn*>(umn.get()) != nullptr, !on);
+        EXPECT_EQ(umn->title(), "Умножение");
+        vych->click("ImUmn");
+        using Calls = std::vector<std::pair<std::string, ScreenId>>;
+        EXPECT_EQ(r.host.calls, on ? (Calls{{"show", ScreenId::Umn}, {"hide", ScreenId::Vych}}) : Calls{});
+    }
+}
 
 TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWay) {
     MultiplicationRig r;

@@ -1,12 +1,12 @@
 // The program's shell: which windows show, how they close, the exit question's real message box,
 // a save that fails, the multiplication screen and the coin timer.
-#include "platform/DesktopIdentity.h"
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
 #include "app/QtCoinTimer.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/MessageDialogs.h"
 
 #include "ScratchFolder.h"
@@ -160,7 +160,7 @@ TEST_F(Shell, LeavingWithoutSavingAfterAFailedSaveEndsAndKeepsWhatWasThere) {
     EXPECT_TRUE(QFileInfo("AV.txt").isDir());
 }
 
-TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
+TEST_F(Shell, MultiplicationScreenKeepsItsPlayersWholeScore) {
     QFile file("AU.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("300");
@@ -172,8 +172,8 @@ TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
     EXPECT_FALSE(program->screen(ScreenId::Umn).controls().visible("ImE"));
     dialogs.answers = {false, true};
     click(ScreenId::Umn, "Button1");
-    EXPECT_EQ(read("AU.txt"), "255");
-    EXPECT_TRUE(read("AU.txt.bad") == "<missing>") << "a number out of range is not a damaged file";
+    EXPECT_EQ(read("AU.txt"), "300") << "not cut to a byte";
+    EXPECT_TRUE(read("AU.txt.bad") == "<missing>");
     click(ScreenId::Umn, "Button1");
     EXPECT_TRUE(program->host().ended());
 }
