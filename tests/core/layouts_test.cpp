@@ -1,5 +1,6 @@
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/ProductLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 using namespace stolbik;
 
 TEST(Layouts, PressedLooksFollowTheirPictureAndShareItsPlaceOrSinkTwoPixels) {
-    for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()}) {
+    for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn(), layout::umnColumns()}) {
         const auto& all = s.all();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Control& c = all[i];
@@ -41,6 +42,40 @@ TEST(Layouts, PictureCountsOfTheThreeScreens) {
         for (const Control& c : s.all())
             pictures += c.kind == Kind::Picture;
     EXPECT_EQ(pictures, 123);
+}
+
+TEST(Layouts, MultiplicationHasEveryCellItsRowsNameInsideTheScreenAndApartFromTheKeypad) {
+    const ControlSet s = layout::umnColumns();
+    std::vector<Rect> cells;
+    for (ProductRow row : allProductRows)
+        for (Column c : allColumns)
+            if (rowHasCell(row, c)) {
+                const Rect r = s.at(layout::productCell(row, c)).rect;
+                EXPECT_EQ(r.left, s.at(layout::productCell(ProductRow::Sum, c)).rect.left)
+                    << "one column, one left";
+                cells.push_back(r);
+            }
+    for (Column c : {Column::E, Column::D, Column::S})
+        cells.push_back(s.at(layout::operandCell(false, c)).rect);
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const Control& c : s.all()) {
+        EXPECT_LE(c.rect.left + c.rect.width, 1356) << c.name;
+        EXPECT_LE(c.rect.top + c.rect.height, 769) << c.name;
+        const bool keyOrHelp = c.name.starts_with("Ik") || c.name.starts_with("ImVv") ||
+                               c.name.starts_with("ImSnd") || c.name.starts_with("LbHelp") ||
+                               c.name == "ImSunduk" || c.name.starts_with("ImHalp");
+        if (!keyOrHelp) continue;
+        for (const Rect& cell : cells)
+            EXPECT_FALSE(overlap(c.rect, cell)) << c.name;
+    }
+    // The marker under a cell stands in the gap before the next row.
+    const Rect first = s.at("LSu1E").rect, second = s.at("LSu2D").rect, sum = s.at("LSuE").rect;
+    EXPECT_LE(first.top + first.height + 3 + 41, second.top);
+    EXPECT_LE(second.top + second.height + 3 + 41, s.at("SumLine").rect.top);
+    EXPECT_LE(sum.top + sum.height + 3 + 41, 769);
 }
 
 namespace {

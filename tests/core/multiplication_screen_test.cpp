@@ -20,7 +20,7 @@ struct JournalRecorder : TaskJournal {
 
 struct MultiplicationRig : Rig {
     JournalRecorder journal;
-    MultiplicationRig() { services.journal = &journal; }
+    const bool journalKept = (services.journal = &journal, true); // before the screen copies the services
     MultiplicationScreen screen{services, timer};
     ControlSet& c() { return screen.controls(); }
 
