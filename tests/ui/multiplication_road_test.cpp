@@ -123,6 +123,24 @@ TEST_F(MultiplicationRoad, AWholeTaskWithTheSwitchOn) {
         << read("journal.csv").toStdString();
 }
 
+TEST_F(MultiplicationRoad, ClosingTheWindowSavesThePointsAsTheExitQuestionDoes) {
+    start("[Operations]\nMultiplication=true\n");
+    click("ImUmn");
+    screen = ScreenId::Umn;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Umn)));
+    click("ImE");
+    random.values = {3, 6, 1}; // 47 x 3
+    click("bB9");
+    click("ImZd");
+    writeRow("LSu1", "141");
+    click("ImVv");
+    ASSERT_TRUE(driver::waitFor([this] { return controls().visible("ImContin"); }));
+    program->window(ScreenId::Umn).close();
+    EXPECT_TRUE(program->host().ended());
+    EXPECT_EQ(read("EU.txt"), "1");
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
 TEST_F(MultiplicationRoad, WithoutTheSwitchOrWithADamagedFileTheEntryStaysOff) {
     for (const QByteArray& settings :
          {QByteArray(), QByteArray("[Operations]\nMultiplication=false\n"),
