@@ -82,7 +82,7 @@ Program::Program(ProgramOverrides overrides)
     host_->setEnding([this] { leave(); });
     for (const ScreenEntry& entry : screenList()) {
         auto& timer = parts_->timers[entry.id] = std::make_unique<QtCoinTimer>();
-        Screen* s = (screens_[entry.id] = entry.make(services, *timer)).get();
+        Screen* s = (screens_[entry.id] = entry.make(entry.layout(), services, *timer)).get();
         timer->setTick([s] { s->tick(); });
 
         auto window = std::make_unique<ScreenWindow>(

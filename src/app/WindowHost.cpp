@@ -7,6 +7,14 @@
 
 namespace stolbik {
 
+namespace {
+
+bool isMain(ScreenId screen) {
+    return screen == screenList().front().id;
+}
+
+} // namespace
+
 void WindowHost::add(ScreenId id, ScreenWindow* window) {
     windows_[id] = window;
 }
@@ -24,7 +32,7 @@ void WindowHost::hide(ScreenId screen) {
 }
 
 void WindowHost::close(ScreenId screen) {
-    if (screen == ScreenId::Vych)
+    if (isMain(screen))
         end();
     else
         hide(screen);
@@ -33,8 +41,8 @@ void WindowHost::close(ScreenId screen) {
 bool WindowHost::windowClosing(ScreenId screen) {
     // The other screens only hide; but with the main window already hidden there would be nothing
     // left on the display and no way to end the program, so then it ends as the main window's close would.
-    if (screen != ScreenId::Vych) hide(screen);
-    if (screen == ScreenId::Vych || visibleWindow() == nullptr) {
+    if (!isMain(screen)) hide(screen);
+    if (isMain(screen) || visibleWindow() == nullptr) {
         if (ending_)
             ending_();
         else

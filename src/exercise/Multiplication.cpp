@@ -76,7 +76,7 @@ int shiftOf(ProductRow row) {
 
 } // namespace
 
-std::span<const MultiplicationLevel> multiplicationLevels() {
+std::span<const MultiplicationLevel> multiplicationRanges() {
     return levels;
 }
 

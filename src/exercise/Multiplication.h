@@ -31,7 +31,8 @@ struct MultiplicationLevel {
     bool zeroInside = false;
 };
 
-std::span<const MultiplicationLevel> multiplicationLevels();
+// The ranges of the factors, level by level (screens/Levels.cpp has the buttons and coins of each).
+std::span<const MultiplicationLevel> multiplicationRanges();
 
 // The rows under the line. With a one-digit multiplier only First is used, and it is the result row.
 enum class ProductRow : std::uint8_t { First, Second, Sum };

@@ -5,7 +5,6 @@
 #include "exercise/Random.h"
 
 #include <cstdint>
-#include <span>
 
 namespace stolbik {
 
@@ -34,19 +33,30 @@ struct OperandCells {
     CellLook E, D, S, T;
 };
 
-// One level of one screen. Digits are drawn in the order upper E, D, S, then lower E, D, S.
-struct LevelRule {
-    std::uint8_t level;
+// The tasks of one level. Digits are drawn in the order upper E, D, S, then lower E, D, S.
+struct TaskRule {
     OperandDigits upper;
     OperandDigits lower;
     OperandCells upperCells;
     OperandCells lowerCells;
 };
 
-std::span<const LevelRule> levelRules(Operation op);
+// The words that the level tables (screens/Levels.cpp) are written in.
+namespace rule {
+inline constexpr DigitRule unused{};
+constexpr DigitRule draw(std::uint8_t base, std::uint8_t count) {
+    return {.kind = DigitRule::Kind::Drawn, .base = base, .count = count};
+}
+constexpr DigitRule fixed(std::uint8_t value) {
+    return {.kind = DigitRule::Kind::Fixed, .base = value};
+}
+inline constexpr DigitRule upperHundredsLess{.kind = DigitRule::Kind::UpperHundredsLess};
+inline constexpr CellLook digit = CellLook::Digit, empty = CellLook::Empty, hidden = CellLook::Hidden;
+} // namespace rule
 
-// Fills the digits, the numbers and the expected result for the state's Level and writes the operand
-// cells. The caller has zeroed the numbers and run ClearEntry. A level without a rule draws nothing.
-void generateTask(Operation op, ExerciseState& state, EntryBoard& board, RandomSource& random);
+// Fills the digits, the numbers and the expected result by the rule of the state's Level and writes the
+// operand cells. The caller has zeroed the numbers and run ClearEntry.
+void generateTask(Operation op, const TaskRule& rule, ExerciseState& state, EntryBoard& board,
+                  RandomSource& random);
 
 } // namespace stolbik

@@ -27,47 +27,41 @@ void ColumnBoard::showOperand(Row row, Column column, bool shown) {
 }
 
 void ColumnBoard::showMarker(Column column) {
-    c_.setLeft("ImT", places_.markerLeft.at(column));
-    c_.show("ImT");
+    c_.setLeft(name::ImT, places_.markerLeft.at(column));
+    c_.show(name::ImT);
 }
 
 void ColumnBoard::showMark(Column over) {
-    c_.setLeft("LUm", c_.at(layout::resultCell(over)).rect.left);
-    c_.show("LUm");
+    c_.setLeft(name::LUm, c_.at(layout::resultCell(over)).rect.left);
+    c_.show(name::LUm);
 }
 
 void ColumnBoard::hideMark() {
-    c_.hide("LUm");
+    c_.hide(name::LUm);
 }
 
 void ColumnBoard::showScore(std::string text, int digits) {
-    if (digits >= 2) c_.setLeft("LBall", places_.scoreLeftTwoDigits);
-    if (digits >= 3) c_.setLeft("LBall", places_.scoreLeftThreeDigits);
-    c_.setText("LBall", std::move(text));
-}
-
-const layout::FallingCoin* ColumnBoard::coin(std::uint8_t level) const {
-    for (const layout::FallingCoin& c : places_.fallingCoins)
-        if (c.level == level) return &c;
-    return nullptr;
+    if (digits >= 2) c_.setLeft(name::LBall, places_.scoreLeftTwoDigits);
+    if (digits >= 3) c_.setLeft(name::LBall, places_.scoreLeftThreeDigits);
+    c_.setText(name::LBall, std::move(text));
 }
 
 std::optional<std::int32_t> ColumnBoard::coinVanishTop(std::uint8_t level) const {
-    const layout::FallingCoin* c = coin(level);
-    if (c == nullptr) return std::nullopt;
-    return c->vanishTop;
+    const ColumnLevel* l = findLevel(places_.levels, level);
+    if (l == nullptr) return std::nullopt;
+    return l->fallingCoinGone;
 }
 
 void ColumnBoard::showCoin(std::uint8_t level, std::int32_t left, std::int32_t top) {
-    const layout::FallingCoin* c = coin(level);
-    if (c == nullptr) return;
-    c_.show(c->picture);
-    c_.setTop(c->picture, top);
-    c_.setLeft(c->picture, left);
+    const ColumnLevel* l = findLevel(places_.levels, level);
+    if (l == nullptr) return;
+    c_.show(l->fallingCoin);
+    c_.setTop(l->fallingCoin, top);
+    c_.setLeft(l->fallingCoin, left);
 }
 
 void ColumnBoard::hideCoin(std::uint8_t level) {
-    if (const layout::FallingCoin* c = coin(level)) c_.hide(c->picture);
+    if (const ColumnLevel* l = findLevel(places_.levels, level)) c_.hide(l->fallingCoin);
 }
 
 void ColumnBoard::uncover(int square) {

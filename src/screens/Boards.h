@@ -18,7 +18,7 @@ class ColumnBoard final : public EntryBoard, public RewardsBoard {
     void setOperand(Row row, Column column, std::string text) override;
     void showOperand(Row row, Column column, bool shown) override;
     void showMarker(Column column) override;
-    bool markerShown() const override { return c_.visible("ImT"); }
+    bool markerShown() const override { return c_.visible(name::ImT); }
     void showMark(Column over) override;
     void hideMark() override;
 
@@ -29,8 +29,6 @@ class ColumnBoard final : public EntryBoard, public RewardsBoard {
     void uncover(int square) override;
 
   private:
-    const layout::FallingCoin* coin(std::uint8_t level) const;
-
     ControlSet& c_;
     const layout::ColumnPlaces& places_;
 };

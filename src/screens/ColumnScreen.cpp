@@ -1,37 +1,28 @@
 #include "screens/ColumnScreen.h"
 
 #include "exercise/Entry.h"
+#include "exercise/Random.h"
 #include "exercise/Tasks.h"
+#include "journal/TaskJournal.h"
 #include "rewards/Coin.h"
 #include "screens/Exit.h"
 #include "screens/Menu.h"
-#include "settings/Settings.h"
 
 #include <string>
 
 namespace stolbik {
 
-namespace {
+using namespace name;
 
-bool isKey(std::string_view name) {
-    return name.size() == 3 && name.substr(0, 2) == "Ik" && name[2] >= '0' && name[2] <= '9';
-}
-
-} // namespace
-
-ColumnScreen::ColumnScreen(const ColumnTwin& twin, const Services& services, Timer& coinTimer)
-    : Screen(twin.layout()), twin_(twin), services_(services), coinTimer_(coinTimer),
-      board_(controls(), twin.places) {
+ColumnScreen::ColumnScreen(const ColumnTwin& twin, ControlSet controls, const Services& services,
+                           Timer& coinTimer)
+    : Screen(std::move(controls)), twin_(twin), services_(services), coinTimer_(coinTimer),
+      board_(this->controls(), twin.places) {
     FormCreate();
 }
 
 void ColumnScreen::FormCreate() {
-    if (twin_.id == ScreenId::Vych) {
-        controls().enable("ImSum");
-        controls().enable("ImMin");
-        // The multiplication entry leads somewhere only once a parent has switched multiplication on.
-        if (services_.settings != nullptr && services_.settings->multiplication) controls().enable("ImUmn");
-    }
+    if (twin_.id == screenList().front().id) enableMenu(controls(), services_.settings);
     state_.coinLeft = twin_.places.coinFall.left;
     services_.random.seedFromClock();
 }
@@ -42,29 +33,29 @@ void ColumnScreen::click(std::string_view name) {
 
     for (Column column : allColumns)
         if (name == layout::resultCell(column)) return selectColumn(state_, board_, column);
-    if (isKey(name)) {
-        if (!typeDigit(twin_.op, state_, board_, name[2] - '0')) wrongSound(EchoLook::Blink);
+    if (const auto digit = layout::keyDigit(name)) {
+        if (!typeDigit(twin_.op, state_, board_, *digit)) wrongSound(EchoLook::Blink);
         return;
     }
-    for (const LevelChoice& choice : twin_.levels)
+    for (const ColumnLevel& choice : twin_.places.levels)
         if (name == choice.button) return chooseLevel(choice);
     if (menuClick(name, twin_.id, c, services_.host)) return;
 
-    if (name == "ImSnd")
+    if (name == ImSnd)
         eraseColumn(state_, board_);
-    else if (name == "ImVv")
+    else if (name == ImVv)
         ImVvClick();
-    else if (name == "ImHalp")
+    else if (name == ImHalp)
         ImHalpClick();
-    else if (name == "ImZd")
+    else if (name == ImZd)
         run(twin_.newTask);
-    else if (name == "ImContin")
+    else if (name == ImContin)
         run(twin_.continueTask);
-    else if (name == "ImA")
+    else if (name == ImA)
         chooseProfile(1);
-    else if (name == "ImE")
+    else if (name == ImE)
         chooseProfile(2);
-    else if (name == "Button1")
+    else if (name == Button1)
         Button1Click();
 }
 
@@ -75,14 +66,14 @@ void ColumnScreen::tick() {
 }
 
 void ColumnScreen::showKeypad() {
-    for (const char* name : layout::keypadGroup)
-        controls().show(name);
+    for (Name key : layout::keypadGroup)
+        controls().show(key);
 }
 
 void ColumnScreen::drawResultLine() {
-    controls().show("LPlus");
-    controls().show(layout::ResultLine);
-    controls().show("ImZd");
+    controls().show(LPlus);
+    controls().show(ResultLine);
+    controls().show(ImZd);
 }
 
 void ColumnScreen::showScore() {
@@ -93,8 +84,8 @@ void ColumnScreen::showScore() {
 
 void ColumnScreen::chooseProfile(std::uint8_t profile) {
     ControlSet& c = controls();
-    const char* chosen = profile == 1 ? "ImA" : "ImE";
-    const char* other = profile == 1 ? "ImE" : "ImA";
+    const Name chosen = profile == 1 ? ImA : ImE;
+    const Name other = profile == 1 ? ImE : ImA;
     c.hide(other);
     c.disable(chosen);
     state_.profile = profile;
@@ -102,22 +93,22 @@ void ColumnScreen::chooseProfile(std::uint8_t profile) {
     showKeypad();
     drawResultLine();
     showScore();
-    if (twin_.revealBoard) c.show("ImSunduk");
-    c.show("LBall");
-    for (const LevelChoice& choice : twin_.levels)
-        c.setVisible(choice.levelCoin, choice.level == 1);
+    if (twin_.revealBoard) c.show(ImSunduk);
+    c.show(LBall);
+    for (const ColumnLevel& l : twin_.places.levels)
+        c.setVisible(l.levelCoin, l.level == 1);
     state_.level = 1;
-    for (const LevelChoice& choice : twin_.levels)
-        c.show(choice.button);
+    for (const ColumnLevel& l : twin_.places.levels)
+        c.show(l.button);
     if (twin_.revealBoard) reveal_.rebuild(state_.score, board_);
 }
 
-void ColumnScreen::chooseLevel(const LevelChoice& choice) {
+void ColumnScreen::chooseLevel(const ColumnLevel& choice) {
     // Mend: a level changed while a coin falls would leave the old level's coin hanging in mid-air;
     // it goes, and the ticks carry the new level's coin on from the same height.
     if (phase_ == Phase::Falling && choice.level != state_.level) hideCoin(state_.level, board_);
     state_.level = choice.level;
-    for (const LevelChoice& other : twin_.levels)
+    for (const ColumnLevel& other : twin_.places.levels)
         controls().setVisible(other.levelCoin, other.level == choice.level);
 }
 
@@ -160,25 +151,25 @@ std::string ColumnScreen::keyControl(Key key) const {
     if (key == Key::Enter) {
         switch (phase_) {
         case Phase::Choosing:
-            name = "ImZd";
+            name = ImZd;
             break;
         case Phase::Task:
-            name = "ImVv";
+            name = ImVv;
             break;
         case Phase::Falling:
             return {};
         case Phase::Solved:
-            name = "ImContin";
+            name = ImContin;
             break;
         }
     } else if (phase_ != Phase::Task)
         return {};
     else if (isDigit(key))
-        name = "Ik" + std::to_string(digitOf(key));
+        name = layout::key(digitOf(key));
     else if (key == Key::Erase)
-        name = "ImSnd";
+        name = ImSnd;
     else if (key == Key::Help)
-        name = "ImHalp";
+        name = ImHalp;
     else if (key == Key::Left || key == Key::Right) {
         // The arrows move the picked column along the result row; with none picked they pick the units.
         int column = 0;
@@ -192,8 +183,8 @@ std::string ColumnScreen::keyControl(Key key) const {
 
 void ColumnScreen::ImHalpClick() {
     state_.helpUsed = 1;
-    controls().show("LbHelp");
-    controls().setText("LbHelp",
+    controls().show(LbHelp);
+    controls().setText(LbHelp,
                        helpLine(twin_.op, state_.firstNumber, state_.secondNumber, state_.expectedResult));
 }
 
@@ -217,11 +208,17 @@ void ColumnScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_secon
 }
 
 void ColumnScreen::Button1Click() {
-    if (askExitAndSave(services_, *this)) closeScreens(services_, twin_.closeOrder);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, twin_.id);
 }
 
 std::optional<Screen::PendingScore> ColumnScreen::pendingScore() const {
     return stolbik::pendingScore(state_.profile, state_.score, twin_.scoreFiles);
+}
+
+void ColumnScreen::switchLevelButtons(bool enabled) {
+    for (std::uint8_t level : twin_.levelSwitchOrder)
+        if (const ColumnLevel* l = findLevel(twin_.places.levels, level))
+            controls().setEnabled(l->button, enabled);
 }
 
 void ColumnScreen::run(std::span<const Step> steps) {
@@ -233,20 +230,18 @@ void ColumnScreen::run(Step step) {
     ControlSet& c = controls();
     switch (step) {
     case Step::DisableLevels:
-        for (const char* button : twin_.levelButtonOrder)
-            c.disable(button);
+        switchLevelButtons(false);
         break;
     case Step::EnableLevels:
-        for (const char* button : twin_.levelButtonOrder)
-            c.enable(button);
+        switchLevelButtons(true);
         break;
     case Step::EnableKeypad:
-        for (const char* name : layout::keypadGroup)
-            c.enable(name);
+        for (Name key : layout::keypadGroup)
+            c.enable(key);
         break;
     case Step::DisableKeypad:
-        for (const char* name : layout::keypadGroup)
-            c.disable(name);
+        for (Name key : layout::keypadGroup)
+            c.disable(key);
         break;
     case Step::HideCoin:
         hideCoin(state_.level, board_);
@@ -255,13 +250,13 @@ void ColumnScreen::run(Step step) {
         placeCoin(state_, board_);
         break;
     case Step::HideHelp:
-        c.hide("LbHelp");
+        c.hide(LbHelp);
         break;
     case Step::ZeroNumbers:
         state_.firstNumber = state_.secondNumber = state_.expectedResult = 0;
         break;
     case Step::DisableNewTask:
-        c.disable("ImZd");
+        c.disable(ImZd);
         break;
     case Step::ClearFlags:
         state_.flagD = state_.flagS = 0;
@@ -270,17 +265,19 @@ void ColumnScreen::run(Step step) {
         clearEntry(state_, board_);
         break;
     case Step::GenerateTask:
-        generateTask(twin_.op, state_, board_, services_.random);
+        // A level without a row draws nothing.
+        if (const ColumnLevel* level = findLevel(twin_.places.levels, state_.level))
+            generateTask(twin_.op, level->tasks, state_, board_, services_.random);
         setPhase(Phase::Task);
         wrongAnswers_ = 0;
         if (services_.clock) taskShownAt_ = services_.clock->steadyNow();
         break;
     case Step::HideMark:
-        c.hide("LUm");
+        c.hide(LUm);
         break;
     case Step::HideContinue:
-        c.hide("ImContin");
-        c.hide("ImDwn");
+        c.hide(ImContin);
+        c.hide(ImDwn);
         break;
     case Step::ClearHelpUsed:
         state_.helpUsed = 0;
@@ -294,18 +291,18 @@ void ColumnScreen::run(Step step) {
         coinTimer_.stop();
         break;
     case Step::HideMarker:
-        c.hide("ImT");
+        c.hide(ImT);
         break;
     case Step::DisableConfirm:
-        c.disable("ImVv");
+        c.disable(ImVv);
         break;
     // Deliberate: these two ask whether the help line is showing, not the HelpUsed flag (which only the
     // coin's fall reads). Both rules are written that way; keep them so.
     case Step::PlayRightSound:
-        services_.sound.play(c.visible("LbHelp") ? Sound::RightAfterHelp : Sound::Right);
+        services_.sound.play(c.visible(LbHelp) ? Sound::RightAfterHelp : Sound::Right);
         break;
     case Step::AddPoints:
-        if (!(twin_.helpCostsPoints && c.visible("LbHelp")))
+        if (!(twin_.helpCostsPoints && c.visible(LbHelp)))
             state_.score = addPoints(state_.score, state_.level);
         break;
     case Step::RebuildBoard:
@@ -315,8 +312,8 @@ void ColumnScreen::run(Step step) {
         showScore();
         break;
     case Step::ShowContinue:
-        c.show("ImDwn");
-        c.show("ImContin");
+        c.show(ImDwn);
+        c.show(ImContin);
         break;
     }
 }

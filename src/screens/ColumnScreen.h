@@ -4,6 +4,7 @@
 #include "rewards/RevealBoard.h"
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/Levels.h"
 #include "screens/Screen.h"
 
 #include <array>
@@ -44,29 +45,21 @@ enum class Step : std::uint8_t {
     ShowContinue,
 };
 
-struct LevelChoice {
-    const char* button;    // the level button
-    std::uint8_t level;    // the Level it sets, also the points and the coin's value
-    const char* levelCoin; // the coin shown beside the level buttons while the level holds
-};
-
 // Everything in which the addition and subtraction screens differ, written down once.
 struct ColumnTwin {
     ScreenId id;
     std::string_view title;
     Operation op;
-    ControlSet (*layout)();
-    const layout::ColumnPlaces& places;
+    const layout::ColumnPlaces& places;    // with the screen's levels
     std::array<const char*, 2> scoreFiles; // players A and E
-    std::span<const LevelChoice> levels;
-    std::span<const char* const> levelButtonOrder; // how the level buttons are switched on and off
+    // The levels whose buttons are switched on and off together, in the order they are switched.
+    std::span<const std::uint8_t> levelSwitchOrder;
     std::span<const Step> newTask;
     std::span<const Step> continueTask;
     std::span<const Step> rightAnswer;
     std::span<const Step> fallEnd;
     bool helpCostsPoints; // a right answer with the help line on the board earns nothing
     bool revealBoard;     // the hidden picture under its cover squares follows the score
-    std::span<const ScreenId> closeOrder;
 };
 
 // Where a column screen is in its work. Every change goes through ColumnScreen::setPhase.
@@ -85,7 +78,7 @@ extern const ColumnTwin sumTwin;
 // reaches its change listener, and tick() does nothing unless a coin is falling.
 class ColumnScreen : public Screen {
   public:
-    ColumnScreen(const ColumnTwin& twin, const Services& services, Timer& coinTimer);
+    ColumnScreen(const ColumnTwin& twin, ControlSet controls, const Services& services, Timer& coinTimer);
 
     ScreenId id() const override { return twin_.id; }
     std::string_view title() const override { return twin_.title; }
@@ -103,7 +96,7 @@ class ColumnScreen : public Screen {
     void FormCreate();
     void setPhase(Phase phase) { phase_ = phase; }
     void chooseProfile(std::uint8_t profile);    // ImAClick, ImEClick
-    void chooseLevel(const LevelChoice& choice); // the level buttons
+    void chooseLevel(const ColumnLevel& choice); // the level buttons
     void ImVvClick();                            // ConfirmAnswer
     void ImHalpClick();                          // ShowHelpLine
     void Button1Click();
@@ -113,6 +106,7 @@ class ColumnScreen : public Screen {
     void showKeypad();
     void drawResultLine();
     void wrongSound(EchoLook look);
+    void switchLevelButtons(bool enabled);
     void recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,
                     std::chrono::steady_clock::time_point solvedAt);
 

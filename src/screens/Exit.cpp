@@ -20,8 +20,8 @@ bool askExitAndSave(const Services& services, const Screen& screen) {
     }
 }
 
-void closeScreens(const Services& services, std::span<const ScreenId> order) {
-    for (ScreenId id : order)
+void closeScreens(const Services& services, ScreenId self) {
+    for (ScreenId id : exitOrder(self))
         services.host.close(id);
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace stolbik {
 
@@ -16,7 +15,8 @@ inline constexpr const char* exitQuestion = "РЕЗУЛЬТАТ БУДЕТ СО�
 // again or to leave without saving, so the child is never held on the screen by a disk.
 bool askExitAndSave(const Services& services, const Screen& screen);
 
-void closeScreens(const Services& services, std::span<const ScreenId> order);
+// After Yes: closes the screens that the exit of `self` closes, in the screen list's order for it.
+void closeScreens(const Services& services, ScreenId self);
 
 // The score file of a profile (1 = A, 2 = E) with the score; nothing when no player is chosen.
 std::optional<Screen::PendingScore> pendingScore(std::uint8_t profile, std::int32_t score,

@@ -30,10 +30,17 @@ std::string resultCell(Column c) {
 std::string coverSquare(int n) {
     return "LG" + std::to_string(n);
 }
+std::string key(int digit) {
+    return "Ik" + std::to_string(digit);
+}
+std::optional<int> keyDigit(std::string_view name) {
+    if (name.size() != 3 || name.substr(0, 2) != "Ik" || name[2] < '0' || name[2] > '9') return std::nullopt;
+    return name[2] - '0';
+}
 
-Control picture(std::string name, Rect rect, std::string image, bool visible, bool enabled) {
+Control picture(std::string_view name, Rect rect, std::string image, bool visible, bool enabled) {
     Control c;
-    c.name = std::move(name);
+    c.name = std::string(name);
     c.kind = Kind::Picture;
     c.rect = rect;
     c.image = std::move(image);
@@ -42,23 +49,23 @@ Control picture(std::string name, Rect rect, std::string image, bool visible, bo
     return c;
 }
 
-Control pressable(std::string name, Rect rect, std::string image, std::string pressedLook, bool visible,
+Control pressable(std::string_view name, Rect rect, std::string image, std::string pressedLook, bool visible,
                   bool enabled) {
-    Control c = picture(std::move(name), rect, std::move(image), visible, enabled);
+    Control c = picture(name, rect, std::move(image), visible, enabled);
     c.pressedLook = std::move(pressedLook);
     return c;
 }
 
-Control transparent(std::string name, Rect rect, std::string image, bool visible) {
-    Control c = picture(std::move(name), rect, std::move(image), visible);
+Control transparent(std::string_view name, Rect rect, std::string image, bool visible) {
+    Control c = picture(name, rect, std::move(image), visible);
     c.transparent = true;
     return c;
 }
 
-Control label(std::string name, Rect rect, std::string text, Font font, Colour textColour, Colour background,
-              bool visible, bool autoSize) {
+Control label(std::string_view name, Rect rect, std::string text, Font font, Colour textColour,
+              Colour background, bool visible, bool autoSize) {
     Control c;
-    c.name = std::move(name);
+    c.name = std::string(name);
     c.kind = Kind::Label;
     c.rect = rect;
     c.text = std::move(text);
@@ -70,13 +77,13 @@ Control label(std::string name, Rect rect, std::string text, Font font, Colour t
     return c;
 }
 
-Control bar(std::string name, Rect rect, Colour colour, bool visible) {
-    return label(std::move(name), rect, {}, Font{}, colour, colour, visible);
+Control bar(std::string_view name, Rect rect, Colour colour, bool visible) {
+    return label(name, rect, {}, Font{}, colour, colour, visible);
 }
 
-Control levelButton(std::string name, Rect rect, std::string caption, int pixelSize, int tabOrder) {
+Control levelButton(std::string_view name, Rect rect, std::string caption, int pixelSize, int tabOrder) {
     Control c;
-    c.name = std::move(name);
+    c.name = std::string(name);
     c.kind = Kind::LevelButton;
     c.rect = rect;
     c.text = std::move(caption);
@@ -89,7 +96,7 @@ Control levelButton(std::string name, Rect rect, std::string caption, int pixelS
 
 Control exitButton(Rect rect) {
     Control c;
-    c.name = "Button1";
+    c.name = std::string(name::Button1);
     c.kind = Kind::PushButton;
     c.rect = rect;
     c.text = "ВЫХОД";
@@ -122,15 +129,15 @@ void addKeypad(ControlSet& s, int left, int top) {
     };
     for (int digit : {7, 8, 9, 4, 5, 6, 1, 2, 3, 0}) {
         const std::string d = std::to_string(digit);
-        s.add(pressable("Ik" + d, keyRect(digit), "Ik" + d, "IkD" + d, false, false));
+        s.add(pressable(key(digit), keyRect(digit), "Ik" + d, "IkD" + d, false, false));
     }
     for (int digit = 0; digit <= 9; ++digit) {
         const std::string d = std::to_string(digit);
         s.add(picture("IkD" + d, keyRect(digit), "IkD" + d, false));
     }
-    s.add(pressable("ImSnd", {left + 56, top + 3 * 56 - 2, 113, 57}, "ImSnd", "ImDSnd", false, false));
+    s.add(pressable(name::ImSnd, {left + 56, top + 3 * 56 - 2, 113, 57}, "ImSnd", "ImDSnd", false, false));
     s.add(picture("ImDSnd", {left + 56, top + 3 * 56, 113, 57}, "ImDSnd", false));
-    s.add(pressable("ImVv", {left, top + 4 * 56, 177, 57}, "ImVv", "ImDVv", false, false));
+    s.add(pressable(name::ImVv, {left, top + 4 * 56, 177, 57}, "ImVv", "ImDVv", false, false));
     s.add(picture("ImDVv", {left, top + 4 * 56, 177, 57}, "ImDVv", false));
 }
 

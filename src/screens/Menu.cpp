@@ -5,10 +5,13 @@
 
 namespace stolbik {
 
+void enableMenu(ControlSet& controls, const Settings* settings) {
+    for (name::Name picture : layout::menuPictures)
+        controls.setEnabled(picture, menuEnabled(picture, settings));
+}
+
 bool menuClick(std::string_view picture, ScreenId self, ControlSet& controls, ScreenHost& host) {
-    const ScreenEntry* target = nullptr;
-    for (const ScreenEntry& e : screenList())
-        if (picture == e.menuPicture) target = &e;
+    const ScreenEntry* target = menuEntry(picture);
     if (target == nullptr) return false;
 
     if (target->id != self) {
@@ -16,10 +19,10 @@ bool menuClick(std::string_view picture, ScreenId self, ControlSet& controls, Sc
         host.hide(self);
         return true;
     }
-    controls.show("ImA");
-    controls.show("ImE");
+    controls.show(name::ImA);
+    controls.show(name::ImE);
     controls.disable(picture);
-    for (const char* other : layout::menuPictures)
+    for (name::Name other : layout::menuPictures)
         if (picture != other) controls.hide(other);
     return true;
 }

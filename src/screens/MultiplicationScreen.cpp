@@ -1,7 +1,11 @@
 #include "screens/MultiplicationScreen.h"
 
+#include "exercise/Random.h"
+#include "journal/TaskJournal.h"
 #include "rewards/Coin.h"
 #include "screens/Exit.h"
+#include "screens/Levels.h"
+#include "screens/Names.h"
 
 #include <algorithm>
 #include <string>
@@ -10,22 +14,12 @@ namespace stolbik {
 
 namespace {
 
+using namespace name;
+
 constexpr std::array<const char*, 2> scoreFiles{"AU.txt", "EU.txt"};
-constexpr ScreenId closeOrder[] = {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn};
 
-struct LevelButton {
-    const char* button;
-    std::uint8_t level;
-    const char* levelCoin;
-};
-constexpr LevelButton levelButtons[] = {{"bB9", 1, "Im1Rub"},
-                                        {"bB99", 2, "Im2Rub"},
-                                        {"bB993", 3, "Im3Rub"},
-                                        {"bB994", 4, "Im4Rub"},
-                                        {"bB999", 5, "Im5Rub"}};
-
-bool isKey(std::string_view name) {
-    return name.size() == 3 && name.substr(0, 2) == "Ik" && name[2] >= '0' && name[2] <= '9';
+std::span<const ColumnLevel> levels() {
+    return layout::umnPlaces.column.levels;
 }
 
 // The multiplicand and the multiplier are the operands; the multiplicand has no thousands cell and the
@@ -51,8 +45,8 @@ void ProductScreenBoard::showRow(ProductRow row, bool shown) {
     for (Column column : allColumns)
         if (rowHasCell(row, column)) c_.setVisible(layout::productCell(row, column), shown);
     if (row == ProductRow::Sum) {
-        c_.setVisible("SumLine", shown);
-        c_.setVisible("LPlus2", shown);
+        c_.setVisible(SumLine, shown);
+        c_.setVisible(LPlus2, shown);
     }
 }
 
@@ -66,24 +60,24 @@ void ProductScreenBoard::setCell(ProductRow row, Column column, std::string text
 
 void ProductScreenBoard::showMarker(ProductRow row, Column column) {
     const Rect& cell = c_.at(layout::productCell(row, column)).rect;
-    c_.setLeft("ImT", cell.left);
-    c_.setTop("ImT", cell.top + cell.height + places_.markerGap);
-    c_.show("ImT");
+    c_.setLeft(ImT, cell.left);
+    c_.setTop(ImT, cell.top + cell.height + places_.markerGap);
+    c_.show(ImT);
 }
 
 void ProductScreenBoard::hideMarker() {
-    c_.hide("ImT");
+    c_.hide(ImT);
 }
 
 void ProductScreenBoard::showCarry(bool forSum, Column over, int digit) {
-    c_.setLeft("LUm", c_.at(layout::productCell(ProductRow::Sum, over)).rect.left + places_.carryInset);
-    c_.setTop("LUm", forSum ? places_.carryTopSum : places_.carryTopProduct);
-    c_.setText("LUm", std::to_string(digit));
-    c_.show("LUm");
+    c_.setLeft(LUm, c_.at(layout::productCell(ProductRow::Sum, over)).rect.left + places_.carryInset);
+    c_.setTop(LUm, forSum ? places_.carryTopSum : places_.carryTopProduct);
+    c_.setText(LUm, std::to_string(digit));
+    c_.show(LUm);
 }
 
 void ProductScreenBoard::hideCarry() {
-    c_.hide("LUm");
+    c_.hide(LUm);
 }
 
 void ProductScreenBoard::markWrong(ProductRow row, bool wrong) {
@@ -91,33 +85,27 @@ void ProductScreenBoard::markWrong(ProductRow row, bool wrong) {
 }
 
 void ProductScreenBoard::showScore(std::string text, int digits) {
-    if (digits >= 2) c_.setLeft("LBall", places_.column.scoreLeftTwoDigits);
-    if (digits >= 3) c_.setLeft("LBall", places_.column.scoreLeftThreeDigits);
-    c_.setText("LBall", std::move(text));
-}
-
-const layout::FallingCoin* ProductScreenBoard::coin(std::uint8_t level) const {
-    for (const layout::FallingCoin& c : places_.column.fallingCoins)
-        if (c.level == level) return &c;
-    return nullptr;
+    if (digits >= 2) c_.setLeft(LBall, places_.column.scoreLeftTwoDigits);
+    if (digits >= 3) c_.setLeft(LBall, places_.column.scoreLeftThreeDigits);
+    c_.setText(LBall, std::move(text));
 }
 
 std::optional<std::int32_t> ProductScreenBoard::coinVanishTop(std::uint8_t level) const {
-    const layout::FallingCoin* c = coin(level);
-    if (c == nullptr) return std::nullopt;
-    return c->vanishTop;
+    const ColumnLevel* l = findLevel(places_.column.levels, level);
+    if (l == nullptr) return std::nullopt;
+    return l->fallingCoinGone;
 }
 
 void ProductScreenBoard::showCoin(std::uint8_t level, std::int32_t left, std::int32_t top) {
-    const layout::FallingCoin* c = coin(level);
-    if (c == nullptr) return;
-    c_.show(c->picture);
-    c_.setTop(c->picture, top);
-    c_.setLeft(c->picture, left);
+    const ColumnLevel* l = findLevel(places_.column.levels, level);
+    if (l == nullptr) return;
+    c_.show(l->fallingCoin);
+    c_.setTop(l->fallingCoin, top);
+    c_.setLeft(l->fallingCoin, left);
 }
 
 void ProductScreenBoard::hideCoin(std::uint8_t level) {
-    if (const layout::FallingCoin* c = coin(level)) c_.hide(c->picture);
+    if (const ColumnLevel* l = findLevel(places_.column.levels, level)) c_.hide(l->fallingCoin);
 }
 
 // The screen.
@@ -137,78 +125,78 @@ void MultiplicationScreen::click(std::string_view name) {
         for (Column column : allColumns)
             if (rowHasCell(row, column) && name == layout::productCell(row, column))
                 return selectCell(entry_, board_, row, column);
-    if (isKey(name)) {
-        if (!typeProductDigit(entry_, board_, name[2] - '0')) wrongSound(EchoLook::Blink, {});
+    if (const std::optional<int> digit = layout::keyDigit(name)) {
+        if (!typeProductDigit(entry_, board_, *digit)) wrongSound(EchoLook::Blink, {});
         return;
     }
-    for (const LevelButton& b : levelButtons)
-        if (name == b.button) return chooseLevel(b.level);
+    for (const ColumnLevel& l : levels())
+        if (name == l.button) return chooseLevel(l.level);
 
-    if (name == "ImSnd")
+    if (name == ImSnd)
         eraseProductCell(entry_, board_);
-    else if (name == "ImVv")
+    else if (name == ImVv)
         ImVvClick();
-    else if (name == "ImHalp")
+    else if (name == ImHalp)
         ImHalpClick();
-    else if (name == "ImZd")
+    else if (name == ImZd)
         newTask(true);
-    else if (name == "ImContin")
+    else if (name == ImContin)
         newTask(false);
-    else if (name == "ImA")
+    else if (name == ImA)
         chooseProfile(1);
-    else if (name == "ImE")
+    else if (name == ImE)
         chooseProfile(2);
-    else if (name == "Button1") {
-        if (askExitAndSave(services_, *this)) closeScreens(services_, closeOrder);
+    else if (name == Button1) {
+        if (askExitAndSave(services_, *this)) closeScreens(services_, ScreenId::Umn);
     }
 }
 
 void MultiplicationScreen::chooseProfile(std::uint8_t profile) {
     ControlSet& c = controls();
-    c.hide(profile == 1 ? "ImE" : "ImA");
-    c.disable(profile == 1 ? "ImA" : "ImE");
+    c.hide(profile == 1 ? ImE : ImA);
+    c.disable(profile == 1 ? ImA : ImE);
     state_.profile = profile;
     // The score is a signed 32-bit number like the other screens' (an 8-bit one would lose points).
     state_.score = services_.scores.load(scoreFiles[profile - 1]);
-    for (const char* name : layout::keypadGroup)
+    for (Name name : layout::keypadGroup)
         c.show(name);
-    c.show("LPlus");
-    c.show(layout::ResultLine);
-    c.show("ImZd");
+    c.show(LPlus);
+    c.show(ResultLine);
+    c.show(ImZd);
     showScore(state_.score, board_);
-    c.show("LBall");
+    c.show(LBall);
     chooseLevel(1);
-    for (const LevelButton& b : levelButtons)
-        c.show(b.button);
+    for (const ColumnLevel& l : levels())
+        c.show(l.button);
 }
 
 void MultiplicationScreen::chooseLevel(std::uint8_t level) {
     state_.level = level;
-    for (const LevelButton& b : levelButtons)
-        controls().setVisible(b.levelCoin, b.level == level);
+    for (const ColumnLevel& l : levels())
+        controls().setVisible(l.levelCoin, l.level == level);
 }
 
 void MultiplicationScreen::setKeypad(bool enabled) {
-    for (const char* name : layout::keypadGroup)
+    for (Name name : layout::keypadGroup)
         controls().setEnabled(name, enabled);
 }
 
 void MultiplicationScreen::setLevelButtons(bool enabled) {
-    for (const LevelButton& b : levelButtons)
-        controls().setEnabled(b.button, enabled);
+    for (const ColumnLevel& l : levels())
+        controls().setEnabled(l.button, enabled);
 }
 
 void MultiplicationScreen::newTask(bool first) {
     ControlSet& c = controls();
     setLevelButtons(false);
-    if (first) c.disable("ImZd");
+    if (first) c.disable(ImZd);
     hideCoin(state_.level, board_);
-    c.hide("LbHelp");
-    c.hide("LbHelp2");
+    c.hide(LbHelp);
+    c.hide(LbHelp2);
     state_.helpUsed = 0;
     setUpTask(entry_, board_, drawMultiplication(state_.level, services_.random));
-    c.hide("ImContin");
-    c.hide("ImDwn");
+    c.hide(ImContin);
+    c.hide(ImDwn);
     setKeypad(true);
     setPhase(Phase::Task);
     wrongAnswers_ = 0;
@@ -236,9 +224,9 @@ void MultiplicationScreen::ImVvClick() {
     coinTimer_.start();
     board_.hideMarker();
     board_.hideCarry();
-    c.disable("ImVv");
+    c.disable(ImVv);
     // As on the addition screen, the help line on the board decides the sound and costs the points.
-    const bool helped = c.visible("LbHelp");
+    const bool helped = c.visible(LbHelp);
     services_.sound.play(helped ? Sound::RightAfterHelp : Sound::Right);
     if (!helped) state_.score = addPoints(state_.score, state_.level);
     setKeypad(false);
@@ -249,11 +237,11 @@ void MultiplicationScreen::ImVvClick() {
 
 void MultiplicationScreen::ImHalpClick() {
     state_.helpUsed = 1;
-    controls().show("LbHelp");
-    controls().setText("LbHelp", multiplicationHelp(entry_.task));
+    controls().show(LbHelp);
+    controls().setText(LbHelp, multiplicationHelp(entry_.task));
     const std::string partial = partialProductsHelp(entry_.task);
-    controls().setVisible("LbHelp2", !partial.empty());
-    controls().setText("LbHelp2", partial);
+    controls().setVisible(LbHelp2, !partial.empty());
+    controls().setText(LbHelp2, partial);
 }
 
 void MultiplicationScreen::tick() {
@@ -265,8 +253,8 @@ void MultiplicationScreen::fallEnd() {
     setPhase(Phase::Solved);
     coinTimer_.stop();
     showScore(state_.score, board_);
-    controls().show("ImDwn");
-    controls().show("ImContin");
+    controls().show(ImDwn);
+    controls().show(ImContin);
     setLevelButtons(true);
 }
 
@@ -291,25 +279,25 @@ std::string MultiplicationScreen::keyControl(Key key) const {
     if (key == Key::Enter) {
         switch (phase_) {
         case Phase::Choosing:
-            name = "ImZd";
+            name = ImZd;
             break;
         case Phase::Task:
-            name = "ImVv";
+            name = ImVv;
             break;
         case Phase::Falling:
             return {};
         case Phase::Solved:
-            name = "ImContin";
+            name = ImContin;
             break;
         }
     } else if (phase_ != Phase::Task)
         return {};
     else if (isDigit(key))
-        name = "Ik" + std::to_string(digitOf(key));
+        name = layout::key(digitOf(key));
     else if (key == Key::Erase)
-        name = "ImSnd";
+        name = ImSnd;
     else if (key == Key::Help)
-        name = "ImHalp";
+        name = ImHalp;
     else {
         // The arrows: with no cell picked, the first press picks the units of the first row; then
         // Left and Right move along the picked row, Up and Down to the row above or below, keeping the

@@ -36,8 +36,6 @@ class ProductScreenBoard final : public ProductBoard, public RewardsBoard {
     void uncover(int) override {}
 
   private:
-    const layout::FallingCoin* coin(std::uint8_t level) const;
-
     ControlSet& c_;
     const layout::ProductPlaces& places_;
 };

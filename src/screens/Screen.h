@@ -2,20 +2,15 @@
 
 #include "controls/ControlSet.h"
 #include "controls/Keys.h"
-#include "exercise/Random.h"
-#include "journal/TaskJournal.h"
 #include "screens/Services.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace stolbik {
-
-struct Settings;
 
 // One of the screens as the view sees it: its controls, the click actions of its pictures,
 // labels and buttons by control name, and the tick of its coin timer.
@@ -60,26 +55,5 @@ class Screen {
     ControlSet controls_;
     EchoListener echoListener_;
 };
-
-// What the screens need from outside, shared by all of them.
-struct Services {
-    SoundPlayer& sound;
-    RandomSource& random;
-    Dialogs& dialogs;
-    ScoreFiles& scores;
-    ScreenHost& host;
-    // Each solved task is noted here with the time the clock gives; without them nothing is noted.
-    TaskJournal* journal = nullptr;
-    const TaskClock* clock = nullptr;
-    // The parents' settings, read once at start; null means every default.
-    const Settings* settings = nullptr;
-};
-
-// Each factory runs the screen's creation steps (its own coin start value, seeding the random source).
-// Every screen is offered a coin timer of its own; the multiplication screen leaves it alone.
-// screens/ScreenList.cpp lists them in the order the program creates them.
-std::unique_ptr<Screen> makeVych(const Services& services, Timer& coinTimer);
-std::unique_ptr<Screen> makeSum(const Services& services, Timer& coinTimer);
-std::unique_ptr<Screen> makeUmn(const Services& services, Timer& coinTimer);
 
 } // namespace stolbik

@@ -1,19 +1,43 @@
 #include "screens/ScreenList.h"
 
+#include "settings/Settings.h"
+
 namespace stolbik {
 
-namespace {
-
-constexpr ScreenEntry screens[] = {
-    {.id = ScreenId::Vych, .menuPicture = "ImMin", .make = makeVych},
-    {.id = ScreenId::Sum, .menuPicture = "ImSum", .make = makeSum},
-    {.id = ScreenId::Umn, .menuPicture = "ImUmn", .make = makeUmn},
-};
-
-} // namespace
+bool multiplicationOn(const Settings* settings) {
+    return settings != nullptr && settings->multiplication;
+}
 
 std::span<const ScreenEntry> screenList() {
-    return screens;
+    return screenEntries;
+}
+
+const ScreenEntry* menuEntry(std::string_view picture) {
+    for (const ScreenEntry& e : screenEntries)
+        if (e.menuPicture == picture) return &e;
+    return nullptr;
+}
+
+bool menuEnabled(std::string_view picture, const Settings* settings) {
+    const ScreenEntry* e = menuEntry(picture);
+    return e != nullptr && e->enabled(settings);
+}
+
+std::vector<ScreenId> exitOrder(ScreenId self) {
+    const ScreenEntry* own = nullptr;
+    for (const ScreenEntry& e : screenEntries)
+        if (e.id == self) own = &e;
+    std::vector<ScreenId> order;
+    if (own == nullptr) return order;
+    if (own->exitCloses == ExitCloses::All) {
+        for (const ScreenEntry& e : screenEntries)
+            order.push_back(e.id);
+        return order;
+    }
+    order.push_back(self);
+    for (const ScreenEntry& e : screenEntries)
+        if (e.id != self && e.exitCloses == ExitCloses::ItselfFirst) order.push_back(e.id);
+    return order;
 }
 
 } // namespace stolbik

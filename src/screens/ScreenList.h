@@ -1,20 +1,94 @@
 #pragma once
 
-#include "screens/Screen.h"
+#include "screens/Names.h"
 
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <string_view>
+#include <vector>
 
+// The screens of the program, in one list: what drives start-up, the operation menu, which of its
+// entries are enabled and the order in which an exit closes the screens. A new screen is its layout,
+// its screen class and one entry here.
 namespace stolbik {
 
-using MakeScreen = std::unique_ptr<Screen> (*)(const Services&, Timer&);
+class ControlSet;
+class Screen;
+class Timer;
+struct Services;
+struct Settings;
+
+enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
+
+// Each screen's layout (its controls at their start state) and its factory, which runs the screen's
+// creation steps (its own coin start value, seeding the random source). Every screen is offered a coin
+// timer of its own; the multiplication screen leaves it alone.
+namespace layout {
+ControlSet vych(); // subtraction screen, UVych.cpp
+ControlSet sum();  // addition screen, USum.cpp
+ControlSet umn();  // multiplication screen, UUmn.cpp
+} // namespace layout
+std::unique_ptr<Screen> makeVych(ControlSet controls, const Services& services, Timer& coinTimer);
+std::unique_ptr<Screen> makeSum(ControlSet controls, const Services& services, Timer& coinTimer);
+// With multiplication switched on, the screen is column multiplication on its own layout (the passed
+// controls are not used); otherwise the picture screen on `controls`.
+std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer& coinTimer);
+
+// Which screens the exit of a screen closes, and in which order.
+enum class ExitCloses : std::uint8_t {
+    ItselfFirst, // itself, then every other screen of this kind, in list order
+    All,         // every screen, in list order
+};
+
+// Whether a screen's menu entry takes clicks, from the settings (null: every setting at its default).
+using MenuRule = bool (*)(const Settings*);
+constexpr bool always(const Settings*) {
+    return true;
+}
+constexpr bool never(const Settings*) {
+    return false;
+}
+// Multiplication leads somewhere only once a parent has switched it on.
+bool multiplicationOn(const Settings* settings);
 
 struct ScreenEntry {
     ScreenId id;
-    const char* menuPicture; // the operation menu's picture that opens the screen
-    MakeScreen make;
+    std::string_view menuPicture; // the operation menu's picture that opens the screen
+    ControlSet (*layout)();
+    std::unique_ptr<Screen> (*make)(ControlSet, const Services&, Timer&);
+    MenuRule enabled;
+    ExitCloses exitCloses;
 };
 
-// Every screen of the program, in the order the program creates them; the first is the main window.
+// In the order the program creates them; the first is the main window and offers the operation menu.
+inline constexpr ScreenEntry screenEntries[] = {
+    {.id = ScreenId::Vych,
+     .menuPicture = name::ImMin,
+     .layout = layout::vych,
+     .make = makeVych,
+     .enabled = always,
+     .exitCloses = ExitCloses::ItselfFirst},
+    {.id = ScreenId::Sum,
+     .menuPicture = name::ImSum,
+     .layout = layout::sum,
+     .make = makeSum,
+     .enabled = always,
+     .exitCloses = ExitCloses::ItselfFirst},
+    {.id = ScreenId::Umn,
+     .menuPicture = name::ImUmn,
+     .layout = layout::umn,
+     .make = makeUmn,
+     .enabled = multiplicationOn,
+     .exitCloses = ExitCloses::All},
+};
+
 std::span<const ScreenEntry> screenList();
+// The screen that a menu picture opens, if any.
+const ScreenEntry* menuEntry(std::string_view picture);
+// Whether the main screen's menu picture takes clicks: a picture with no screen behind it never does.
+bool menuEnabled(std::string_view picture, const Settings* settings);
+// The screens that the exit of `self` closes, in order.
+std::vector<ScreenId> exitOrder(ScreenId self);
 
 } // namespace stolbik

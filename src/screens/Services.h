@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenList.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +10,9 @@
 // (app/), tests pass recorders and scripted sources.
 namespace stolbik {
 
-enum class ScreenId : std::uint8_t { Vych, Sum, Umn };
+class RandomSource; // exercise/Random.h
+class TaskJournal;  // journal/TaskJournal.h
+class TaskClock;
 
 // The sounds of the screens as events; only the program's sound player knows their files and whether
 // a sound holds the screen until it has ended (app/SoundFiles.cpp).
@@ -60,6 +64,20 @@ class ScreenHost {
     virtual void show(ScreenId screen) = 0;
     virtual void hide(ScreenId screen) = 0;
     virtual void close(ScreenId screen) = 0;
+};
+
+// What the screens need from outside, shared by all of them.
+struct Services {
+    SoundPlayer& sound;
+    RandomSource& random;
+    Dialogs& dialogs;
+    ScoreFiles& scores;
+    ScreenHost& host;
+    // Each solved task is noted here with the time the clock gives; without them nothing is noted.
+    TaskJournal* journal = nullptr;
+    const TaskClock* clock = nullptr;
+    // The parents' choices of "settings.ini"; null: every setting at its default.
+    const Settings* settings = nullptr;
 };
 
 } // namespace stolbik

@@ -1,16 +1,15 @@
 #include "screens/TFUmn.h"
 
+#include "exercise/Random.h"
 #include "screens/Exit.h"
-#include "screens/Layout.h"
 #include "screens/MultiplicationScreen.h"
-#include "settings/Settings.h"
+#include "screens/Names.h"
 
 namespace stolbik {
 
 namespace {
 
 constexpr std::array<const char*, 2> umnScoreFiles{"AU.txt", "EU.txt"};
-constexpr ScreenId umnClose[] = {ScreenId::Vych, ScreenId::Sum, ScreenId::Umn};
 
 } // namespace
 
@@ -22,17 +21,17 @@ TFUmn::TFUmn(ControlSet controls, const Services& services)
 void TFUmn::click(std::string_view name) {
     ControlSet& c = controls();
     if (!c.takesClick(name)) return;
-    if (name == "ImA")
+    if (name == name::ImA)
         chooseProfile(1);
-    else if (name == "ImE")
+    else if (name == name::ImE)
         chooseProfile(2);
-    else if (name == "Button1")
+    else if (name == name::Button1)
         Button1Click();
 }
 
 void TFUmn::chooseProfile(std::uint8_t profile) {
-    controls().hide(profile == 1 ? "ImE" : "ImA");
-    controls().disable(profile == 1 ? "ImA" : "ImE");
+    controls().hide(profile == 1 ? name::ImE : name::ImA);
+    controls().disable(profile == 1 ? name::ImA : name::ImE);
     profile_ = profile;
     // Held whole, as the column screens hold theirs, so that the points multiplication in columns adds
     // to the same files survive this screen's exit question unchanged.
@@ -40,18 +39,17 @@ void TFUmn::chooseProfile(std::uint8_t profile) {
 }
 
 void TFUmn::Button1Click() {
-    if (askExitAndSave(services_, *this)) closeScreens(services_, umnClose);
+    if (askExitAndSave(services_, *this)) closeScreens(services_, ScreenId::Umn);
 }
 
 std::optional<Screen::PendingScore> TFUmn::pendingScore() const {
     return stolbik::pendingScore(profile_, score_, umnScoreFiles);
 }
 
-std::unique_ptr<Screen> makeUmn(const Services& services, Timer& coinTimer) {
-    // Switched on by a parent, the screen is column multiplication; otherwise the picture screen.
-    if (services.settings != nullptr && services.settings->multiplication)
+std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer& coinTimer) {
+    if (multiplicationOn(services.settings))
         return std::make_unique<MultiplicationScreen>(services, coinTimer);
-    return std::make_unique<TFUmn>(layout::umn(), services);
+    return std::make_unique<TFUmn>(std::move(controls), services);
 }
 
 } // namespace stolbik

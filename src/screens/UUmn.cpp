@@ -4,13 +4,13 @@ namespace stolbik::layout {
 
 ControlSet umn() {
     ControlSet s;
-    s.add(picture("ImUmn", {8, 512, 273, 57}, "ImUmn", true));
-    s.add(picture("ImDelen", {8, 568, 273, 57}, "ImDelen", false));
+    s.add(picture(name::ImUmn, {8, 512, 273, 57}, "ImUmn", true));
+    s.add(picture(name::ImDelen, {8, 568, 273, 57}, "ImDelen", false));
     s.add(picture("ImDUmn", {48, 512, 273, 57}, "ImDUmn", false));
     s.add(picture("ImDDelen", {8, 568, 273, 57}, "ImDDelen", false));
     // The player pictures here take clicks without a pressed look.
-    s.add(picture("ImA", {16, 128, 65, 65}, "ImA", true));
-    s.add(picture("ImE", {16, 200, 65, 65}, "ImE", true));
+    s.add(picture(name::ImA, {16, 128, 65, 65}, "ImA", true));
+    s.add(picture(name::ImE, {16, 200, 65, 65}, "ImE", true));
     s.add(picture("ImDA", {16, 122, 65, 65}, "ImDA", false));
     s.add(picture("ImDE", {16, 202, 65, 65}, "ImDE", false));
     s.add(picture("Image1", {160, 40, 185, 185}, "Image1", true));

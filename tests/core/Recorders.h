@@ -2,6 +2,7 @@
 
 // Recorders and scripted sources for the screens' side effects. They live with the tests only.
 
+#include "exercise/Random.h"
 #include "screens/Screen.h"
 
 #include <gtest/gtest.h>

@@ -14,9 +14,16 @@ namespace stolbik::testing {
 // The three screens created as the program creates them, with recorded side effects.
 struct ScreenRig : Rig {
     TimerRecorder vychTimer, sumTimer, umnTimer;
-    std::unique_ptr<Screen> vych = makeVych(services, vychTimer);
-    std::unique_ptr<Screen> sum = makeSum(services, sumTimer);
-    std::unique_ptr<Screen> umn = makeUmn(services, umnTimer);
+    std::unique_ptr<Screen> vych = make(ScreenId::Vych, vychTimer);
+    std::unique_ptr<Screen> sum = make(ScreenId::Sum, sumTimer);
+    std::unique_ptr<Screen> umn = make(ScreenId::Umn, umnTimer);
+
+    // A screen made from its entry in the screen list, as the program makes it.
+    std::unique_ptr<Screen> make(ScreenId id, Timer& timer) {
+        for (const ScreenEntry& e : screenList())
+            if (e.id == id) return e.make(e.layout(), services, timer);
+        return nullptr;
+    }
 
     ColumnScreen& column(ScreenId id) {
         return dynamic_cast<ColumnScreen&>(id == ScreenId::Vych ? *vych : *sum);

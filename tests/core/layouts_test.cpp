@@ -88,6 +88,20 @@ struct ColumnLayout {
 const ColumnLayout columnLayouts[] = {{"subtraction", layout::vych, layout::vychPlaces},
                                       {"addition", layout::sum, layout::sumPlaces}};
 
+void expectScoreAndLevelsFit(const ControlSet& s, const layout::ColumnPlaces& places) {
+    // A longer score grows to the left of where the one-digit score stands.
+    EXPECT_LT(places.scoreLeftTwoDigits, s.at("LBall").rect.left);
+    EXPECT_LT(places.scoreLeftThreeDigits, places.scoreLeftTwoDigits);
+    for (const ColumnLevel& level : places.levels) {
+        SCOPED_TRACE(level.fallingCoin);
+        EXPECT_FALSE(s.visible(level.fallingCoin));
+        EXPECT_GT(level.fallingCoinGone, places.coinFall.helpVanishTop);
+        EXPECT_LE(level.fallingCoinGone, places.coinFall.lastMovingTop);
+        EXPECT_EQ(s.at(level.button).kind, Kind::LevelButton);
+        EXPECT_FALSE(s.visible(level.levelCoin));
+    }
+}
+
 } // namespace
 
 TEST(Layouts, PlacesOfTheColumnScreensFitTheirControls) {
@@ -97,15 +111,14 @@ TEST(Layouts, PlacesOfTheColumnScreensFitTheirControls) {
         for (Column c : allColumns) // the marker stands under its own result cell
             EXPECT_LE(std::abs(l.places.markerLeft.at(c) - s.at(layout::resultCell(c)).rect.left), 10)
                 << code(c);
-        // A longer score grows to the left of where the one-digit score stands.
-        EXPECT_LT(l.places.scoreLeftTwoDigits, s.at("LBall").rect.left);
-        EXPECT_LT(l.places.scoreLeftThreeDigits, l.places.scoreLeftTwoDigits);
-        for (const layout::FallingCoin& coin : l.places.fallingCoins) {
-            EXPECT_FALSE(s.visible(coin.picture)) << coin.picture;
-            EXPECT_GT(coin.vanishTop, l.places.coinFall.helpVanishTop) << coin.picture;
-            EXPECT_LE(coin.vanishTop, l.places.coinFall.lastMovingTop) << coin.picture;
-        }
+        expectScoreAndLevelsFit(s, l.places);
     }
+}
+
+TEST(Layouts, PlacesOfTheMultiplicationScreenFitItsControls) {
+    const ControlSet s = layout::umnColumns();
+    expectScoreAndLevelsFit(s, layout::umnPlaces.column);
+    EXPECT_EQ(layout::umnPlaces.column.levels.size(), 5u);
 }
 
 TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
@@ -134,14 +147,14 @@ TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
             EXPECT_EQ(s.text(layout::lowerCell(c)), "2");
             EXPECT_FALSE(s.visible(layout::lowerCell(c)));
         }
-        for (const layout::FallingCoin& coin : l.places.fallingCoins) {
-            EXPECT_EQ(board.coinVanishTop(coin.level), coin.vanishTop);
-            board.showCoin(coin.level, 11, 22);
-            EXPECT_TRUE(s.visible(coin.picture));
-            EXPECT_EQ(s.at(coin.picture).rect.left, 11);
-            EXPECT_EQ(s.at(coin.picture).rect.top, 22);
-            board.hideCoin(coin.level);
-            EXPECT_FALSE(s.visible(coin.picture));
+        for (const ColumnLevel& level : l.places.levels) {
+            EXPECT_EQ(board.coinVanishTop(level.level), level.fallingCoinGone);
+            board.showCoin(level.level, 11, 22);
+            EXPECT_TRUE(s.visible(level.fallingCoin));
+            EXPECT_EQ(s.at(level.fallingCoin).rect.left, 11);
+            EXPECT_EQ(s.at(level.fallingCoin).rect.top, 22);
+            board.hideCoin(level.level);
+            EXPECT_FALSE(s.visible(level.fallingCoin));
         }
         EXPECT_EQ(board.coinVanishTop(0), std::nullopt);
     }

@@ -2,6 +2,7 @@
 // task from the player to Continue, the wrong row marked, help and its price, the keys.
 
 #include "Recorders.h"
+#include "journal/TaskJournal.h"
 #include "screens/MultiplicationScreen.h"
 #include "screens/TFUmn.h"
 #include "settings/Settings.h"
@@ -50,8 +51,14 @@ TEST(MultiplicationSwitch, OnlyAParentsSwitchOpensTheEntryAndMakesTheScreenAnExe
         settings.multiplication = on;
         r.services.settings = &settings;
         TimerRecorder vychTimer, umnTimer;
-        const auto vych = makeVych(r.services, vychTimer);
-        const auto umn = makeUmn(r.services, umnTimer);
+        // Made from their entries in the screen list, as the program makes them.
+        const auto make = [&](ScreenId id, Timer& timer) {
+            for (const ScreenEntry& e : screenList())
+                if (e.id == id) return e.make(e.layout(), r.services, timer);
+            return std::unique_ptr<Screen>{};
+        };
+        const auto vych = make(ScreenId::Vych, vychTimer);
+        const auto umn = make(ScreenId::Umn, umnTimer);
         EXPECT_EQ(vych->controls().enabled("ImUmn"), on);
         EXPECT_FALSE(vych->controls().enabled("ImDelen"));
         EXPECT_EQ(dynamic_cast<MultiplicationScreen*>(umn.get()) != nullptr, on);

@@ -46,7 +46,7 @@ struct LevelShape {
 TEST(MultiplicationLevels, EveryDrawHasItsLevelsShape) {
     const LevelShape shapes[] = {
         {1, 2, 1, false}, {2, 3, 1, false}, {3, 2, 2, false}, {4, 3, 2, false}, {5, 3, 2, true}};
-    ASSERT_EQ(multiplicationLevels().size(), std::size(shapes));
+    ASSERT_EQ(multiplicationRanges().size(), std::size(shapes));
     for (const LevelShape& shape : shapes) {
         std::set<int> zeroPlaces;
         for (unsigned seed = 0; seed < 3000; ++seed) {

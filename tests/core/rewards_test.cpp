@@ -78,8 +78,7 @@ TEST(CoinFall, EveryCaseOfTheFallTable) {
         hideCoin(state.level, board);
         placeCoin(state, board);
         std::string coin;
-        for (const layout::FallingCoin& f : places.fallingCoins)
-            if (f.level == c.level) coin = f.picture;
+        if (const ColumnLevel* l = findLevel(places.levels, c.level)) coin = l->fallingCoin;
 
         int lastVisibleTop = -1, hiddenFrom = 0, end = 0;
         for (int tick = 0; end == 0 && tick < 200; ++tick) {

@@ -96,11 +96,11 @@ TEST(ProfileChoice, ColumnScreensOpenForWorkWithTheLoadedScore) {
         EXPECT_FALSE(k.visible(other));
         EXPECT_TRUE(k.visible(c.picture));
         EXPECT_FALSE(k.enabled(c.picture));
-        for (const char* key : layout::keypadGroup) {
+        for (std::string_view key : layout::keypadGroup) {
             EXPECT_TRUE(k.visible(key)) << key;
             EXPECT_FALSE(k.enabled(key)) << key;
         }
-        for (const char* shown : {"LPlus", layout::ResultLine, "ImZd", "LBall", "ImSunduk", "Im1Rub"})
+        for (std::string_view shown : {"LPlus", "ResultLine", "ImZd", "LBall", "ImSunduk", "Im1Rub"})
             EXPECT_TRUE(k.visible(shown)) << shown;
         EXPECT_TRUE(k.enabled("ImZd"));
         EXPECT_EQ(k.text("LPlus"), vych ? "-" : "+");

@@ -16,6 +16,15 @@ using stolbik::testing::EveryDraw;
 
 namespace {
 
+const ColumnLevel& levelOf(Operation op, std::uint8_t level) {
+    const ColumnLevel* l =
+        findLevel(op == Operation::Addition ? std::span<const ColumnLevel>(additionLevels)
+                                            : std::span<const ColumnLevel>(subtractionLevels),
+                  level);
+    if (l == nullptr) throw std::out_of_range("no such level");
+    return *l;
+}
+
 struct Generated {
     ExerciseState state;
     const ControlSet* cells;
@@ -29,7 +38,7 @@ void forEveryTask(Operation op, std::uint8_t level, const std::function<void(con
     do {
         ExerciseState state;
         state.level = level; // every operand cell is written or emptied by the task itself
-        generateTask(op, state, cells, random);
+        generateTask(op, levelOf(op, level).tasks, state, cells, random);
         check({state, &board});
     } while (random.advance());
 }
@@ -198,20 +207,12 @@ TEST(TaskGeneration, SubtractionLevelFiveTiesTheLowerHundredsToTheUpperOnes) {
     EXPECT_TRUE(sawZeroSubtrahend) << "100 - 0 can occur";
 }
 
-TEST(TaskGeneration, LevelsOutsideTheTablesDrawNothing) {
+TEST(TaskGeneration, TheLevelListsHoldTheirScreensLevelsOnly) {
     for (auto [op, level] : {std::pair{Operation::Addition, 0},
                              {Operation::Addition, 3},
                              {Operation::Subtraction, 6},
-                             {Operation::Subtraction, 0}}) {
-        ControlSet board = layout::sum();
-        ColumnBoard cells(board, layout::sumPlaces);
-        stolbik::testing::ScriptedRandom random;
-        ExerciseState state;
-        state.level = static_cast<std::uint8_t>(level);
-        generateTask(op, state, cells, random);
-        EXPECT_TRUE(random.ranges.empty());
-        EXPECT_EQ(state.expectedResult, 0);
-    }
+                             {Operation::Subtraction, 0}})
+        EXPECT_THROW(levelOf(op, std::uint8_t(level)), std::out_of_range) << int(level);
 }
 
 namespace {
@@ -255,7 +256,7 @@ TEST(TaskGeneration, OperandCellsShownEmptyAndHiddenPerLevelAlsoAfterAHigherLeve
                 state.level = level;
                 state.firstNumber = state.secondNumber = state.expectedResult = 0;
                 clearEntry(state, cells);
-                generateTask(c.op, state, cells, random);
+                generateTask(c.op, levelOf(c.op, level).tasks, state, cells, random);
             }
             for (int i = 0; i < 4; ++i) {
                 for (auto [looks, cell, digits] :

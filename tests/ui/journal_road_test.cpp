@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "app/Program.h"
 #include "journal/JournalReader.h"
+#include "journal/TaskJournal.h"
 #include "screens/ColumnScreen.h"
 
 #include "ScratchFolder.h"

@@ -112,7 +112,7 @@ TEST_F(Road, SubtractionFromMenuToExit) {
     EXPECT_FALSE(controls().visible("ImE"));
     EXPECT_FALSE(controls().enabled("ImA"));
     EXPECT_EQ(controls().text("LBall"), " 7 ");
-    EXPECT_TRUE(controls().visible(layout::ResultLine));
+    EXPECT_TRUE(controls().visible(name::ResultLine));
 
     click("bB993");
     EXPECT_EQ(state().level, 3);

@@ -189,7 +189,7 @@ TEST_F(AdditionWindow, SelfSizingScoreLabelGrowsToTheRightAndTheResultBarIsDrawn
     controls().setLeft("LBall", 1110);
     controls().setText("LBall", " 125 ");
     controls().show("LBall");
-    controls().show(layout::ResultLine);
+    controls().show(name::ResultLine);
     const QImage image = frame();
     const int right = 1110 + textWidth(Font{64, false}, " 125 ");
     const QRgb shadow = qtColour(Colour::ButtonShadow, window->palette()).rgb();
