@@ -3,7 +3,8 @@
 # from the program itself, then the screens mid-task and after a right answer, and the multiplication
 # screen, driven by the test build's screenshot driver, the progress window and the division screen
 # (also on full HD); then the subtraction screen mid-task on a netbook, a full-HD and a 4K display (with
-# the exit question over it), and on a display at 200 % desktop scaling.
+# the exit question over it), and on a display at 200 % desktop scaling, and multiplication in columns
+# mid-task on a full-HD display and at 200 %.
 # STOLBIK_FIRST_DISPLAY gives the first X display number to try (default 99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,7 +77,8 @@ start_display 1920x1080 192
 stop_display
 
 for display in "1024x600 96 display-1024x600" "1920x1080 96 display-1920x1080" \
-    "3840x2160 96 display-3840x2160 exit-question-3840x2160" "2560x1440 192 display-2560x1440-200"; do
+    "3840x2160 96 display-3840x2160 exit-question-3840x2160" "2560x1440 192 display-2560x1440-200" \
+    "1920x1080 96 multiplication-1920x1080" "2560x1440 192 multiplication-2560x1440-200"; do
     read -r size dpi name exit_name <<<"$display"
     rm -f ./*.txt
     start_display "$size" "$dpi"

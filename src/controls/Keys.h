@@ -8,8 +8,8 @@
 namespace stolbik {
 
 // The keys of the keyboard that the screens answer, whatever the keyboard's layout: the digit keys of
-// the main row and of the numeric keypad, both Enters, Backspace and Delete (erase), the four arrows,
-// and F1 (help). Which control a key works is the screen's to say.
+// the main row and of the numeric keypad, both Enters, Backspace and Delete (erase), the arrows Left
+// and Right, Up and Down, and F1 (help). Which control a key works is the screen's to say.
 enum class Key : std::uint8_t {
     Digit0,
     Digit1,

@@ -54,6 +54,18 @@ std::array<std::string_view, fieldCount + 1> split(std::string_view line, std::s
 // Between a division's quotient and its remainder in the answer field.
 constexpr std::string_view remainderMark = " ост. ";
 
+std::string_view operationText(char operation) {
+    if (operation == multiplicationSign) return "×";
+    if (operation == ':') return ":";
+    return operation == '-' ? "-" : "+";
+}
+
+std::optional<char> operationOf(std::string_view text) {
+    if (text == "+" || text == "-" || text == ":") return text[0];
+    if (text == "×") return multiplicationSign;
+    return std::nullopt;
+}
+
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
 
@@ -116,10 +128,11 @@ std::string formatLine(const JournalEntry& e) {
     line += sep;
     line += e.player;
     line += sep;
-    line += e.operation;
+    line += operationText(e.operation);
     for (const std::string& field :
          {std::to_string(e.level),
-          std::to_string(e.first) + ' ' + e.operation + ' ' + std::to_string(e.second),
+          std::to_string(e.first) + ' ' + std::string(operationText(e.operation)) + ' ' +
+              std::to_string(e.second),
           std::to_string(e.answer) +
               (e.remainder != 0 ? std::string(remainderMark) + std::to_string(e.remainder) : ""),
           std::to_string(e.wrongAnswers), std::string(e.helpUsed ? "1" : "0"), std::to_string(e.seconds),
@@ -146,19 +159,19 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
 
     JournalEntry e;
     const auto when = parseDateTime(f[0]);
-    if (!when || (f[1] != "A" && f[1] != "E") || (f[2] != "+" && f[2] != "-" && f[2] != ":"))
-        return std::nullopt;
+    const auto operation = operationOf(f[2]);
+    if (!when || (f[1] != "A" && f[1] != "E") || !operation) return std::nullopt;
     e.when = *when;
     e.player = f[1][0];
-    e.operation = f[2][0];
+    e.operation = *operation;
 
     // The task: "first op second" with the line's own operation.
     const std::string_view task = f[4];
-    const std::string middle = std::string(" ") + e.operation + ' ';
+    const std::string middle = " " + std::string(f[2]) + ' ';
     const std::size_t at = task.find(middle);
     if (at == std::string_view::npos) return std::nullopt;
     const auto first = number<std::int32_t>(task.substr(0, at), 0, maxInt);
-    const auto second = number<std::int32_t>(task.substr(at + 3), 0, maxInt);
+    const auto second = number<std::int32_t>(task.substr(at + middle.size()), 0, maxInt);
 
     const auto level = number<int>(f[3], 1, 9);
     std::string_view answerField = f[5];
@@ -182,8 +195,9 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
             std::int64_t(*answer) * *second + *remainder != std::int64_t(*first))
             return std::nullopt;
     } else {
-        const std::int64_t right =
-            e.operation == '+' ? std::int64_t(*first) + *second : std::int64_t(*first) - *second;
+        const std::int64_t right = e.operation == '+'                  ? std::int64_t(*first) + *second
+                                   : e.operation == multiplicationSign ? std::int64_t(*first) * *second
+                                                                       : std::int64_t(*first) - *second;
         if (right != *answer) return std::nullopt;
     }
 

@@ -9,11 +9,15 @@
 
 namespace stolbik {
 
+// The operation of a multiplication task in memory; the file writes it "×" (UTF-8), both in the operation
+// field and between the numbers of the task ("47 × 3").
+inline constexpr char multiplicationSign = 'x';
+
 // One solved task as the journal keeps it.
 struct JournalEntry {
     std::chrono::local_seconds when{}; // local wall-clock date and time of the right answer
     char player = 'A';                 // 'A' or 'E'
-    char operation = '+';              // '+' addition, '-' subtraction, ':' division
+    char operation = '+';              // '+' addition, '-' subtraction, multiplicationSign multiplication, ':' division
     int level = 1;
     std::int32_t first = 0; // the task is "first operation second"
     std::int32_t second = 0;
@@ -32,6 +36,7 @@ struct JournalEntry {
 };
 
 // The file format: UTF-8 with a byte-order mark, a header row, fields separated by semicolons,
+// the operation "+", "-" or "×",
 // one line per task ending in "\n". No field ever holds a separator, a quote or a line break, so
 // nothing is quoted. The date is "YYYY-MM-DD HH:MM:SS" (ISO 8601 with a space, which spreadsheets
 // read as a date and time; the reader also takes the "T" form). The last field, the wrong answers

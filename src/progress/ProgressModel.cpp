@@ -22,10 +22,11 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
     return levelRow(levels, level);
 }
 
-// Division has the five levels of subtraction.
-constexpr std::array<OperationInfo, 3> operations{{
+// Multiplication and division have the five levels of subtraction.
+constexpr std::array<OperationInfo, 4> operations{{
     {.sign = '-', .name = "вычитание", .shown = "−", .levels = subtractionLevels},
     {.sign = '+', .name = "сложение", .shown = "+", .levels = additionLevels},
+    {.sign = multiplicationSign, .name = "умножение", .shown = "×", .levels = subtractionLevels},
     {.sign = ':', .name = "деление", .shown = ":", .levels = subtractionLevels},
 }};
 

@@ -120,6 +120,41 @@ constexpr std::array<ColumnLevel, 5> divisionLevels{{
      .tasks = {}},
 }};
 
+// Multiplication: five levels. Its chest stands where the subtraction screen has it, so its coins are
+// gone at the same heights. `tasks` stays at its default: exercise/Multiplication.cpp draws the factors.
+constexpr std::array<ColumnLevel, 5> multiplicationLevels{{
+    {.level = 1,
+     .button = name::bB9,
+     .levelCoin = name::Im1Rub,
+     .fallingCoin = name::ImR1,
+     .fallingCoinGone = 390,
+     .tasks = {}},
+    {.level = 2,
+     .button = name::bB99,
+     .levelCoin = name::Im2Rub,
+     .fallingCoin = name::ImR2,
+     .fallingCoinGone = 390,
+     .tasks = {}},
+    {.level = 3,
+     .button = name::bB993,
+     .levelCoin = name::Im3Rub,
+     .fallingCoin = name::ImR3,
+     .fallingCoinGone = 360,
+     .tasks = {}},
+    {.level = 4,
+     .button = name::bB994,
+     .levelCoin = name::Im4Rub,
+     .fallingCoin = name::ImR4,
+     .fallingCoinGone = 360,
+     .tasks = {}},
+    {.level = 5,
+     .button = name::bB999,
+     .levelCoin = name::Im5Rub,
+     .fallingCoin = name::ImR5,
+     .fallingCoinGone = 390,
+     .tasks = {}},
+}};
+
 const ColumnLevel* findLevel(std::span<const ColumnLevel> levels, std::uint8_t level) {
     for (const ColumnLevel& l : levels)
         if (l.level == level) return &l;

@@ -25,6 +25,9 @@ extern const std::array<ColumnLevel, 3> additionLevels;
 extern const std::array<ColumnLevel, 5> subtractionLevels;
 // Division's levels leave `tasks` at its default: its tasks are drawn by exercise/Division.cpp.
 extern const std::array<ColumnLevel, 5> divisionLevels;
+// Multiplication in columns: the same five buttons and coins. Its tasks are not TaskRule rows: the
+// ranges of its factors are in exercise/Multiplication.cpp, so `tasks` is left at its default here.
+extern const std::array<ColumnLevel, 5> multiplicationLevels;
 
 // The row of a level; null for a level the list does not have.
 const ColumnLevel* findLevel(std::span<const ColumnLevel> levels, std::uint8_t level);

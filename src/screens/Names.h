@@ -27,7 +27,9 @@ inline constexpr Name ImVv = "ImVv";         // confirm
 inline constexpr Name ImSnd = "ImSnd";       // erase
 inline constexpr Name ImHalp = "ImHalp";     // help
 inline constexpr Name LbHelp = "LbHelp";     // the help line
+inline constexpr Name LbHelp2 = "LbHelp2";   // multiplication: the help line of the partial products
 inline constexpr Name LPlus = "LPlus";       // the sign
+inline constexpr Name LPlus2 = "LPlus2";     // multiplication: the plus before the sum row
 inline constexpr Name LUm = "LUm";           // the carry or borrow mark
 inline constexpr Name ImT = "ImT";           // the marker under the picked result column
 // The division board's fixed parts; its cells are made by the functions of screens/DelenLayout.h.
@@ -37,6 +39,8 @@ inline constexpr Name LOst = "LOst"; // «ост.» before the remainder
 // The yellow line between the lower number and the result row. It is not a control of the screen
 // designer's but is kept in the model (first, so it lies under everything) so that it survives repaints.
 inline constexpr Name ResultLine = "ResultLine";
+// Multiplication: the yellow line above the sum of the partial products, kept in the model likewise.
+inline constexpr Name SumLine = "SumLine";
 
 // The rewards.
 inline constexpr Name LBall = "LBall"; // the score

@@ -8,6 +8,10 @@ bool divisionOn(const Settings* settings) {
     return settings != nullptr && settings->division;
 }
 
+bool multiplicationOn(const Settings* settings) {
+    return settings != nullptr && settings->multiplication;
+}
+
 std::span<const ScreenEntry> screenList() {
     return screenEntries;
 }

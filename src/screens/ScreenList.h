@@ -32,6 +32,8 @@ ControlSet delen(); // division screen, UDelen.cpp
 } // namespace layout
 std::unique_ptr<Screen> makeVych(ControlSet controls, const Services& services, Timer& coinTimer);
 std::unique_ptr<Screen> makeSum(ControlSet controls, const Services& services, Timer& coinTimer);
+// With multiplication switched on, the screen is column multiplication on its own layout (the passed
+// controls are not used); otherwise the picture screen on `controls`.
 std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer& coinTimer);
 std::unique_ptr<Screen> makeDelen(ControlSet controls, const Services& services, Timer& coinTimer);
 
@@ -51,6 +53,8 @@ constexpr bool never(const Settings*) {
 }
 // The division entry opens long division only when the parents have switched it on.
 bool divisionOn(const Settings* settings); // ScreenList.cpp
+// Multiplication leads somewhere only once a parent has switched it on.
+bool multiplicationOn(const Settings* settings);
 
 struct ScreenEntry {
     ScreenId id;
@@ -79,7 +83,7 @@ inline constexpr ScreenEntry screenEntries[] = {
      .menuPicture = name::ImUmn,
      .layout = layout::umn,
      .make = makeUmn,
-     .enabled = never,
+     .enabled = multiplicationOn,
      .exitCloses = ExitCloses::All},
     {.id = ScreenId::Delen,
      .menuPicture = name::ImDelen,

@@ -2,9 +2,8 @@
 
 #include "exercise/Random.h"
 #include "screens/Exit.h"
+#include "screens/MultiplicationScreen.h"
 #include "screens/Names.h"
-
-#include <algorithm>
 
 namespace stolbik {
 
@@ -34,8 +33,9 @@ void TFUmn::chooseProfile(std::uint8_t profile) {
     controls().hide(profile == 1 ? name::ImE : name::ImA);
     controls().disable(profile == 1 ? name::ImA : name::ImE);
     profile_ = profile;
-    // The score is held in 8 bits; a stored value outside 0..255 is clamped rather than cut to its low byte.
-    score_ = static_cast<std::uint8_t>(std::clamp(services_.scores.load(umnScoreFiles[profile - 1]), 0, 255));
+    // Held whole, as the column screens hold theirs, so that the points multiplication in columns adds
+    // to the same files survive this screen's exit question unchanged.
+    score_ = services_.scores.load(umnScoreFiles[profile - 1]);
 }
 
 void TFUmn::Button1Click() {
@@ -46,7 +46,9 @@ std::optional<Screen::PendingScore> TFUmn::pendingScore() const {
     return stolbik::pendingScore(profile_, score_, umnScoreFiles);
 }
 
-std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer&) {
+std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, Timer& coinTimer) {
+    if (multiplicationOn(services.settings))
+        return std::make_unique<MultiplicationScreen>(services, coinTimer);
     return std::make_unique<TFUmn>(std::move(controls), services);
 }
 

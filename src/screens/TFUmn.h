@@ -17,7 +17,7 @@ class TFUmn : public Screen {
     std::optional<PendingScore> pendingScore() const override;
 
     std::uint8_t profile() const { return profile_; }
-    std::uint8_t score() const { return score_; }
+    std::int32_t score() const { return score_; }
 
   private:
     void chooseProfile(std::uint8_t profile); // ImAClick, ImEClick
@@ -25,7 +25,7 @@ class TFUmn : public Screen {
 
     Services services_;
     std::uint8_t profile_ = 0;
-    std::uint8_t score_ = 0;
+    std::int32_t score_ = 0; // signed 32 bits like the other screens': 8 bits would turn 300 into 44
 };
 
 } // namespace stolbik

@@ -1,5 +1,6 @@
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/ProductLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 using namespace stolbik;
 
 TEST(Layouts, PressedLooksFollowTheirPictureAndShareItsPlaceOrSinkTwoPixels) {
-    for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()}) {
+    for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn(), layout::umnColumns()}) {
         const auto& all = s.all();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Control& c = all[i];
@@ -43,6 +44,40 @@ TEST(Layouts, PictureCountsOfTheThreeScreens) {
     EXPECT_EQ(pictures, 123);
 }
 
+TEST(Layouts, MultiplicationHasEveryCellItsRowsNameInsideTheScreenAndApartFromTheKeypad) {
+    const ControlSet s = layout::umnColumns();
+    std::vector<Rect> cells;
+    for (ProductRow row : allProductRows)
+        for (Column c : allColumns)
+            if (rowHasCell(row, c)) {
+                const Rect r = s.at(layout::productCell(row, c)).rect;
+                EXPECT_EQ(r.left, s.at(layout::productCell(ProductRow::Sum, c)).rect.left)
+                    << "one column, one left";
+                cells.push_back(r);
+            }
+    for (Column c : {Column::E, Column::D, Column::S})
+        cells.push_back(s.at(layout::operandCell(false, c)).rect);
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const Control& c : s.all()) {
+        EXPECT_LE(c.rect.left + c.rect.width, 1356) << c.name;
+        EXPECT_LE(c.rect.top + c.rect.height, 769) << c.name;
+        const bool keyOrHelp = c.name.starts_with("Ik") || c.name.starts_with("ImVv") ||
+                               c.name.starts_with("ImSnd") || c.name.starts_with("LbHelp") ||
+                               c.name == "ImSunduk" || c.name.starts_with("ImHalp");
+        if (!keyOrHelp) continue;
+        for (const Rect& cell : cells)
+            EXPECT_FALSE(overlap(c.rect, cell)) << c.name;
+    }
+    // The marker under a cell stands in the gap before the next row.
+    const Rect first = s.at("LSu1E").rect, second = s.at("LSu2D").rect, sum = s.at("LSuE").rect;
+    EXPECT_LE(first.top + first.height + 3 + 41, second.top);
+    EXPECT_LE(second.top + second.height + 3 + 41, s.at("SumLine").rect.top);
+    EXPECT_LE(sum.top + sum.height + 3 + 41, 769);
+}
+
 namespace {
 
 struct ColumnLayout {
@@ -53,6 +88,20 @@ struct ColumnLayout {
 const ColumnLayout columnLayouts[] = {{"subtraction", layout::vych, layout::vychPlaces},
                                       {"addition", layout::sum, layout::sumPlaces}};
 
+void expectScoreAndLevelsFit(const ControlSet& s, const layout::ColumnPlaces& places) {
+    // A longer score grows to the left of where the one-digit score stands.
+    EXPECT_LT(places.scoreLeftTwoDigits, s.at("LBall").rect.left);
+    EXPECT_LT(places.scoreLeftThreeDigits, places.scoreLeftTwoDigits);
+    for (const ColumnLevel& level : places.levels) {
+        SCOPED_TRACE(level.fallingCoin);
+        EXPECT_FALSE(s.visible(level.fallingCoin));
+        EXPECT_GT(level.fallingCoinGone, places.coinFall.helpVanishTop);
+        EXPECT_LE(level.fallingCoinGone, places.coinFall.lastMovingTop);
+        EXPECT_EQ(s.at(level.button).kind, Kind::LevelButton);
+        EXPECT_FALSE(s.visible(level.levelCoin));
+    }
+}
+
 } // namespace
 
 TEST(Layouts, PlacesOfTheColumnScreensFitTheirControls) {
@@ -62,18 +111,14 @@ TEST(Layouts, PlacesOfTheColumnScreensFitTheirControls) {
         for (Column c : allColumns) // the marker stands under its own result cell
             EXPECT_LE(std::abs(l.places.markerLeft.at(c) - s.at(layout::resultCell(c)).rect.left), 10)
                 << code(c);
-        // A longer score grows to the left of where the one-digit score stands.
-        EXPECT_LT(l.places.scoreLeftTwoDigits, s.at("LBall").rect.left);
-        EXPECT_LT(l.places.scoreLeftThreeDigits, l.places.scoreLeftTwoDigits);
-        for (const ColumnLevel& level : l.places.levels) {
-            SCOPED_TRACE(level.fallingCoin);
-            EXPECT_FALSE(s.visible(level.fallingCoin));
-            EXPECT_GT(level.fallingCoinGone, l.places.coinFall.helpVanishTop);
-            EXPECT_LE(level.fallingCoinGone, l.places.coinFall.lastMovingTop);
-            EXPECT_EQ(s.at(level.button).kind, Kind::LevelButton);
-            EXPECT_FALSE(s.visible(level.levelCoin));
-        }
+        expectScoreAndLevelsFit(s, l.places);
     }
+}
+
+TEST(Layouts, PlacesOfTheMultiplicationScreenFitItsControls) {
+    const ControlSet s = layout::umnColumns();
+    expectScoreAndLevelsFit(s, layout::umnPlaces.column);
+    EXPECT_EQ(layout::umnPlaces.column.levels.size(), 5u);
 }
 
 TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {

@@ -137,14 +137,19 @@ TEST(ProfileChoice, StoredScoreOf180CompletesThePictureWithOneDrum) {
     }
 }
 
-TEST(ProfileChoice, MultiplicationScreenLoadsIntoEightBitsClamped) {
+TEST(ProfileChoice, MultiplicationScreenKeepsTheWholeScore) {
     const struct {
         const char* picture;
         const char* file;
         std::int32_t stored;
-        std::uint8_t score;
-    } cases[] = {{"ImA", "AU.txt", 77, 77}, {"ImE", "EU.txt", 255, 255}, {"ImA", "AU.txt", 300, 255},
-                 {"ImE", "EU.txt", -5, 0},  {"ImA", "AU.txt", 256, 255}, {"ImA", "AU.txt", 0, 0}};
+        std::int32_t score;
+    } cases[] = {{"ImA", "AU.txt", 77, 77},
+                 {"ImE", "EU.txt", 255, 255},
+                 {"ImA", "AU.txt", 300, 300},
+                 {"ImE", "EU.txt", -5, -5},
+                 {"ImA", "AU.txt", 256, 256},
+                 {"ImA", "AU.txt", 0, 0},
+                 {"ImA", "AU.txt", 2147483647, 2147483647}};
     for (const auto& c : cases) {
         ScreenRig rig;
         rig.scores.files[c.file] = c.stored;

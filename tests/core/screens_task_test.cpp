@@ -423,7 +423,7 @@ TEST(Keys, EachKeyWorksTheControlItsPictureWouldOnlyWhileThatTakesAClick) {
         }
         EXPECT_EQ(s.keyControl(Key::Left), "") << "the ten-thousands are the left end";
         EXPECT_EQ(s.keyControl(Key::Right), "LSuT");
-        EXPECT_EQ(s.keyControl(Key::Up), "") << "one row: up and down go nowhere";
+        EXPECT_EQ(s.keyControl(Key::Up), "") << "one result row: Up and Down go nowhere";
         EXPECT_EQ(s.keyControl(Key::Down), "");
 
         s.controls().disable("ImHalp"); // a picture switched off takes no key

@@ -24,7 +24,10 @@ inline stolbik::JournalEntry entryAt(std::chrono::local_seconds when, char playe
     e.level = level;
     e.first = first;
     e.second = second;
-    e.answer = op == '+' ? first + second : op == ':' ? (second != 0 ? first / second : 0) : first - second;
+    e.answer = op == '+'                           ? first + second
+               : op == stolbik::multiplicationSign ? first * second
+               : op == ':'                         ? (second != 0 ? first / second : 0)
+                                                   : first - second;
     e.remainder = op == ':' && second != 0 ? first % second : 0;
     e.wrongAnswers = wrong;
     e.helpUsed = help;

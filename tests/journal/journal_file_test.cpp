@@ -52,6 +52,10 @@ TEST(JournalLine, HoldsTheFieldsInTheirOrderSeparatedBySemicolons) {
     const auto helped = entryAt(at("2027-01-02 08:05:09"), 'E', '+', 5, 450, 275, 0, true, 61, 0, 2147483647);
     EXPECT_EQ(formatLine(helped), "2027-01-02 08:05:09;E;+;5;450 + 275;725;0;1;61;0;2147483647;\n");
     EXPECT_EQ(parseLine(formatLine(helped)), helped);
+    const auto times =
+        entryAt(at("2027-01-03 09:00:00"), 'A', multiplicationSign, 5, 405, 36, 2, false, 95, 5, 300);
+    EXPECT_EQ(formatLine(times), "2027-01-03 09:00:00;A;×;5;405 × 36;14580;2;0;95;5;300\n");
+    EXPECT_EQ(parseLine(formatLine(times)), times);
 }
 
 TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
@@ -122,6 +126,8 @@ TEST(JournalLine, RejectsEveryDamagedLine) {
              "2026-12-16 10:15:03;B;-;3;47 - 38;9;1;0;14;3;57",         // no such player
              "2026-12-16 10:15:03;A;*;3;47 * 38;9;1;0;14;3;57",         // no such operation
              "2026-12-16 10:15:03;A;-;3;47 + 38;9;1;0;14;3;57",         // the task's sign is not the line's
+             "2026-12-16 10:15:03;A;×;3;47 × 38;85;1;0;14;3;57",        // a sum is no product
+             "2026-12-16 10:15:03;A;x;3;47 x 38;1786;1;0;14;3;57",      // the letter is not the sign
              "2026-12-16 10:15:03;A;-;3;47 - 38;10;1;0;14;3;57",        // a wrong answer
              "2026-12-16 10:15:03;A;-;0;47 - 38;9;1;0;14;3;57",         // level 0
              "2026-12-16 10:15:03;A;-;3;47 - 38;9;-1;0;14;3;57",        // wrong answers below 0

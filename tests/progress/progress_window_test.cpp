@@ -98,10 +98,11 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
 
     const auto* tabs = window.findChild<QTabBar*>();
     ASSERT_EQ(tabs->count(), 6);
+    ASSERT_EQ(tabs->count(), 8);
     EXPECT_EQ(tabs->tabText(0), "А: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(3), "Е: вычитание (0)");
-    EXPECT_FALSE(tabs->isTabVisible(2)) << "no division in the journal: no division tabs";
-    EXPECT_FALSE(tabs->isTabVisible(5));
+    EXPECT_EQ(tabs->tabText(4), "Е: вычитание (0)");
+    for (int tab : {2, 3, 6, 7})
+        EXPECT_FALSE(tabs->isTabVisible(tab)) << tab << ": no multiplication or division in the journal, no tab";
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
     EXPECT_THAT(
         shownText(window).toStdString(),
@@ -120,6 +121,21 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 157 примеров"));
     window.close();
     EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+TEST_F(SampleJournal, MultiplicationTasksHaveTheirOwnTab) {
+    QFile journal(folder.filePath("journal.csv"));
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("2026-12-16 19:00:00;A;×;5;405 × 36;14580;1;0;95;5;300\n");
+    journal.close();
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    const auto* tabs = window.findChild<QTabBar*>();
+    ASSERT_EQ(tabs->count(), 8);
+    EXPECT_TRUE(tabs->isTabVisible(2));
+    EXPECT_FALSE(tabs->isTabVisible(6)) << "player E has solved none";
+    EXPECT_EQ(tabs->tabText(2), "А: умножение (1)");
+    EXPECT_EQ(window.currentTab(), 2) << "the latest task's tab";
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример, 5 очков"));
 }
 
 TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
@@ -167,7 +183,7 @@ TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathN
     window.setPlayerNames("Маша", "  ");
     const auto* tabs = window.findChild<QTabBar*>();
     EXPECT_EQ(tabs->tabText(0), "Маша: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(4), "Е: сложение (157)"); // a blank name is no name
+    EXPECT_EQ(tabs->tabText(5), "Е: сложение (157)"); // a blank name is no name
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
     // The two pictures differ: the same as the game shows, one per player.
@@ -277,7 +293,7 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
     EXPECT_EQ(SettingsPage(saved, path).shown(), saved);
     const auto* progressTabs = window.progress()->findChild<QTabBar*>();
     EXPECT_EQ(progressTabs->tabText(0), "Маша: вычитание (401)");
-    EXPECT_EQ(progressTabs->tabText(3), "Петя: вычитание (0)");
+    EXPECT_EQ(progressTabs->tabText(4), "Петя: вычитание (0)");
 }
 
 TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {

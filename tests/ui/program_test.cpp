@@ -164,7 +164,7 @@ TEST_F(Shell, LeavingWithoutSavingAfterAFailedSaveEndsAndKeepsWhatWasThere) {
     EXPECT_TRUE(QFileInfo("AV.txt").isDir());
 }
 
-TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
+TEST_F(Shell, MultiplicationScreenKeepsItsPlayersWholeScore) {
     QFile file("AU.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("300");
@@ -176,8 +176,8 @@ TEST_F(Shell, MultiplicationScreenKeepsItsPlayersScoreWithinAByte) {
     EXPECT_FALSE(program->screen(ScreenId::Umn).controls().visible("ImE"));
     dialogs.answers = {false, true};
     click(ScreenId::Umn, "Button1");
-    EXPECT_EQ(read("AU.txt"), "255");
-    EXPECT_TRUE(read("AU.txt.bad") == "<missing>") << "a number out of range is not a damaged file";
+    EXPECT_EQ(read("AU.txt"), "300") << "not cut to a byte";
+    EXPECT_TRUE(read("AU.txt.bad") == "<missing>");
     click(ScreenId::Umn, "Button1");
     EXPECT_TRUE(program->host().ended());
 }

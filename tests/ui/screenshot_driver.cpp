@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "app/WindowHost.h"
 #include "screens/ColumnScreen.h"
+#include "settings/Settings.h"
 
 #include "platform/ViewScale.h"
 
@@ -65,10 +66,11 @@ class ChosenDraws final : public RandomSource {
 struct Run {
     SilentSound sound;
     ChosenDraws random;
-    Program program{ProgramOverrides{nullptr, &sound, &random}};
+    Program program;
     ScreenId on = ScreenId::Vych;
 
-    explicit Run(std::vector<int> draws = {}) : random(std::move(draws)) {
+    explicit Run(std::vector<int> draws = {}, const Settings* settings = nullptr)
+        : random(std::move(draws)), program(ProgramOverrides{nullptr, &sound, &random, nullptr, settings}) {
         program.start();
         check(QTest::qWaitForWindowExposed(&program.window(ScreenId::Vych)), "main window not shown");
     }
@@ -117,6 +119,25 @@ struct Run {
         shoot(shot, 60);
     }
 
+    // Multiplication switched on: 405 x 36 at level 5, the first row written from the keyboard, then
+    // the tens of the second row, with its carried 1 over the 0 of 405.
+    void multiplicationTask() {
+        click("ImUmn");
+        switchTo(ScreenId::Umn);
+        click("ImA");
+        click("bB999");
+        click("ImZd");
+        for (const Qt::Key k : {Qt::Key_Left, Qt::Key_0, Qt::Key_Left, Qt::Key_3, Qt::Key_Left, Qt::Key_4,
+                                Qt::Key_Left, Qt::Key_2})
+            key(k);
+        write("LSu2D", 5);
+        QTest::qWait(300); // the last key's pressed look is over
+    }
+    void write(std::string_view cell, int digit) {
+        click(cell);
+        click("Ik" + std::to_string(digit));
+    }
+
     // The real exit question, photographed while it is up and answered No with the Escape key.
     void exitQuestion(const char* shot) {
         QTimer::singleShot(0, [shot] {
@@ -139,6 +160,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    Settings multiplicationOn;
+    multiplicationOn.multiplication = true;
+    if (argc == 3 && std::string_view(argv[2]).starts_with("multiplication")) {
+        writeFile("AU.txt", "42");
+        Run run({3, 7, 4, 0, 2, 5}, &multiplicationOn);
+        run.multiplicationTask();
+        run.click("ImHalp");
+        shoot(argv[2]);
+        return failures == 0 ? 0 : 1;
+    }
     if (argc >= 3) {
         writeFile("AV.txt", "38");
         Run run({2, 1, 7, 0});
@@ -193,6 +224,34 @@ int main(int argc, char** argv) {
         run.program.host().hide(ScreenId::Vych);
         run.switchTo(ScreenId::Umn);
         shoot("multiplication");
+    }
+    {
+        // Multiplication in columns, switched on: mid-task with the help line, a wrong first row marked,
+        // and after the right answer.
+        writeFile("AU.txt", "42");
+        Run run({3, 7, 4, 0, 2, 5}, &multiplicationOn);
+        run.multiplicationTask();
+        run.click("ImHalp");
+        shoot("multiplication-task");
+        // The carried 3 forgotten in the first row; the sum adds up what stands above it.
+        for (const auto& [cell, digit] : std::vector<std::pair<const char*, int>>{{"LSu1D", 2},
+                                                                                  {"LSu2S", 1},
+                                                                                  {"LSu2T", 2},
+                                                                                  {"LSu2DT", 1},
+                                                                                  {"LSuE", 0},
+                                                                                  {"LSuD", 7},
+                                                                                  {"LSuS", 5},
+                                                                                  {"LSuT", 4},
+                                                                                  {"LSuDT", 1}})
+            run.write(cell, digit);
+        run.click("ImVv");
+        shoot("multiplication-wrong", 600);
+        run.write("LSu1D", 3);
+        run.write("LSuD", 8);
+        run.click("ImVv");
+        check(driver::waitFor([&run] { return run.controls().visible("ImContin"); }),
+              "the coin did not land");
+        shoot("multiplication-right");
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "exercise/ExerciseState.h"
+#include "exercise/Random.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Multiplication in columns, as written at school: the multiplicand over the multiplier, and under the
+// line either one result row (a one-digit multiplier) or two partial products, the second shifted one
+// column to the left, and their sum.
+namespace stolbik {
+
+// How one digit of a level's numbers is drawn: base + Random(count).
+struct DrawnDigit {
+    std::uint8_t base = 0;
+    std::uint8_t count = 0; // 0: the number has no digit here
+};
+
+// One level. Numbers are drawn digit by digit, multiplicand first, each from the hundreds down.
+struct MultiplicationLevel {
+    std::uint8_t level;
+    DrawnDigit firstS, firstD, firstE; // the multiplicand
+    DrawnDigit secondD, secondE;       // the multiplier
+    // The multiplicand gets a 0 in its tens or in its units (405, 320): one more draw picks which, and
+    // the digit drawn for that place is replaced.
+    bool zeroInside = false;
+};
+
+// The ranges of the factors, level by level (screens/Levels.cpp has the buttons and coins of each).
+std::span<const MultiplicationLevel> multiplicationRanges();
+
+// The rows under the line. With a one-digit multiplier only First is used, and it is the result row.
+enum class ProductRow : std::uint8_t { First, Second, Sum };
+inline constexpr std::array<ProductRow, 3> allProductRows{ProductRow::First, ProductRow::Second,
+                                                          ProductRow::Sum};
+
+struct MultiplicationTask {
+    std::int32_t first = 0;  // the multiplicand, up to three digits
+    std::int32_t second = 0; // the multiplier, one or two digits; 0: no task
+
+    bool twoDigitMultiplier() const { return second >= 10; }
+    std::int32_t product() const { return first * second; }
+    // The row that holds the answer: First for a one-digit multiplier, Sum otherwise.
+    ProductRow answerRow() const { return twoDigitMultiplier() ? ProductRow::Sum : ProductRow::First; }
+    bool usesRow(ProductRow row) const { return row == ProductRow::First || twoDigitMultiplier(); }
+    // The number a row holds when it is right, as written: First the multiplicand times the multiplier's
+    // units (or the product), Second times its tens (written from the tens column on), Sum the product.
+    std::int32_t rowValue(ProductRow row) const;
+    // The digit of the multiplier that a partial row multiplies by.
+    int rowMultiplier(ProductRow row) const;
+    // The carry that goes into the next column once the row's cell in `column` is written: the tens of
+    // that column's digit product (or sum) with the carry that came in. It can be more than 1.
+    int carryOut(ProductRow row, Column column) const;
+    // Where that carry is written: over the multiplicand for the partial rows (the column of the digit it
+    // is added to), over the sum row for the sum.
+    Column carryColumn(ProductRow row, Column column) const;
+};
+
+// The draw for a level; a level without a row gives no task (second 0).
+MultiplicationTask drawMultiplication(std::uint8_t level, RandomSource& random);
+
+// The cells a row has on the board: First E..T (999 x 9 = 8991), Second D..DT (shifted one column),
+// Sum E..DT (999 x 99 = 98901). The lowest column of a row, whose digit is replaced but never erased.
+bool rowHasCell(ProductRow row, Column column);
+Column lowestColumn(ProductRow row);
+// The power of ten of a row's cell in the number the row holds as written.
+int cellWeight(ProductRow row, Column column);
+
+// The digit cells and marks of the multiplication screen as the exercise sees them. The screen binds
+// it to its controls; the exercise never learns a control's name or where it sits.
+class ProductBoard {
+  public:
+    virtual ~ProductBoard() = default;
+
+    virtual void setOperand(bool multiplier, Column column, std::string text) = 0;
+    virtual void showOperand(bool multiplier, Column column, bool shown) = 0;
+    // A row's cells, the line over the sum and its sign come and go together.
+    virtual void showRow(ProductRow row, bool shown) = 0;
+    // The rows are display and data at once: what a cell shows is the typed digit.
+    virtual const std::string& cell(ProductRow row, Column column) const = 0;
+    virtual void setCell(ProductRow row, Column column, std::string text) = 0;
+    virtual void showMarker(ProductRow row, Column column) = 0;
+    virtual void hideMarker() = 0;
+    // The small red carried digit; `forSum` places it over the sum row, otherwise over the multiplicand.
+    virtual void showCarry(bool forSum, Column over, int digit) = 0;
+    virtual void hideCarry() = 0;
+    // The mark beside a row that the last check found wrong.
+    virtual void markWrong(ProductRow row, bool wrong) = 0;
+};
+
+// The child's work on the task on the board.
+struct ProductEntry {
+    MultiplicationTask task;
+    struct Cell {
+        ProductRow row;
+        Column column;
+    };
+    std::optional<Cell> active; // the cell the keys write into
+};
+
+// A new task: every cell empty, the rows of the task shown, the numbers written, no marks, no cell picked.
+void setUpTask(ProductEntry& entry, ProductBoard& board, const MultiplicationTask& task);
+// Picks a cell of a row that the task uses; anything else is ignored.
+void selectCell(ProductEntry& entry, ProductBoard& board, ProductRow row, Column column);
+// Writes key into the picked cell and shows or hides the carry; takes away the row's wrong mark.
+// Returns false when no cell is picked: the key is answered with the wrong sound.
+bool typeProductDigit(ProductEntry& entry, ProductBoard& board, int key);
+// Empties the picked cell when no cell to its left in its row holds a digit; never a row's lowest cell.
+void eraseProductCell(ProductEntry& entry, ProductBoard& board);
+
+// The number a row holds as written; empty cells count as absent.
+std::int32_t readProductRow(const ProductBoard& board, ProductRow row);
+
+struct ProductVerdict {
+    bool right = false;
+    std::vector<ProductRow> wrongRows; // the rows to mark, top to bottom
+};
+// Judges the answer row against the product. When it is wrong, says where: the partial rows that do not
+// hold their partial products, and the sum row when it is empty or not the sum of the partial rows as
+// written.
+ProductVerdict checkProduct(const MultiplicationTask& task, const ProductBoard& board);
+
+// The help line, "  47 × 3 = 141", and for a two-digit multiplier the partial products,
+// "  405 × 6 = 2430,  405 × 30 = 12150"; empty for a one-digit one.
+std::string multiplicationHelp(const MultiplicationTask& task);
+std::string partialProductsHelp(const MultiplicationTask& task);
+
+} // namespace stolbik
