@@ -210,12 +210,15 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
         tabBar_->setTabIcon(int(i), QIcon(playerPicture(tabs()[i].first, iconHeight, devicePixelRatioF())));
     }
     nameTabs();
-    // Multiplication and division are switched on by a parent: their tabs appear once the journal holds one.
+    // Multiplication and division are switched on by a parent: a player's tab for them appears once the
+    // journal holds one of that player's tasks.
     for (std::size_t i = 0; i < tabs().size(); ++i) {
-        const char operation = tabs()[i].second;
+        const auto [player, operation] = tabs()[i];
         if (operation == '-' || operation == '+') continue;
         tabBar_->setTabVisible(int(i), std::any_of(reading_.entries.begin(), reading_.entries.end(),
-                                                    [operation](const JournalEntry& e) { return e.operation == operation; }));
+                                                   [player, operation](const JournalEntry& e) {
+                                                       return e.player == player && e.operation == operation;
+                                                   }));
     }
     top->addWidget(tabBar_, 1, Qt::AlignBottom);
     layout->addLayout(top);

@@ -141,7 +141,7 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
     EXPECT_FALSE(s.controls().enabled("Ik0"));
     EXPECT_TRUE(s.controls().visible("ImR3"));
     ASSERT_EQ(rig.journal.lines.size(), 1u);
-    EXPECT_EQ(formatLine(rig.journal.lines[0]).substr(20), "A;:;3;2007 : 2;1003 ост. 1;1;0;0;3;12\n");
+    EXPECT_EQ(formatLine(rig.journal.lines[0]).substr(20), "A;:;3;2007 : 2;1003 ост. 1;1;0;0;3;12;\n");
 
     EXPECT_EQ(rig.fall(s), 91);
     EXPECT_EQ(s.phase(), Phase::Solved);

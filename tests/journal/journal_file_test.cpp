@@ -54,7 +54,7 @@ TEST(JournalLine, HoldsTheFieldsInTheirOrderSeparatedBySemicolons) {
     EXPECT_EQ(parseLine(formatLine(helped)), helped);
     const auto times =
         entryAt(at("2027-01-03 09:00:00"), 'A', multiplicationSign, 5, 405, 36, 2, false, 95, 5, 300);
-    EXPECT_EQ(formatLine(times), "2027-01-03 09:00:00;A;×;5;405 × 36;14580;2;0;95;5;300\n");
+    EXPECT_EQ(formatLine(times), "2027-01-03 09:00:00;A;×;5;405 × 36;14580;2;0;95;5;300;\n");
     EXPECT_EQ(parseLine(formatLine(times)), times);
 }
 

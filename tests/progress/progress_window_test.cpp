@@ -97,12 +97,12 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_EQ(window.windowTitle(), "Успехи");
 
     const auto* tabs = window.findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 6);
     ASSERT_EQ(tabs->count(), 8);
     EXPECT_EQ(tabs->tabText(0), "А: вычитание (401)");
     EXPECT_EQ(tabs->tabText(4), "Е: вычитание (0)");
     for (int tab : {2, 3, 6, 7})
-        EXPECT_FALSE(tabs->isTabVisible(tab)) << tab << ": no multiplication or division in the journal, no tab";
+        EXPECT_FALSE(tabs->isTabVisible(tab))
+            << tab << ": no multiplication or division in the journal, no tab";
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
     EXPECT_THAT(
         shownText(window).toStdString(),
@@ -115,9 +115,9 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     EXPECT_GT(pixelsOf(shot, todayColour), 100);
     EXPECT_GT(pixelsOf(shot, helpColour), 2000);
 
-    window.showTab(2);
+    window.showTab(4);
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Игрок Е: примеров на вычитание пока нет."));
-    window.showTab(3);
+    window.showTab(5);
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 157 примеров"));
     window.close();
     EXPECT_EQ(snapshot(folder.path()), before);
@@ -187,7 +187,7 @@ TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathN
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
     // The two pictures differ: the same as the game shows, one per player.
-    EXPECT_NE(tabs->tabIcon(0).pixmap(32).toImage(), tabs->tabIcon(2).pixmap(32).toImage());
+    EXPECT_NE(tabs->tabIcon(0).pixmap(32).toImage(), tabs->tabIcon(4).pixmap(32).toImage());
 
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
