@@ -36,7 +36,7 @@ std::unique_ptr<Screen> makeUmn(ControlSet controls, const Services& services, T
 // Which screens the exit of a screen closes, and in which order.
 enum class ExitCloses : std::uint8_t {
     ItselfFirst, // itself, then every other screen of this kind, in list order
-    All,         // every screen, in list order
+    UpToItself,  // the screens created before it, in list order, then itself
 };
 
 // Whether a screen's menu entry takes clicks, from the settings (null: every setting at its default).
@@ -76,7 +76,7 @@ inline constexpr ScreenEntry screenEntries[] = {
      .layout = layout::umn,
      .make = makeUmn,
      .enabled = never,
-     .exitCloses = ExitCloses::All},
+     .exitCloses = ExitCloses::UpToItself},
 };
 
 std::span<const ScreenEntry> screenList();
