@@ -1,7 +1,7 @@
 // The journal file: its lines, how it is appended to, what a failure does, and how it is read back.
 #include "JournalEntries.h"
-#include "journal/JournalFile.h"
 #include "JournalFolder.h"
+#include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
 
 #include <gmock/gmock.h>
@@ -207,6 +207,7 @@ TEST_F(JournalWriting, ReadingTakesOnlyRegularFilesAndTheTailOfAHugeOne) {
     write("journal.csv", huge);
     const JournalReading reading = readJournal(folder);
     EXPECT_EQ(reading.damagedLines, 0); // the cut-off line at the start is not counted
+    ASSERT_FALSE(reading.entries.empty());
     EXPECT_EQ(reading.entries.back(), second);
     EXPECT_LT(reading.entries.size() * formatLine(first).size(), std::size_t(readLimitBytes) + 1);
 }
