@@ -22,7 +22,7 @@ struct ProgramOverrides {
 };
 
 // The whole program on a running QApplication: fonts, the real services, the screens of
-// screens/ScreenList.cpp made in their order, and one window and one coin timer for each.
+// screens/ScreenList.h made in their order, and one window and one coin timer for each.
 class Program {
   public:
     explicit Program(ProgramOverrides overrides = {});

@@ -33,9 +33,12 @@ std::vector<ScreenId> exitOrder(ScreenId self) {
         if (e.id == self) own = &e;
     std::vector<ScreenId> order;
     if (own == nullptr) return order;
-    if (own->exitCloses == ExitCloses::All) {
-        for (const ScreenEntry& e : screenEntries)
+    if (own->exitCloses == ExitCloses::UpToItself) {
+        // A screen added later to the list leaves the orders of the screens before it as they were.
+        for (const ScreenEntry& e : screenEntries) {
             order.push_back(e.id);
+            if (e.id == self) break;
+        }
         return order;
     }
     order.push_back(self);

@@ -40,7 +40,7 @@ std::unique_ptr<Screen> makeDelen(ControlSet controls, const Services& services,
 // Which screens the exit of a screen closes, and in which order.
 enum class ExitCloses : std::uint8_t {
     ItselfFirst, // itself, then every other screen of this kind, in list order
-    All,         // every screen, in list order
+    UpToItself,  // the screens created before it, in list order, then itself
 };
 
 // Whether a screen's menu entry takes clicks, from the settings (null: every setting at its default).
@@ -84,13 +84,13 @@ inline constexpr ScreenEntry screenEntries[] = {
      .layout = layout::umn,
      .make = makeUmn,
      .enabled = multiplicationOn,
-     .exitCloses = ExitCloses::All},
+     .exitCloses = ExitCloses::UpToItself},
     {.id = ScreenId::Delen,
      .menuPicture = name::ImDelen,
      .layout = layout::delen,
      .make = makeDelen,
      .enabled = divisionOn,
-     .exitCloses = ExitCloses::All},
+     .exitCloses = ExitCloses::UpToItself},
 };
 
 std::span<const ScreenEntry> screenList();

@@ -2,6 +2,7 @@
 
 // Recorders and scripted sources for the screens' side effects. They live with the tests only.
 
+#include "ScriptedDialogs.h"
 #include "exercise/Random.h"
 #include "screens/Screen.h"
 
@@ -94,27 +95,6 @@ struct EveryDraw : RandomSource {
     }
 };
 
-struct DialogsRecorder : Dialogs {
-    bool answer = true;
-    std::vector<std::string> questions, errors;
-    std::function<void()> whileAsking; // what the event loop of the modal question delivers
-    bool askExit(std::string_view text) override {
-        questions.emplace_back(text);
-        if (whileAsking) whileAsking();
-        return answer;
-    }
-    void showError(std::string_view text) override { errors.emplace_back(text); }
-    std::vector<std::string> retryQuestions;
-    std::deque<bool> retries; // answers to the try-again box; when they run out, leave without saving
-    bool askRetry(std::string_view text) override {
-        retryQuestions.emplace_back(text);
-        if (retries.empty()) return false;
-        const bool again = retries.front();
-        retries.pop_front();
-        return again;
-    }
-};
-
 struct ScoreFilesFake : ScoreFiles {
     std::map<std::string, std::int32_t> files;
     std::vector<std::string> loads;
@@ -148,7 +128,7 @@ struct HostRecorder : ScreenHost {
 struct Rig {
     SoundRecorder sound;
     ScriptedRandom random;
-    DialogsRecorder dialogs;
+    ScriptedDialogs dialogs{true}; // Yes, the question's default button
     ScoreFilesFake scores;
     HostRecorder host;
     TimerRecorder timer;

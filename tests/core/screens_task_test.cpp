@@ -350,7 +350,8 @@ TEST(Mends, LevelChangedDuringAFallTakesTheOldCoinAwayAndTheNewOneFallsOn) {
     EXPECT_EQ(c.at("ImR4").rect.top, 55);
     EXPECT_EQ(c.at("ImR4").rect.left, 324);
     int lastSeen = 0;
-    while (rig.vychTimer.on) {
+    for (int ticks = 0; rig.vychTimer.on; ++ticks) {
+        ASSERT_LT(ticks, 500) << "the coin never lands";
         s.tick();
         if (c.visible("ImR4")) lastSeen = c.at("ImR4").rect.top;
     }

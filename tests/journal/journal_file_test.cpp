@@ -267,6 +267,7 @@ TEST_F(JournalWriting, ReadingTakesOnlyRegularFilesAndTheTailOfAHugeOne) {
     write("journal.csv", huge);
     const JournalReading reading = readJournal(folder);
     EXPECT_EQ(reading.damagedLines, 0); // the cut-off line at the start is not counted
+    ASSERT_FALSE(reading.entries.empty());
     EXPECT_EQ(reading.entries.back(), second);
     EXPECT_TRUE(reading.partial) << "the reader says that it left out the start";
     EXPECT_LT(reading.entries.size() * formatLine(first).size(), std::size_t(readLimitBytes) + 1);
