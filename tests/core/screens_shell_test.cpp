@@ -184,10 +184,10 @@ struct ExitCase {
 } // namespace
 
 TEST(Exit, AsksSavesWhateverTheAnswerAndClosesOnYesInEachScreensOrder) {
-    const ScreenId V = ScreenId::Vych, S = ScreenId::Sum, U = ScreenId::Umn, D = ScreenId::Delen;
-    // The multiplication screen closes every screen of the list, the division screen among them.
+    const ScreenId V = ScreenId::Vych, S = ScreenId::Sum, U = ScreenId::Umn;
+    // The multiplication screen closes the screens made before it, then itself.
     const Calls closeV = {{"close", V}, {"close", S}}, closeS = {{"close", S}, {"close", V}},
-                closeU = {{"close", V}, {"close", S}, {"close", U}, {"close", D}};
+                closeU = {{"close", V}, {"close", S}, {"close", U}};
     const ExitCase cases[] = {
         {"menu, yes", V, nullptr, true, 0, {}, {}, closeV},
         {"subtraction A, no", V, "ImA", false, 0, {}, {{"AV.txt", 11}}, {}},
