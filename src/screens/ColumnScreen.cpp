@@ -149,40 +149,39 @@ void ColumnScreen::wrongSound(EchoLook look) {
 }
 
 std::string ColumnScreen::keyControl(Key key) const {
-    // Enter also asks for the first task and for the next one, so that a child with the keyboard alone
-    // can play on; every other key answers only while a task is on the board.
-    std::string name;
-    if (key == Key::Enter) {
-        switch (phase_) {
-        case Phase::Choosing:
-            name = ImZd;
-            break;
-        case Phase::Task:
-            name = ImVv;
-            break;
-        case Phase::Falling:
-            return {};
-        case Phase::Solved:
-            name = ImContin;
-            break;
-        }
-    } else if (phase_ != Phase::Task)
-        return {};
-    else if (isDigit(key))
-        name = layout::key(digitOf(key));
-    else if (key == Key::Erase)
-        name = ImSnd;
-    else if (key == Key::Help)
-        name = ImHalp;
-    else if (key == Key::Left || key == Key::Right) {
+    std::optional<std::string> name = phaseKeyControl(phase_, key);
+    if (!name) {
+        // The result row has one line: Up and Down have nowhere to go.
+        if (key != Key::Left && key != Key::Right) return {};
         // The arrows move the picked column along the result row; with none picked they pick the units.
         int column = 0;
         if (state_.activeColumn) column = index(*state_.activeColumn) + (key == Key::Left ? 1 : -1);
         if (column < 0 || column >= int(allColumns.size())) return {};
         name = layout::resultCell(allColumns[std::size_t(column)]);
-    } else
-        return {}; // the result row has one line: Up and Down have nowhere to go
-    return controls().takesClick(name) ? name : std::string{};
+    }
+    return controls().takesClick(*name) ? *name : std::string{};
+}
+
+std::optional<std::string> phaseKeyControl(Phase phase, Key key) {
+    // Enter also asks for the first task and for the next one, so that a child with the keyboard alone
+    // can play on; every other key answers only while a task is on the board.
+    if (key == Key::Enter) {
+        switch (phase) {
+        case Phase::Choosing:
+            return std::string(ImZd);
+        case Phase::Task:
+            return std::string(ImVv);
+        case Phase::Falling:
+            return std::string();
+        case Phase::Solved:
+            return std::string(ImContin);
+        }
+    }
+    if (phase != Phase::Task) return std::string();
+    if (isDigit(key)) return layout::key(digitOf(key));
+    if (key == Key::Erase) return std::string(ImSnd);
+    if (key == Key::Help) return std::string(ImHalp);
+    return std::nullopt;
 }
 
 void ColumnScreen::ImHalpClick() {

@@ -10,7 +10,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +71,12 @@ enum class Phase : std::uint8_t {
     Falling,  // the answer was right and the coin is falling into the chest
     Solved,   // the coin is in the chest; Continue asks for the next task
 };
+
+// The control that a key works on a screen with a task board, in the screen's phase: Enter asks for
+// the first task, confirms, or asks for the next one; digits, erase and help answer only while a task
+// is on the board. Empty: the key does nothing now. Nothing: an arrow while a task is on the board,
+// which each screen turns into a move among its own cells.
+std::optional<std::string> phaseKeyControl(Phase phase, Key key);
 
 extern const ColumnTwin vychTwin;
 extern const ColumnTwin sumTwin;

@@ -275,30 +275,8 @@ void MultiplicationScreen::wrongSound(EchoLook look, const std::vector<ProductRo
 }
 
 std::string MultiplicationScreen::keyControl(Key key) const {
-    std::string name;
-    if (key == Key::Enter) {
-        switch (phase_) {
-        case Phase::Choosing:
-            name = ImZd;
-            break;
-        case Phase::Task:
-            name = ImVv;
-            break;
-        case Phase::Falling:
-            return {};
-        case Phase::Solved:
-            name = ImContin;
-            break;
-        }
-    } else if (phase_ != Phase::Task)
-        return {};
-    else if (isDigit(key))
-        name = layout::key(digitOf(key));
-    else if (key == Key::Erase)
-        name = ImSnd;
-    else if (key == Key::Help)
-        name = ImHalp;
-    else {
+    std::optional<std::string> name = phaseKeyControl(phase_, key);
+    if (!name) {
         // The arrows: with no cell picked, the first press picks the units of the first row; then
         // Left and Right move along the picked row, Up and Down to the row above or below, keeping the
         // column where that row has a cell and otherwise going to its nearest one.
@@ -321,7 +299,7 @@ std::string MultiplicationScreen::keyControl(Key key) const {
             name = layout::productCell(static_cast<ProductRow>(r), allColumns[std::size_t(col)]);
         }
     }
-    return controls().takesClick(name) ? name : std::string{};
+    return controls().takesClick(*name) ? *name : std::string{};
 }
 
 void MultiplicationScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,

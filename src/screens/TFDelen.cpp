@@ -291,30 +291,8 @@ void TFDelen::record(std::int32_t scoreBefore, std::chrono::steady_clock::time_p
 
 std::string TFDelen::keyControl(Key key) const {
     // As on the column screens: Enter also asks for the first task and for the next one.
-    std::string name;
-    if (key == Key::Enter) {
-        switch (phase_) {
-        case Phase::Choosing:
-            name = ImZd;
-            break;
-        case Phase::Task:
-            name = ImVv;
-            break;
-        case Phase::Falling:
-            return {};
-        case Phase::Solved:
-            name = ImContin;
-            break;
-        }
-    } else if (phase_ != Phase::Task)
-        return {};
-    else if (isDigit(key))
-        name = layout::key(digitOf(key));
-    else if (key == Key::Erase)
-        name = ImSnd;
-    else if (key == Key::Help)
-        name = ImHalp;
-    else {
+    std::optional<std::string> name = phaseKeyControl(phase_, key);
+    if (!name) {
         DivisionEntry moved = entry_;
         moveCell(moved, key == Key::Left    ? Move::Left
                         : key == Key::Right ? Move::Right
@@ -323,7 +301,7 @@ std::string TFDelen::keyControl(Key key) const {
         if (!moved.picked || moved.picked == entry_.picked) return {};
         name = controlOf(*moved.picked);
     }
-    return controls().takesClick(name) ? name : std::string{};
+    return controls().takesClick(*name) ? *name : std::string{};
 }
 
 std::optional<Screen::PendingScore> TFDelen::pendingScore() const {
