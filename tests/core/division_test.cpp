@@ -1,3 +1,4 @@
+#include "Draws.h"
 #include "exercise/Division.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 using namespace stolbik;
 
 namespace {
-
-struct SeededRandom : RandomSource {
-    std::mt19937 engine;
-    explicit SeededRandom(unsigned seed) : engine(seed) {}
-    void seedFromClock() override {}
-    int next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
-};
 
 constexpr int drawsPerLevel = 20000;
 

@@ -1,6 +1,7 @@
 // The multiplication exercise without a screen: the draws of the five levels, the carries, the entry
 // into the rows, the check that says which row is wrong, and the help lines.
 
+#include "Draws.h"
 #include "exercise/Multiplication.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 
 namespace stolbik {
 namespace {
-
-struct SeededRandom : RandomSource {
-    std::mt19937 engine;
-    explicit SeededRandom(unsigned seed) : engine(seed) {}
-    void seedFromClock() override {}
-    int next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
-};
 
 // Hands out the same place of every range: 0 for the lowest digits, -1 for the highest.
 struct EdgeRandom : RandomSource {

@@ -2,6 +2,7 @@
 // task with the working half written and a wrong line marked, then the same task with help.
 // Usage: stolbik_division_shots OUTPUT_FOLDER SUFFIX (run in a scratch working folder; it writes score
 // files there). The pictures are division-task-SUFFIX.png and division-help-SUFFIX.png.
+#include "Draws.h"
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
@@ -37,17 +38,6 @@ void shoot(const char* name) {
     check(QProcess::execute("/usr/bin/import", {"-window", "root", file}) == 0, "import failed");
     std::printf("%s\n", qPrintable(file));
 }
-
-class ChosenDraws final : public RandomSource {
-  public:
-    explicit ChosenDraws(std::vector<int> draws) : draws_(std::move(draws)) {}
-    void seedFromClock() override {}
-    int next(int n) override { return next_ < draws_.size() ? draws_[next_++] % n : 0; }
-
-  private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // score files there). With a NAME, only the subtraction screen mid-task is taken, as NAME.png: the
 // same moment on displays of other sizes and densities; with an EXIT_NAME, also the exit question
 // over it.
+#include "Draws.h"
 #include "Driver.h"
 #include "Fakes.h"
 #include "app/Program.h"
@@ -52,16 +53,6 @@ void writeFile(const char* name, const char* content) {
 }
 
 // Draws the given digits in turn, so the pictures show a borrow and a carry at work.
-class ChosenDraws final : public RandomSource {
-  public:
-    explicit ChosenDraws(std::vector<int> draws) : draws_(std::move(draws)) {}
-    void seedFromClock() override {}
-    int next(int n) override { return next_ < draws_.size() ? draws_[next_++] % n : 0; }
-
-  private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-};
 
 struct Run {
     SilentSound sound;
