@@ -18,14 +18,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     stolbik::displayFound();
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
-    std::string error;
-    const stolbik::Settings settings = stolbik::readSettings(stolbik::settingsFileName, error);
-    if (!error.empty())
-        std::fprintf(stderr, "stolbik: %s: %s; the default settings are shown\n", stolbik::settingsFileName,
-                     error.c_str());
+    stolbik::removeStaleTemporaries(stolbik::settingsFileName);
     stolbik::ParentsWindow window(
         new stolbik::ProgressWindow(stolbik::readJournal("."), today),
-        new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)),
+        new stolbik::SettingsPage(stolbik::settingsFileName, stolbik::schoolSettingsPaths()),
         QDir::currentPath());
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     return app.exec();

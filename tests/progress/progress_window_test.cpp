@@ -260,7 +260,7 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
     before.playerE = "Петя";
     ASSERT_TRUE(writeSettings(path, before, error)) << error;
     ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                         new SettingsPage(readSettings(path, error), path), folder.path());
+                         new SettingsPage(path), folder.path());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     SettingsControls c(*window.settings());
@@ -284,13 +284,12 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
 
     const Settings saved = readSettings(path, error);
     EXPECT_EQ(error, "");
-    EXPECT_EQ(saved, (Settings{.multiplication = true,
-                               .division = true,
-                               .soundEnabled = false,
-                               .volume = 35,
-                               .playerA = "Маша",
-                               .playerE = "Петя"}));
-    EXPECT_EQ(SettingsPage(saved, path).shown(), saved);
+    Settings expected = before;
+    expected.multiplication = true;
+    expected.soundEnabled = false;
+    expected.playerA = "Маша";
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(SettingsPage(path).shown(), saved);
     const auto* progressTabs = window.progress()->findChild<QTabBar*>();
     EXPECT_EQ(progressTabs->tabText(0), "Маша: вычитание (401)");
     EXPECT_EQ(progressTabs->tabText(4), "Петя: вычитание (0)");
@@ -300,10 +299,7 @@ TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("settings.ini")); // a folder where the file should be
     const std::string path = folder.filePath("settings.ini").toStdString();
-    std::string error;
-    const Settings read = readSettings(path, error);
-    ASSERT_NE(error, "");
-    SettingsPage page(read, path, QString::fromStdString(error));
+    SettingsPage page(path);
     EXPECT_THAT(allText(page).toStdString(), HasSubstr("показаны настройки по умолчанию"));
     EXPECT_EQ(page.shown(), Settings{});
 
@@ -317,12 +313,99 @@ TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
 
 TEST(SettingsPage, ANameIsAtMostThirtyLettersOnOneLine) {
     QTemporaryDir folder;
-    SettingsPage page({}, folder.filePath("settings.ini").toStdString());
+    SettingsPage page(folder.filePath("settings.ini").toStdString());
     SettingsControls c(page);
     c.nameA->setText(QString(40, QChar(u'я')));
     c.nameE->setText("Петя\tи\nКоля");
     EXPECT_EQ(QString::fromStdString(page.shown().playerA), QString(30, QChar(u'я')));
     EXPECT_EQ(page.shown().playerE, "Петя и Коля");
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A save writes the parent's changes on top of the file as it is then. Where the same setting was
+// changed in the file meanwhile, the page shows both and writes nothing until asked again.
+TEST(SettingsPage, ASaveKeepsWhatWasChangedInTheFileMeanwhile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    writeText(path, "[Sound]\nVolume=35\n[Players]\nE=Петя\n");
+    SettingsPage page(path.toStdString());
+    SettingsControls c(page);
+    // Another window, or a hand, changes other settings; this page changes the volume.
+    writeText(path, "[Sound]\nVolume=35\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    c.volume->setValue(60);
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), "[Sound]\nVolume=60\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    EXPECT_EQ(c.nameE->text(), "Коля") << "the page shows the file as it now is";
+
+    writeText(path, "[Sound]\nVolume=40\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    c.volume->setValue(70);
+    EXPECT_FALSE(page.save());
+    const std::string said = allText(page).toStdString();
+    EXPECT_THAT(said, HasSubstr("«Громкость»: в файле теперь 40\u00a0%, на этой странице 70\u00a0%"));
+    EXPECT_THAT(readText(path).toStdString(), HasSubstr("Volume=40"));
+    ASSERT_TRUE(page.save()) << "asked again, the page's value is written";
+    EXPECT_THAT(readText(path).toStdString(), HasSubstr("Volume=70"));
+}
+
+// Names the file holds are shown whole and written back byte for byte unless edited; a value that
+// cannot be read keeps its default alone, and the page names its line.
+TEST(SettingsPage, WhatTheFileHoldsIsShownAndKeptUnlessEdited) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    const QString longName = QString(36, QChar(u'я'));
+    const QByteArray file =
+        "[Players]\nA=" + longName.toUtf8() + "\nE=\"  Аня  и\\x1\\x62 \"\n[Sound]\nVolume=1e99\n";
+    writeText(path, file);
+    SettingsPage page(path.toStdString());
+    SettingsControls c(page);
+    EXPECT_EQ(c.nameA->text(), longName);
+    EXPECT_EQ(page.shown().playerE, "  Аня  и\x01"
+                                    "b ");
+    EXPECT_FALSE(page.unsaved()) << "nothing was edited";
+    EXPECT_EQ(c.volume->value(), 100);
+    const std::string said = allText(page).toStdString();
+    EXPECT_THAT(said, HasSubstr("строка 5 («Volume=1e99») не прочитана"));
+    EXPECT_THAT(said, HasSubstr("Для настройки «Громкость» взято значение по умолчанию"));
+
+    c.boxes.at("Деление")->click();
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), file + "\n[Operations]\nDivision=true\n");
+    c.nameA->setText(longName + "ещё");
+    EXPECT_EQ(QString::fromStdString(page.shown().playerA), longName) << "typing stops at the longest name";
+}
+
+// The school's values show as such, and a save writes only what was changed for this child.
+TEST(SettingsPage, SchoolValuesAreMarkedAndOnlyTheChildsOwnAreSaved) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("xdg/stolbik"));
+    const QString school = folder.filePath("xdg/stolbik/settings.ini");
+    writeText(school, "[Sound]\nVolume=40\n[Operations]\nMultiplication=true\n");
+    const QString path = folder.filePath("settings.ini");
+    SettingsPage page(path.toStdString(), {school.toStdString()});
+    page.show();
+    SettingsControls c(page);
+    EXPECT_TRUE(c.boxes.at("Умножение")->isChecked());
+    EXPECT_EQ(c.volume->value(), 40);
+    int marked = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        marked += label->text() == "общая для всех детей" && label->isVisible();
+    EXPECT_EQ(marked, 2);
+    EXPECT_THAT(allText(page).toStdString(), HasSubstr(school.toStdString()));
+
+    c.boxes.at("Деление")->click();
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), "[Operations]\nDivision=true\n");
+    EXPECT_EQ(readText(school), "[Sound]\nVolume=40\n[Operations]\nMultiplication=true\n");
 }
 
 // Closing the window with settings changed and not saved asks; unchanged, it just closes.
@@ -333,7 +416,7 @@ TEST(ParentsWindow, AsksBeforeClosingOnUnsavedSettings) {
              {"Отмена", false, false}, {"Не сохранять", true, false}, {"Сохранить", true, true}}) {
         SCOPED_TRACE(answer);
         QFile::remove(folder.filePath("settings.ini"));
-        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage(path), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         SettingsControls(*window.settings()).volume->setValue(30);
@@ -350,7 +433,7 @@ TEST(ParentsWindow, AsksBeforeClosingOnUnsavedSettings) {
         std::string error;
         EXPECT_EQ(readSettings(path, error).volume, saved ? 30 : 100);
     }
-    ParentsWindow unchanged(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+    ParentsWindow unchanged(new ProgressWindow({}, sampleToday), new SettingsPage(path), folder.path());
     unchanged.show();
     EXPECT_TRUE(unchanged.close());
 }
@@ -378,8 +461,7 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage({}, folder.filePath("settings.ini").toStdString()),
-                             folder.path());
+                             new SettingsPage(folder.filePath("settings.ini").toStdString()), folder.path());
         showFitted(window, ParentsWindow::preferredSize, screen);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
