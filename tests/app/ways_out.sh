@@ -20,6 +20,7 @@ pids=()
 
 cleanup() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    virtual_display_stop
     rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
@@ -29,30 +30,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
-# number at the same moment: then the server that lost ends, and the next number is tried.
+# A private X server (DISPLAY, virtual_display_pid); the way out "display" ends it under the program.
+# shellcheck source=scripts/virtual-display.sh
+. "$here/../../scripts/virtual-display.sh"
 start_display() {
-    local n=${STOLBIK_FIRST_DISPLAY:-110}
-    while :; do
-        while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-        Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        pids+=("$xvfb")
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            kill -0 "$xvfb" 2>/dev/null || break
-            [ -e "/tmp/.X11-unix/X${n}" ] && xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && return 0
-            sleep 0.05
-        done
-        kill "$xvfb" 2>/dev/null
-        n=$((n + 1))
-        [ "$n" -lt 400 ] || { echo "no free display for Xvfb"; exit 1; }
-    done
+    virtual_display_start 1366x768 || exit 1
 }
-
 stop_display() {
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    virtual_display_stop
 }
 
 # The visible top-level window of a process with the given title, or nothing.

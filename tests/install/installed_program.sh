@@ -10,13 +10,12 @@ set -euo pipefail
 build=$1
 app_id=$2
 
+# shellcheck source=scripts/virtual-display.sh
+. "$(dirname "$(realpath "$0")")/../../scripts/virtual-display.sh"
 t=$(mktemp -d /tmp/stolbik_installed.XXXXXX)
 cleanup() {
     [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
-    if [ -n "${xvfb:-}" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true # gone with its socket before anything else takes the number
-    fi
+    virtual_display_stop
     rm -rf "$t"
 }
 trap cleanup EXIT
@@ -66,50 +65,21 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec"
 mkdir -p "$t/home" "$t/data" "$t/elsewhere"
-# A display of its own: the first free number from 140 that really answers (a socket left behind by
-# a display that is shutting down does not count).
-display=140
-xvfb=
-while [ -z "$xvfb" ] && ((display < 240)); do
-    if [ -e "/tmp/.X${display}-lock" ]; then
-        display=$((display + 1))
-        continue
-    fi
-    Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        if ! kill -0 "$xvfb" 2>/dev/null; then
-            xvfb=
-            break
-        fi
-        sleep 0.1
-    done
-    if [ -z "$xvfb" ] || ! DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        if [ -n "$xvfb" ]; then
-            kill "$xvfb" 2>/dev/null || true
-            wait "$xvfb" 2>/dev/null || true
-        fi
-        xvfb=
-        display=$((display + 1))
-    fi
-done
-[ -n "$xvfb" ] || fail "no virtual display could be started"
+virtual_display_start 1366x768 || fail "no virtual display could be started"
 mkdir -m 700 "$t/runtime"
 cd "$t/elsewhere"
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
     SDL_AUDIODRIVER=dummy PATH="$usr/bin:$PATH" $exec_line >"$t/program.txt" 2>&1 &
 launcher=$!
 
 window=
 for _ in $(seq 150); do
-    window=$(DISPLAY=":${display}" xdotool search --name '^Вычитание$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(xdotool search --name '^Вычитание$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the program ended at once: $(cat "$t/program.txt")"
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Вычитание appeared"
-export DISPLAY=":${display}"
 # The icon property is a list of width, height, pixels; the class is what the entry's StartupWMClass names.
 icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
 [[ $icon =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9][0-9]*, ]] || fail "the window has no icon: ${icon:0:80}"
@@ -158,7 +128,7 @@ sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=У
 action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
 before=$(ls -la --time-style=full-iso "$t/data/stolbik")
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
     PATH="$usr/bin:$PATH" $action_line >"$t/progress.txt" 2>&1 &
 launcher=$!
 window=
