@@ -44,11 +44,11 @@ cases = ET.parse(path).getroot().iter("testcase")
 failed = []
 total = 0
 for case in cases:
-    total += 1
     status = case.get("status", "")
+    if status == "disabled" or case.find("skipped") is not None:
+        continue
+    total += 1
     if case.find("failure") is not None or case.find("error") is not None or status not in ("run", ""):
-        if status == "disabled" or case.find("skipped") is not None:
-            continue
         failed.append(case)
 for case in failed:
     print(f"---- round {round_}: {case.get('name')} failed ({case.get('time')} s); its output:")
