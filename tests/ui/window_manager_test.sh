@@ -29,13 +29,15 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 # The window manager is in charge once it names itself on the root window.
 managing=
-for _ in $(seq 300); do
+wait_seconds=60 # generous for a machine at load 10
+end=$((SECONDS + wait_seconds))
+while ((SECONDS < end)); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then managing=1; break; fi
     kill -0 "$wm" 2>/dev/null || break
     sleep 0.1
 done
 if [ -z "$managing" ]; then
-    echo "openbox did not take the display"
+    echo "waited up to $wait_seconds s for openbox to name itself on the root window; it did not. Its log:"
     cat "$work/openbox.log"
     exit 1
 fi
