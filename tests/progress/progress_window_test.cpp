@@ -81,7 +81,8 @@ QStringList tabTexts(const QWidget& window, const char* row) {
     const auto* bar = window.findChild<QTabBar*>(row);
     QStringList texts;
     for (int i = 0; i < bar->count(); ++i)
-        if (bar->isTabVisible(i)) texts << bar->tabText(i).replace("&&", "&");
+        if (bar->isTabVisible(i)) // "&&" is an ampersand, a lone "&" marks the shortcut letter
+            texts << bar->tabText(i).replace("&&", QChar(0xE000)).remove('&').replace(QChar(0xE000), "&");
     return texts;
 }
 
@@ -427,6 +428,13 @@ QByteArray line(char player, const char* operation, const char* task, const char
         .toUtf8();
 }
 
+// Whether a row of tabs comes to say this within a few seconds.
+bool shows(const QWidget& window, const char* row, const QStringList& texts) {
+    if (QTest::qWaitFor([&] { return tabTexts(window, row) == texts; }, 5000)) return true;
+    ADD_FAILURE() << tabTexts(window, row).join(" | ").toStdString();
+    return false;
+}
+
 void append(const QString& path, const QByteArray& text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -489,13 +497,12 @@ TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
     ASSERT_THAT(shownText(window).toStdString(), HasSubstr("Журнал пока пуст"));
 
     append(journal, line('A', "-", "9 - 2", "7"));
-    QTRY_COMPARE_WITH_TIMEOUT(tabTexts(window, "operations"),
-                              (QStringList{"вычитание: 1 пример", "сложение: 0 примеров"}), 5000);
+    EXPECT_TRUE(shows(window, "operations", {"вычитание: 1 пример", "сложение: 0 примеров"}));
     EXPECT_EQ(tabTexts(window, "players"), QStringList{"Игрок А"});
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
 
     append(journal, line('A', "-", "8 - 2", "6", 1) + line('E', "×", "3 × 4", "12", 2));
-    QTRY_COMPARE_WITH_TIMEOUT(tabTexts(window, "players"), (QStringList{"Игрок А", "Игрок Е"}), 5000);
+    EXPECT_TRUE(shows(window, "players", {"Игрок А", "Игрок Е"}));
     EXPECT_EQ(window.currentTab(), 0) << "the tab shown stays";
     EXPECT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 2 примера", "сложение: 0 примеров"}));
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 2 примера"));
@@ -503,7 +510,7 @@ TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
     // The journal moved aside and a new one begun: both are read.
     ASSERT_TRUE(QFile::rename(journal, folder.filePath("journal-old.csv")));
     append(journal, line('A', "-", "7 - 2", "5", 3));
-    QTRY_COMPARE_WITH_TIMEOUT(tabTexts(window, "operations").value(0), QString("вычитание: 3 примера"), 5000);
+    EXPECT_TRUE(shows(window, "operations", {"вычитание: 3 примера", "сложение: 0 примеров"}));
 }
 
 // Only a player who has played has a tab; the other one's name stays on the settings page.
@@ -552,6 +559,9 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
         }
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
+        // The file may hold names longer than the page lets one type.
+        window.progress()->setPlayerNames(QString::fromStdString(names.playerA) + " Щербакова-Голенищева",
+                                          QString::fromStdString(names.playerE) + " младший из Петровых");
         window.progress()->showTab(6); // E's multiplication: every operation tab of E is there
         for (const char* row : {"players", "operations"}) {
             const auto* bar = window.progress()->findChild<QTabBar*>(row);
