@@ -31,10 +31,13 @@ Evidence evidenceFor(Procedure procedure, std::span<const SolvedTask> tasks, con
     Evidence e;
     e.found.procedure = procedure;
     bool recent = true;
+    bool inARow = true;
     for (std::size_t i = tasks.size(); i-- > 0;) {
         const SolvedTask& solved = tasks[i];
         if (!solved.answersKnown() || !showsOn(procedure, solved.task)) continue;
         const auto explained = explainedAnswers(procedure, solved);
+        inARow = inARow && solved.wrongAnswers == 0;
+        e.found.rightFirstTryInARow += inARow ? 1 : 0;
         if (!explained.empty()) {
             if (!e.seen) {
                 e.found.lastSeen = solved.when;
@@ -45,7 +48,9 @@ Evidence evidenceFor(Procedure procedure, std::span<const SolvedTask> tasks, con
         } else if (!e.seen) {
             ++e.found.chancesSinceLastSeen;
         }
-        if (!recent) continue;
+        // The chances counted end at the latest task it explains: the tasks since then say whether it
+        // is overcome, and do not make it unnamed.
+        if (!e.seen || !recent) continue;
         ++e.found.chances;
         if (!explained.empty()) {
             ++e.found.tasks;
@@ -75,6 +80,11 @@ bool explainsBetter(const Evidence& other, const Evidence& one) {
 }
 
 } // namespace
+
+bool overcome(const NamedMistake& mistake, bool practising) {
+    return mistake.chancesSinceLastSeen >= overcomeAfter ||
+           (practising && mistake.rightFirstTryInARow >= overcomeByPractice);
+}
 
 std::vector<NamedMistake> diagnose(std::span<const SolvedTask> tasks, Arithmetic operation,
                                    const DiagnosisRule& rule) {

@@ -22,8 +22,9 @@ struct SolvedTask {
 };
 
 // When a procedure is named: it reproduces at least leastWrong of the child's wrong answers on at least
-// leastTasks tasks among the last recentChances tasks on which it would give a wrong answer, and on at
-// least leastShare of those tasks. A child who follows a procedure does so on most tasks where it
+// leastTasks tasks among the last recentChances tasks on which it would give a wrong answer, up to the
+// latest task it explains, and on at least leastShare of those tasks. (The tasks after that one say
+// whether it is overcome.) A child who follows a procedure does so on most tasks where it
 // shows; a slip only now and then copies what a procedure would write.
 struct DiagnosisRule {
     int recentChances = 20;
@@ -36,11 +37,18 @@ struct NamedMistake {
     Procedure procedure;
     int wrongAnswers = 0; // of the child's wrong answers it reproduces, among the recent chances
     int tasks = 0;        // on how many tasks
-    int chances = 0;      // the recent tasks on which it would give a wrong answer, answers known
+    int chances = 0; // the recent tasks on which it would give a wrong answer, answers known, up to lastSeen
     std::chrono::local_seconds firstSeen{}, lastSeen{}; // the first and the latest task it explains
     std::size_t example = 0;      // the index, among the tasks given, of the latest task it explains
     int chancesSinceLastSeen = 0; // later tasks on which it would have shown and the child was right
+    int rightFirstTryInARow = 0;  // the latest tasks on which it would have shown, all right at the first try
 };
+
+// A named procedure not seen on this many of the latest tasks where it would show is overcome; with
+// practice on, also once this many such tasks in a row were right at the first try.
+inline constexpr int overcomeAfter = 10;
+inline constexpr int overcomeByPractice = 5;
+bool overcome(const NamedMistake& mistake, bool practising);
 
 // The procedures named for one child's tasks of one operation, given oldest first (the whole journal,
 // the older file included). When the wrong answers that one procedure explains are all explained by

@@ -36,9 +36,6 @@ std::vector<std::string> writtenOf(const JournalEntry& e) {
     return written;
 }
 
-// A mistake not seen on this many of the latest tasks where it would show counts as overcome.
-constexpr int overcomeAfter = 10;
-
 bool holdsJournal(const fs::path& folder) {
     std::error_code ec;
     return fs::exists(folder / std::string(journalFileName), ec) ||
@@ -74,12 +71,13 @@ std::vector<SolvedTask> solvedTasks(std::span<const JournalEntry> entries, char 
     return tasks;
 }
 
-std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation) {
+std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation,
+                                       bool practising) {
     std::vector<std::string> ids;
     const auto arithmetic = arithmeticOf(operation);
     if (!arithmetic) return ids;
     for (const NamedMistake& m : diagnose(solvedTasks(entries, player, operation), *arithmetic))
-        if (m.chancesSinceLastSeen < overcomeAfter) ids.emplace_back(infoOf(m.procedure).id);
+        if (!overcome(m, practising)) ids.emplace_back(infoOf(m.procedure).id);
     return ids;
 }
 
@@ -88,7 +86,7 @@ int ChildSummary::rightFirstTryPercent() const {
 }
 
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
-                                         const PlayerNames& names, chr::local_days today) {
+                                         const PlayerNames& names, chr::local_days today, bool practising) {
     std::vector<ChildSummary> rows;
     for (char player : progressPlayers) {
         for (const OperationInfo& op : progressOperations()) {
@@ -107,7 +105,7 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
                 row.lastDay = std::max(row.lastDay.value_or(day), day);
             }
             if (row.tasks == 0) continue;
-            row.mistakes = namedMistakes(entries, player, op.sign);
+            row.mistakes = namedMistakes(entries, player, op.sign, practising);
             rows.push_back(std::move(row));
         }
     }
@@ -188,7 +186,8 @@ int writeReport(std::span<const std::string> folders, chr::local_days today, std
             if (!error.empty())
                 std::fprintf(err, "stolbik-progress: %s: %s\n", settingsPath.c_str(), error.c_str());
             for (const ChildSummary& row :
-                 childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today))
+                 childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today,
+                                settings.practiceMistakes))
                 text += reportLine(row);
         }
     }

@@ -15,8 +15,10 @@ namespace stolbik {
 
 // The tasks of one player on one operation, oldest first, as the diagnosis reads them.
 std::vector<SolvedTask> solvedTasks(std::span<const JournalEntry> entries, char player, char operation);
-// The procedures named for them that are not overcome, by their ids.
-std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation);
+// The procedures named for them that are not overcome, by their ids (practising: the practice of
+// named mistakes is on, so five right answers in a row also overcome one).
+std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation,
+                                       bool practising = false);
 
 struct ChildSummary {
     std::string folder; // the child's folder as the report names it
@@ -37,9 +39,10 @@ struct PlayerNames {
 };
 
 // One summary per player and operation with at least one task: players A then E, operations in the
-// order of the progress tabs.
+// order of the progress tabs. practising: the folder's settings have the practice of named mistakes on.
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
-                                         const PlayerNames& names, std::chrono::local_days today);
+                                         const PlayerNames& names, std::chrono::local_days today,
+                                         bool practising = false);
 
 // The folders a report covers for one folder given: itself when it holds a journal; else each of its
 // folders that holds one, by name (a class, one folder per child); else itself. The names of a class's

@@ -40,6 +40,7 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     const auto showNames = [this, folder](const Settings& s) {
         const QString a = QString::fromStdString(s.playerA), e = QString::fromStdString(s.playerE);
         progress_->setPlayerNames(a, e);
+        progress_->setPractising(s.practiceMistakes);
         setWindowTitle(windowTitleFor(a, e, folder));
     };
     showNames(settings_->shown());

@@ -1,5 +1,7 @@
 #include "progress/ProgressWindow.h"
 
+#include "progress/MistakeNotes.h"
+
 #include "progress/Charts.h"
 #include "progress/Players.h"
 #include "progress/RussianText.h"
@@ -451,13 +453,23 @@ QWidget* ProgressWindow::makePage() {
                         {kinds_, note("Где доля меньше, там стоит позаниматься вместе.")});
     grid->addWidget(kindsPanel_, 2, 1);
 
+    mistakesList_ = new QWidget;
+    auto* mistakes = new QVBoxLayout(mistakesList_);
+    mistakes->setContentsMargins(0, 0, 0, 0);
+    mistakesPanel_ = panel("Какие ошибки повторяются: что ребёнок делает не так",
+                           {mistakesList_, note("Такую ошибку ребёнок делает не случайно, а по своему "
+                                                "правилу. Разберите с ним его пример: как он считал и как "
+                                                "нужно.")});
+    mistakesPanel_->setObjectName("mistakes");
+    grid->addWidget(mistakesPanel_, 3, 0, 1, 2);
+
     lastTasks_ = table({"Когда", "Пример", "Уровень", "Ошибок", "Подсказка", "Время", "Очки"}, 1);
     wrongTasks_ = table({"Когда", "Пример", "Неверные ответы", "Подсказка"}, 2);
     noWrongTasks_ = wrapped("Ошибок не было: каждый пример решён с первой попытки.");
     grid->addWidget(
         new PairRow(panel("Последние примеры", {lastTasks_}),
                     panel("Где были ошибки: пример и неверные ответы ребёнка", {wrongTasks_, noWrongTasks_})),
-        3, 0, 1, 2);
+        4, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -524,6 +536,42 @@ void ProgressWindow::fill(const Progress& p) {
     fillTable(wrongTasks_, wrong, 3);
     wrongTasks_->setVisible(!wrong.empty());
     noWrongTasks_->setVisible(wrong.empty());
+    fillMistakes();
+}
+
+void ProgressWindow::setPractising(bool practising) {
+    if (practising == practising_) return;
+    practising_ = practising;
+    if (pages_->currentIndex() == Figures) fillMistakes();
+}
+
+void ProgressWindow::fillMistakes() {
+    QLayout* list = mistakesList_->layout();
+    while (QLayoutItem* item = list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto notes = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    for (const MistakeNote& n : notes) {
+        auto* what = wrapped((n.overcome ? "Преодолено. " : "") + QString::fromStdString(n.what));
+        QFont bold = what->font();
+        bold.setBold(!n.overcome);
+        what->setFont(bold);
+        list->addWidget(what);
+        QString example = QString("Пример ребёнка: %1 = %2, а верно %1 = %3.")
+                              .arg(QString::fromStdString(n.task), QString::fromStdString(n.childs),
+                                   QString::fromStdString(n.right));
+        if (!n.working.empty()) example += " (" + QString::fromStdString(n.working) + ")";
+        const auto since = dateText(chr::floor<chr::days>(n.since));
+        const auto last = dateText(chr::floor<chr::days>(n.last));
+        const QString when =
+            n.overcome
+                ? QString("Была с %1 по %2; %3.").arg(since, last, QString::fromStdString(n.overcomeWhy))
+            : since == last ? QString("Так с %1.").arg(since)
+                            : QString("Так с %1, последний раз — %2.").arg(since, last);
+        list->addWidget(n.overcome ? note(example + " " + when) : wrapped(example + " " + when));
+    }
+    mistakesPanel_->setVisible(!notes.empty());
 }
 
 } // namespace stolbik

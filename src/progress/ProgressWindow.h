@@ -39,6 +39,9 @@ class ProgressWindow final : public QWidget {
     bool hasTab(int index) const;
     // The names given to the players in the settings; empty for the plain "Игрок А".
     void setPlayerNames(const QString& a, const QString& e);
+    // Whether the game practises the named mistakes ([Practice] Mistakes): five such tasks in a row
+    // right at the first try then also overcome one.
+    void setPractising(bool practising);
     // Shows another reading of the journal, keeping the player and operation shown where they still are.
     void setReading(JournalReading reading, std::chrono::local_days today);
     // Reads the folder's journal again whenever a journal file there changes, appears or goes, so the
@@ -48,6 +51,7 @@ class ProgressWindow final : public QWidget {
   private:
     QWidget* makePage();
     void fill(const Progress& progress);
+    void fillMistakes();
     void nameTabs();
     void showTabs(); // which tabs there are, after a new reading
     void choose(char player, char operation);
@@ -79,6 +83,9 @@ class ProgressWindow final : public QWidget {
     QTableWidget* lastTasks_ = nullptr;
     QTableWidget* wrongTasks_ = nullptr;
     QLabel* noWrongTasks_ = nullptr;
+    QWidget* mistakesPanel_ = nullptr; // the named mistakes, hidden when there are none
+    QWidget* mistakesList_ = nullptr;
+    bool practising_ = false;
 };
 
 } // namespace stolbik

@@ -40,7 +40,7 @@ std::vector<std::string> namedIds(const std::vector<std::string>& child) {
     std::vector<std::string> ids;
     if (tasks.empty()) return ids;
     for (const NamedMistake& m : diagnose(tasks, tasks.front().task.operation))
-        ids.emplace_back(infoOf(m.procedure).id);
+        if (!overcome(m, false)) ids.emplace_back(infoOf(m.procedure).id);
     return ids;
 }
 
@@ -111,8 +111,39 @@ TEST(Diagnosis, SaysSinceWhenAndTheLatestExample) {
     EXPECT_EQ(named[0].example, 2u);
     EXPECT_EQ(named[0].wrongAnswers, 3);
     EXPECT_EQ(named[0].tasks, 3);
-    EXPECT_EQ(named[0].chances, 4); // 68 - 45 has no borrow
+    EXPECT_EQ(named[0].chances, 3); // 68 - 45 has no borrow; the last 143 - 28 is after the latest seen
     EXPECT_EQ(named[0].chancesSinceLastSeen, 1);
 }
 
 } // namespace
+
+// A named procedure is overcome when the child has not followed it on the last 10 tasks where it would
+// show; with practice on, also after 5 such tasks in a row right at the first try.
+TEST(Diagnosis, OvercomeByTasksWhereItWouldShow) {
+    const std::vector<std::string> named{"143-28=125", "152-37=125", "261-45=226"};
+    struct Case {
+        const char* says;
+        std::vector<std::string> later;
+        bool practising;
+        bool overcome;
+    };
+    const Case cases[] = {
+        {"9 tasks right since", times(9, "152-37=135"), false, false},
+        {"10 tasks right since, slips allowed", times(10, "152-37=135"), false, true},
+        {"tasks where it cannot show do not count", times(9, "152-37") + times(5, "68-45"), false, false},
+        {"5 in a row at the first try, practising", times(5, "152-37"), true, true},
+        {"5 in a row at the first try, not practising", times(5, "152-37"), false, false},
+        {"4 in a row at the first try", times(4, "152-37"), true, false},
+        {"a slip breaks the row", times(2, "152-37") + times(1, "152-37=135") + times(2, "152-37"), true,
+         false},
+        {"followed again after the row", times(5, "152-37") + times(1, "143-28=125"), true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<SolvedTask> tasks;
+        for (const std::string& t : named + c.later)
+            tasks.push_back(solved(t, int(tasks.size())));
+        const auto found = diagnose(tasks, Arithmetic::Subtraction);
+        ASSERT_EQ(found.size(), 1u) << c.says;
+        EXPECT_EQ(overcome(found[0], c.practising), c.overcome) << c.says;
+    }
+}

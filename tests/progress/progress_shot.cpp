@@ -1,5 +1,6 @@
 // Photographs the parents' window: progress_shot JOURNAL_FILE YYYY-MM-DD FOLDER OUT.png draws the
-// journal as it would be seen on that day, its folder FOLDER, fitted to the display.
+// journal as it would be seen on that day, its folder FOLDER, fitted to the display. A sixth argument
+// "mistakes" scrolls the page down to the child's repeated mistakes.
 #include "journal/JournalEntry.h"
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
@@ -9,13 +10,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
 #include <QTest>
 
 #include <chrono>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 5) return 2;
+    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "mistakes")) return 2;
     QFile file(argv[1]);
     const auto today = stolbik::parseDateTime(std::string(argv[2]) + " 00:00:00");
     if (!today || !file.open(QIODevice::ReadOnly)) return 2;
@@ -33,5 +35,12 @@ int main(int argc, char** argv) {
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(200);
+    if (argc == 6) {
+        auto* mistakes = window.findChild<QWidget*>("mistakes");
+        if (mistakes == nullptr || !mistakes->isVisible()) return 1;
+        for (auto* scroll : window.findChildren<QScrollArea*>())
+            if (scroll->isAncestorOf(mistakes)) scroll->ensureWidgetVisible(mistakes, 0, 0);
+        QTest::qWait(100);
+    }
     return window.grab().save(argv[4]) ? 0 : 1;
 }
