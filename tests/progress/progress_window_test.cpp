@@ -539,10 +539,13 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
                              "Анна-Мария Константинопольская"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        ParentsWindow window(
-            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-            new SettingsPage({.playerA = name.toStdString()}, folder.filePath("settings.ini").toStdString()),
-            folder.path());
+        Settings named;
+        named.playerA = name.toStdString();
+        std::string error;
+        const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+        ASSERT_TRUE(writeSettings(settingsPath, named, error)) << error;
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage(settingsPath), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated(name), "Игрок Е"}));
@@ -558,9 +561,11 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
             qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text().contains(isolated(name)))
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().contains(isolated(name))) {
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
     }
     // A name's own isolates and overrides could reach past its isolate: they are left out, unseen.
     EXPECT_EQ(isolatedName(QString::fromUtf8("\u2069\u202eМаша")), isolated("Маша"));
@@ -626,11 +631,16 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
     append(folder.filePath("journal.csv"),
            line('A', "×", "3 × 4", "12") + line('A', ":", "8 : 2", "4", 1) + line('E', "-", "9 - 2", "7", 2) +
                line('E', "×", "3 × 4", "12", 3) + line('E', ":", "8 : 2", "4", 4));
-    const Settings names{.playerA = "Анна-Мария Константинопольская", .playerE = "Александр Иванович Петров"};
+    Settings names;
+    names.playerA = "Анна-Мария Константинопольская";
+    names.playerE = "Александр Иванович Петров";
+    std::string error;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ASSERT_TRUE(writeSettings(settingsPath, names, error)) << error;
     for (QScreen* screen : QGuiApplication::screens()) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage(names, folder.filePath("settings.ini").toStdString()),
+                             new SettingsPage(settingsPath),
                              folder.path());
         window.setScreen(screen);
         if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
