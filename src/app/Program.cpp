@@ -71,11 +71,12 @@ Program::Program(ProgramOverrides overrides)
     if (overrides.settings != nullptr) {
         parts_->settings = *overrides.settings;
     } else {
-        std::string error;
-        parts_->settings = readSettings(settingsFileName, error);
-        if (!error.empty())
-            std::fprintf(stderr, "stolbik: %s: %s; the default settings are used\n", settingsFileName,
-                         error.c_str());
+        // A save of the parents' window killed midway leaves a temporary behind: gone at the next start.
+        removeStaleTemporaries(settingsFileName);
+        const LoadedSettings loaded = loadSettings(settingsFileName, schoolSettingsPaths());
+        parts_->settings = loaded.effective;
+        for (const std::string& problem : describeProblems(loaded))
+            std::fprintf(stderr, "stolbik: %s\n", problem.c_str());
     }
 
     // Sound off: no sound device is opened and nothing plays; the screens' echoes still show.
