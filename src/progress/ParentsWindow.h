@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPushButton;
 class QTabWidget;
+class QUrl;
 
 namespace stolbik {
 
@@ -22,6 +26,10 @@ class ParentsWindow final : public QWidget {
     static constexpr QSize preferredSize{1200, 860};
 
     QTabWidget* pages() const { return pages_; }
+    QPushButton* openFolderButton() const { return openFolder_; }
+    // What opens the folder in the desktop's file manager (QDesktopServices::openUrl unless set);
+    // false where nothing could, and the window then shows the folder's path instead.
+    void setFolderOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
@@ -30,7 +38,11 @@ class ParentsWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void openFolder(const QString& folder);
+
     QTabWidget* pages_ = nullptr;
+    QPushButton* openFolder_ = nullptr;
+    std::function<bool(const QUrl&)> opener_;
     ProgressWindow* progress_ = nullptr;
     SettingsPage* settings_ = nullptr;
 };

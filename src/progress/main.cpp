@@ -1,5 +1,7 @@
 // The parents' window: "Успехи" over the journal of the working folder, and the settings.
+#include "base/CommandLine.h"
 #include "base/DisplayCheck.h"
+#include "base/Language.h"
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
@@ -14,15 +16,23 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (const auto status = stolbik::answerCommandLine(argc, argv, stolbik::CommandName::Progress))
+        return *status;
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
     stolbik::displayFound();
+    stolbik::useTranslations();
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
     std::string error;
     const stolbik::Settings settings = stolbik::readSettings(stolbik::settingsFileName, error);
     if (!error.empty())
-        std::fprintf(stderr, "stolbik: %s: %s; the default settings are shown\n", stolbik::settingsFileName,
-                     error.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "stolbik: %1: %2; показаны "
+                                                                          "настройки по умолчанию"))
+                .arg(QString::fromUtf8(stolbik::settingsFileName), QString::fromStdString(error))
+                .toUtf8()
+                .constData());
     stolbik::ParentsWindow window(
         new stolbik::ProgressWindow(stolbik::readJournal("."), today),
         new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)),
