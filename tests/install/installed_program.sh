@@ -175,7 +175,7 @@ sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=У
 action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
 before=$(ls -la --time-style=full-iso "$t/data/stolbik")
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+env LANGUAGE=ru HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
     PATH="$usr/bin:$PATH" $action_line >"$t/progress.txt" 2>&1 &
 launcher=$!
 window=
