@@ -31,6 +31,10 @@ LANG=C.UTF-8 MANWIDTH=200 man -l "$man_ru" 2>/dev/null >"$t/man-ru"
 # The README's two halves.
 sed -n '/^## По-русски/,/^## In English/p' "$source/README.md" >"$t/readme-ru"
 sed -n '/^## In English/,$p' "$source/README.md" >"$t/readme-en"
+# The README's paragraphs that say where the points are kept.
+sed -n '/^\*\*Где хранятся очки\.\*\*/,/^$/p' "$source/README.md" >"$t/readme-ru-points"
+sed -n '/^\*\*Where the points are kept\.\*\*/,/^$/p' "$source/README.md" >"$t/readme-en-points"
+sed -n '/^## Score files/,/^- /p' "$source/README.md" >"$t/readme-score-files"
 
 # The options: those of the manual pages' option sections, and of --help in both languages.
 for page in "$man" "$man_ru"; do
@@ -47,7 +51,8 @@ done
 # The score files: the program's, and every text that lists them lists them all.
 score_files=$(grep -rhoE '"[AE][SVUD]\.txt"' "$source/src" | tr -d '"' | sort -u)
 [ "$(wc -l <<<"$score_files")" = 8 ] || fail "the program does not have eight score files: $(echo $score_files)"
-for text in "$t/readme-ru" "$t/readme-en" "$t/man-en" "$t/man-ru" "$t/help-ru" "$t/help-en"; do
+for text in "$t/readme-ru-points" "$t/readme-en-points" "$t/readme-score-files" "$t/man-en" "$t/man-ru" \
+    "$t/help-ru" "$t/help-en"; do
     named=$(grep -oE '\b[AE][SVUD]\.txt' "$text" | sort -u)
     [ "$named" = "$score_files" ] || fail "$(basename "$text") names the score files $(echo $named), the program has $(echo $score_files)"
 done
