@@ -26,14 +26,14 @@ $XDG_DATA_HOME/stolbik (обычно ~/.local/share/stolbik), она созда�
 Подробнее: man stolbik.
 </source>
         <translation>Usage: stolbik [--dir FOLDER] [--progress]
-Stolbik ("Столбик") is a trainer of column addition and subtraction for young children, in
+Stolbik (&quot;Столбик&quot;) is a trainer of column addition and subtraction for young children, in
 Russian; column multiplication and long division are switched on by a parent. The points, the
 journal of solved tasks and the settings are kept in $XDG_DATA_HOME/stolbik (usually
 ~/.local/share/stolbik), made on the first start.
 
   --dir FOLDER  keep the points in FOLDER (made if missing), such as a folder of its own
                 for each child of a shared computer
-  --progress    open the parents' window "Успехи и настройки" (progress and settings)
+  --progress    open the parents&apos; window &quot;Успехи и настройки&quot; (progress and settings)
                 instead of the game
   -h, --help    print this text and exit
   --version     print the version and exit
@@ -44,8 +44,8 @@ journal.csv the journal of solved tasks; settings.ini the settings. To back them
 whole folder.
 
 Keys: the digits type into the picked column; Left and Right pick the next column; Up and Down
-move between the rows in multiplication and division; Backspace or Delete erase; Enter is "ВВОД"
-(with no task, a new "ЗАДАНИЕ"); F1 is "ПОМОЩЬ"; Tab and Space work "ВЫХОД" and the levels.
+move between the rows in multiplication and division; Backspace or Delete erase; Enter is &quot;ВВОД&quot;
+(with no task, a new &quot;ЗАДАНИЕ&quot;); F1 is &quot;ПОМОЩЬ&quot;; Tab and Space work &quot;ВЫХОД&quot; and the levels.
 
 More: man stolbik.
 </translation>
@@ -63,8 +63,8 @@ More: man stolbik.
 </source>
         <translation>Usage: stolbik --progress
 (or stolbik-progress, started in the folder of the points)
-The parents' window "Успехи и настройки": how each player is doing, from the journal
-journal.csv of the current folder, and the game's settings in settings.ini. A child cannot
+The parents&apos; window &quot;Успехи и настройки&quot;: how each player is doing, from the journal
+journal.csv of the current folder, and the game&apos;s settings in settings.ini. A child cannot
 reach it from the game.
 
   -h, --help    print this text and exit
@@ -96,7 +96,7 @@ Folder: %1</translation>
     </message>
     <message>
         <source>stolbik: не удаётся открыть окно для родителей %1 (%2)</source>
-        <translation>stolbik: cannot start the parents' window %1 (%2)</translation>
+        <translation>stolbik: cannot start the parents&apos; window %1 (%2)</translation>
     </message>
     <message>
         <source>%1: нет дисплея (переменная DISPLAY не задана); программе нужен графический рабочий стол</source>
@@ -104,7 +104,7 @@ Folder: %1</translation>
     </message>
     <message>
         <source>%1: не удаётся открыть дисплей «%2»; программе нужен графический рабочий стол</source>
-        <translation>%1: cannot open the display "%2"; the program needs a graphical desktop</translation>
+        <translation>%1: cannot open the display &quot;%2&quot;; the program needs a graphical desktop</translation>
     </message>
     <message>
         <source>звук: в %1 нет %2</source>
@@ -127,49 +127,49 @@ Folder: %1</translation>
     <name>ParentsWindow</name>
     <message>
         <source>Успехи и настройки</source>
-        <translation>Progress and settings</translation>
+        <translation type="unfinished">Progress and settings</translation>
     </message>
     <message>
         <source>Успехи</source>
-        <translation>Progress</translation>
+        <translation type="unfinished">Progress</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation>Settings</translation>
+        <translation type="unfinished">Settings</translation>
     </message>
     <message>
         <source>Открыть папку с журналом</source>
-        <translation>Open the journal's folder</translation>
+        <translation type="unfinished">Open the journal&apos;s folder</translation>
     </message>
     <message>
         <source>Журнал «journal.csv» открывается в Excel или LibreOffice Calc</source>
-        <translation>The journal "journal.csv" opens in Excel or LibreOffice Calc</translation>
+        <translation type="unfinished">The journal &quot;journal.csv&quot; opens in Excel or LibreOffice Calc</translation>
     </message>
     <message>
         <source>На этом компьютере нет программы, которая открывает папки.
 
 Журнал «journal.csv» и настройки «settings.ini» лежат в папке:
 %1</source>
-        <translation>This computer has no program that opens folders.
+        <translation type="unfinished">This computer has no program that opens folders.
 
-The journal "journal.csv" and the settings "settings.ini" are in the folder:
+The journal &quot;journal.csv&quot; and the settings &quot;settings.ini&quot; are in the folder:
 %1</translation>
     </message>
     <message>
         <source>Сохранить изменения настроек?</source>
-        <translation>Save the changes to the settings?</translation>
+        <translation type="unfinished">Save the changes to the settings?</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation>Save</translation>
+        <translation type="unfinished">Save</translation>
     </message>
     <message>
         <source>Не сохранять</source>
-        <translation>Don't save</translation>
+        <translation type="unfinished">Don&apos;t save</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation>Cancel</translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 </TS>
