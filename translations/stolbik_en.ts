@@ -96,7 +96,7 @@ Folder: %1</translation>
     </message>
     <message>
         <source>stolbik: не удаётся открыть окно для родителей %1 (%2)</source>
-        <translation>stolbik: cannot start the parents&apos; window %1 (%2)</translation>
+        <translation>stolbik: cannot start the progress window %1 (%2)</translation>
     </message>
     <message>
         <source>%1: нет дисплея (переменная DISPLAY не задана); программе нужен графический рабочий стол</source>
