@@ -12,6 +12,9 @@ $XDG_DATA_HOME/stolbik (обычно ~/.local/share/stolbik), она созда�
   --dir ПАПКА   хранить очки в ПАПКЕ (создаётся, если её нет), например своя папка
                 для каждого ребёнка на общем компьютере
   --progress    открыть окно для родителей «Успехи и настройки» вместо игры
+  --progress --report ПАПКА...
+                напечатать успехи и ошибки каждого ребёнка таблицей CSV (ПАПКА
+                с папками детей — все они); дисплей не нужен
   -h, --help    показать эту справку и выйти
   --version     показать версию и выйти
 
@@ -35,6 +38,9 @@ journal of solved tasks and the settings are kept in $XDG_DATA_HOME/stolbik (usu
                 for each child of a shared computer
   --progress    open the parents&apos; window &quot;Успехи и настройки&quot; (progress and settings)
                 instead of the game
+  --progress --report FOLDER...
+                print each child&apos;s figures and mistakes as CSV (a FOLDER of
+                children&apos;s folders stands for all of them); needs no display
   -h, --help    print this text and exit
   --version     print the version and exit
 
@@ -87,10 +93,6 @@ Folder: %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>stolbik: %1: %2; игра идёт с настройками по умолчанию</source>
-        <translation>stolbik: %1: %2; the default settings are used</translation>
-    </message>
-    <message>
         <source>stolbik: очки %1 не сохранены: %2</source>
         <translation>stolbik: score %1 not saved: %2</translation>
     </message>
@@ -118,17 +120,9 @@ Folder: %1</translation>
         <source>звук %1: пропущен, %2</source>
         <translation>sound %1: skipped, %2</translation>
     </message>
-    <message>
-        <source>stolbik: %1: %2; показаны настройки по умолчанию</source>
-        <translation>stolbik: %1: %2; the default settings are shown</translation>
-    </message>
 </context>
 <context>
     <name>ParentsWindow</name>
-    <message>
-        <source>Успехи и настройки</source>
-        <translation type="unfinished">Progress and settings</translation>
-    </message>
     <message>
         <source>Успехи</source>
         <translation type="unfinished">Progress</translation>

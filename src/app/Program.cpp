@@ -72,15 +72,12 @@ Program::Program(ProgramOverrides overrides)
     if (overrides.settings != nullptr) {
         parts_->settings = *overrides.settings;
     } else {
-        std::string error;
-        parts_->settings = readSettings(settingsFileName, error);
-        if (!error.empty())
-            std::fprintf(stderr, "%s\n",
-                         translated("Messages", QT_TRANSLATE_NOOP("Messages", "stolbik: %1: %2; игра идёт с "
-                                                                              "настройками по умолчанию"))
-                             .arg(QString::fromUtf8(settingsFileName), QString::fromStdString(error))
-                             .toUtf8()
-                             .constData());
+        // A save of the parents' window killed midway leaves a temporary behind: gone at the next start.
+        removeStaleTemporaries(settingsFileName);
+        const LoadedSettings loaded = loadSettings(settingsFileName, schoolSettingsPaths());
+        parts_->settings = loaded.effective;
+        for (const std::string& problem : describeProblems(loaded))
+            std::fprintf(stderr, "stolbik: %s\n", problem.c_str());
     }
 
     // Sound off: no sound device is opened and nothing plays; the screens' echoes still show.

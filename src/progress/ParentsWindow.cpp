@@ -1,5 +1,6 @@
 #include "progress/ParentsWindow.h"
 
+#include "progress/Players.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,7 +22,7 @@ namespace stolbik {
 ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
                              QWidget* parent)
     : QWidget(parent), progress_(progress), settings_(settings) {
-    setWindowTitle(QCoreApplication::translate("ParentsWindow", "Успехи и настройки"));
+    setWindowTitle(windowTitleFor({}, {}, folder));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     pages_ = new QTabWidget;
@@ -37,8 +39,10 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     scroll->setWidget(settings_);
     pages_->addTab(scroll, QCoreApplication::translate("ParentsWindow", "Настройки"));
 
-    const auto showNames = [this](const Settings& s) {
-        progress_->setPlayerNames(QString::fromStdString(s.playerA), QString::fromStdString(s.playerE));
+    const auto showNames = [this, folder](const Settings& s) {
+        const QString a = QString::fromStdString(s.playerA), e = QString::fromStdString(s.playerE);
+        progress_->setPlayerNames(a, e);
+        setWindowTitle(windowTitleFor(a, e, folder));
     };
     showNames(settings_->shown());
     settings_->setSavedListener(showNames);
@@ -50,6 +54,19 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     connect(openFolder_, &QPushButton::clicked, this, [this, folder] { openFolder(folder); });
     pages_->setCornerWidget(openFolder_, Qt::TopRightCorner);
     layout->addWidget(pages_);
+    // The page follows the game: a task solved while the window is open shows at once.
+    progress_->follow(folder, [] { return std::chrono::floor<std::chrono::days>(localNow()); });
+}
+
+QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder) {
+    QStringList names;
+    for (const QString& name : {nameA, nameE})
+        if (const QString isolated = isolatedName(name); !isolated.isEmpty()) names << isolated;
+    QString whose = names.join(" и ");
+    if (whose.isEmpty()) whose = isolatedName(QFileInfo(folder).fileName());
+    // "[*]" in a title is where Qt marks unsaved changes; doubled, it is shown as typed.
+    whose.replace("[*]", "[*][*]");
+    return whose.isEmpty() ? QString("Успехи и настройки") : "Успехи и настройки — " + whose;
 }
 
 void ParentsWindow::openFolder(const QString& folder) {

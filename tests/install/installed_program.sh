@@ -146,7 +146,7 @@ launcher=$!
 window=
 end=$((SECONDS + wait_seconds))
 while ((SECONDS < end)); do
-    window=$(xdotool search --name '^Успехи и настройки$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(xdotool search --name '^Успехи и настройки( — .+)?$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the progress window ended at once: $(cat "$t/progress.txt")"
     sleep 0.1
 done
