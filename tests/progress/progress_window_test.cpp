@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -674,4 +675,46 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// «Открыть папку с журналом» where the desktop has nothing that opens folders: a dialog names the
+// folder, as plain text a parent can select and copy; where the folder opens, no dialog.
+TEST(ParentsWindow, ShowsTheFolderWhereNothingOpensIt) {
+    QTemporaryDir base;
+    const QString folder = base.filePath("<b>Маша</b> 100%1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "opens" : "nothing opens it");
+        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage(base.filePath("settings.ini").toStdString()),
+                             folder);
+        QUrl asked;
+        window.setFolderOpener([&](const QUrl& url) {
+            asked = url;
+            return opens;
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::TextInteractionFlags flags;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                text = box->text();
+                format = box->textFormat();
+                flags = box->textInteractionFlags();
+                box->accept();
+            }
+        });
+        window.openFolderButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, QUrl::fromLocalFile(folder));
+        EXPECT_EQ(shown, !opens);
+        if (!opens) {
+            EXPECT_TRUE(text.endsWith("\n" + folder)) << text.toStdString();
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+        }
+    }
 }
