@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -539,10 +540,13 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
                              "Анна-Мария Константинопольская"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        ParentsWindow window(
-            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-            new SettingsPage({.playerA = name.toStdString()}, folder.filePath("settings.ini").toStdString()),
-            folder.path());
+        Settings named;
+        named.playerA = name.toStdString();
+        std::string error;
+        const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+        ASSERT_TRUE(writeSettings(settingsPath, named, error)) << error;
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage(settingsPath), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated(name), "Игрок Е"}));
@@ -558,9 +562,11 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
             qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text().contains(isolated(name)))
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().contains(isolated(name))) {
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
     }
     // A name's own isolates and overrides could reach past its isolate: they are left out, unseen.
     EXPECT_EQ(isolatedName(QString::fromUtf8("\u2069\u202eМаша")), isolated("Маша"));
@@ -626,11 +632,16 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
     append(folder.filePath("journal.csv"),
            line('A', "×", "3 × 4", "12") + line('A', ":", "8 : 2", "4", 1) + line('E', "-", "9 - 2", "7", 2) +
                line('E', "×", "3 × 4", "12", 3) + line('E', ":", "8 : 2", "4", 4));
-    const Settings names{.playerA = "Анна-Мария Константинопольская", .playerE = "Александр Иванович Петров"};
+    Settings names;
+    names.playerA = "Анна-Мария Константинопольская";
+    names.playerE = "Александр Иванович Петров";
+    std::string error;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ASSERT_TRUE(writeSettings(settingsPath, names, error)) << error;
     for (QScreen* screen : QGuiApplication::screens()) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage(names, folder.filePath("settings.ini").toStdString()),
+                             new SettingsPage(settingsPath),
                              folder.path());
         window.setScreen(screen);
         if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
@@ -664,4 +675,46 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// «Открыть папку с журналом» where the desktop has nothing that opens folders: a dialog names the
+// folder, as plain text a parent can select and copy; where the folder opens, no dialog.
+TEST(ParentsWindow, ShowsTheFolderWhereNothingOpensIt) {
+    QTemporaryDir base;
+    const QString folder = base.filePath("<b>Маша</b> 100%1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "opens" : "nothing opens it");
+        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage(base.filePath("settings.ini").toStdString()),
+                             folder);
+        QUrl asked;
+        window.setFolderOpener([&](const QUrl& url) {
+            asked = url;
+            return opens;
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::TextInteractionFlags flags;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                text = box->text();
+                format = box->textFormat();
+                flags = box->textInteractionFlags();
+                box->accept();
+            }
+        });
+        window.openFolderButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, QUrl::fromLocalFile(folder));
+        EXPECT_EQ(shown, !opens);
+        if (!opens) {
+            EXPECT_TRUE(text.endsWith("\n" + folder)) << text.toStdString();
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+        }
+    }
 }
