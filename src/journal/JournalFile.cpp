@@ -1,5 +1,7 @@
 #include "journal/JournalFile.h"
 
+#include "journal/JournalReader.h"
+
 #include "base/Fd.h"
 
 #include <cerrno>
@@ -53,8 +55,12 @@ bool writeAll(int fd, const std::string& data, std::string& error) {
 } // namespace
 
 JournalFile::JournalFile(std::string folder, std::int64_t limitBytes, std::FILE* errors)
-    : path_(folder + "/" + std::string(journalFileName)),
+    : folder_(folder), path_(folder + "/" + std::string(journalFileName)),
       oldPath_(folder + "/" + std::string(journalOldFileName)), limitBytes_(limitBytes), errors_(errors) {}
+
+std::vector<JournalEntry> JournalFile::entries() const {
+    return readJournal(folder_).entries;
+}
 
 void JournalFile::record(const JournalEntry& entry) {
     std::string error;

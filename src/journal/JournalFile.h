@@ -32,11 +32,13 @@ class JournalFile final : public TaskJournal {
                          std::FILE* errors = stderr);
 
     void record(const JournalEntry& entry) override;
+    std::vector<JournalEntry> entries() const override; // as readJournal reads the folder
 
     // The work of record(): false with the reason when the line could not be written.
     bool append(const JournalEntry& entry, std::string& error);
 
   private:
+    std::string folder_;
     std::string path_;
     std::string oldPath_;
     std::int64_t limitBytes_;

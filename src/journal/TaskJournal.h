@@ -3,6 +3,7 @@
 #include "journal/JournalEntry.h"
 
 #include <chrono>
+#include <vector>
 
 namespace stolbik {
 
@@ -11,6 +12,8 @@ class TaskJournal {
   public:
     virtual ~TaskJournal() = default;
     virtual void record(const JournalEntry& entry) = 0;
+    // The tasks noted so far, the older file's included, oldest first; none where nothing can be read.
+    virtual std::vector<JournalEntry> entries() const { return {}; }
 };
 
 // The time as a task's journal line needs it: the local date and time of the right answer, and a

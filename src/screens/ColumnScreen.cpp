@@ -209,6 +209,7 @@ void ColumnScreen::recordTask(std::int32_t scoreBefore, std::chrono::local_secon
     e.points = int(state_.score - scoreBefore);
     e.scoreAfter = state_.score;
     services_.journal->record(e);
+    tasks_.noted(e);
 }
 
 void ColumnScreen::Button1Click() {
@@ -270,8 +271,15 @@ void ColumnScreen::run(Step step) {
         break;
     case Step::GenerateTask:
         // A level without a row draws nothing.
-        if (const ColumnLevel* level = findLevel(twin_.places.levels, state_.level))
-            generateTask(twin_.op, level->tasks, state_, board_, services_.random);
+        if (const ColumnLevel* level = findLevel(twin_.places.levels, state_.level)) {
+            const Arithmetic op =
+                twin_.op == Operation::Addition ? Arithmetic::Addition : Arithmetic::Subtraction;
+            const LevelDraw draw = [op, &rule = level->tasks](RandomSource& random) {
+                const TaskNumbers n = drawNumbers(rule, random);
+                return ArithmeticTask{op, n.first, n.second};
+            };
+            generateTask(twin_.op, level->tasks, state_, board_, tasks_.next(player(), draw));
+        }
         setPhase(Phase::Task);
         wrongAnswers_ = 0;
         wrongGiven_.clear();

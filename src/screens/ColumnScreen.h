@@ -6,6 +6,7 @@
 #include "screens/Layout.h"
 #include "screens/Levels.h"
 #include "screens/Screen.h"
+#include "screens/TaskSource.h"
 
 #include <array>
 #include <chrono>
@@ -115,11 +116,15 @@ class ColumnScreen : public Screen {
     void drawResultLine();
     void wrongSound(EchoLook look);
     void switchLevelButtons(bool enabled);
+    char player() const {
+        return state_.profile == 1 ? 'A' : state_.profile == 2 ? 'E' : 0;
+    } // 0: none chosen
     void recordTask(std::int32_t scoreBefore, std::chrono::local_seconds when,
                     std::chrono::steady_clock::time_point solvedAt);
 
     const ColumnTwin& twin_;
     Services services_;
+    TaskSource tasks_{services_, twin_.op == Operation::Addition ? '+' : '-'};
     Timer& coinTimer_;
     ExerciseState state_;
     ColumnBoard board_;
