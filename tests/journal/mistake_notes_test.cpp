@@ -10,9 +10,10 @@ namespace chr = std::chrono;
 
 namespace {
 
-JournalEntry wrong(const std::string& when, char op, int first, int second, std::int32_t written) {
-    JournalEntry e = entryAt(at(when), 'A', op, 3, first, second, 1);
-    e.wrongGiven = {written};
+JournalEntry wrong(const std::string& when, char op, int first, int second, std::int32_t written,
+                   int times = 1) {
+    JournalEntry e = entryAt(at(when), 'A', op, 3, first, second, times);
+    e.wrongGiven.assign(std::size_t(times), written);
     return e;
 }
 
@@ -62,9 +63,10 @@ TEST(MistakeNotes, DivisionWithItsRemainderAndTheRowsOfAMultiplication) {
 }
 
 TEST(MistakeNotes, OvercomeOnesComeAfterTheOnesStillSeen) {
-    std::vector<JournalEntry> entries{wrong("2026-12-01 10:00:00", '+', 57, 68, 115),
-                                      wrong("2026-12-01 10:01:00", '+', 38, 47, 75),
-                                      wrong("2026-12-01 10:02:00", '+', 29, 36, 55)};
+    // The carry dropped, three times on each task: more wrong answers than the one still seen.
+    std::vector<JournalEntry> entries{wrong("2026-12-01 10:00:00", '+', 57, 68, 115, 3),
+                                      wrong("2026-12-01 10:01:00", '+', 38, 47, 75, 3),
+                                      wrong("2026-12-01 10:02:00", '+', 29, 36, 55, 3)};
     for (int i = 0; i < 10; ++i)
         entries.push_back(entryAt(at("2026-12-02 10:00:00") + chr::minutes{i}, 'A', '+', 3, 48, 35));
     // Then the whole sum of each column written, on most tasks since (a share of its chances enough to
