@@ -60,8 +60,7 @@ std::optional<Procedure> TaskSource::practised(char player) {
         t.task = {arithmetic, e.first, e.second};
         t.when = e.when;
         t.wrongAnswers = e.wrongAnswers;
-        for (const auto& given : e.wrongGiven)
-            t.written.push_back(std::to_string(given));
+        t.written = e.wrongGiven; // as the child wrote them
     }
     for (const NamedMistake& m : diagnose(tasks, arithmetic))
         if (!overcome(m, true)) return m.procedure;

@@ -40,7 +40,7 @@ JournalEntry solved(char player, char op, int first, int second, const std::stri
     e.second = second;
     if (!written.empty()) {
         e.wrongAnswers = 1;
-        e.wrongGiven = {std::stoi(written)};
+        e.wrongGiven = {written};
     }
     return e;
 }

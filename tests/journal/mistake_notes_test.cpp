@@ -10,7 +10,7 @@ namespace chr = std::chrono;
 
 namespace {
 
-JournalEntry wrong(const std::string& when, char op, int first, int second, std::int32_t written,
+JournalEntry wrong(const std::string& when, char op, int first, int second, const std::string& written,
                    int times = 1) {
     JournalEntry e = entryAt(at(when), 'A', op, 3, first, second, times);
     e.wrongGiven.assign(std::size_t(times), written);
@@ -19,9 +19,9 @@ JournalEntry wrong(const std::string& when, char op, int first, int second, std:
 
 TEST(MistakeNotes, TheChildsOwnLatestTaskBothWaysAndSinceWhen) {
     const std::vector<JournalEntry> entries{
-        wrong("2026-12-01 10:00:00", '-', 143, 28, 125), wrong("2026-12-03 10:00:00", '-', 152, 37, 125),
+        wrong("2026-12-01 10:00:00", '-', 143, 28, "125"), wrong("2026-12-03 10:00:00", '-', 152, 37, "125"),
         entryAt(at("2026-12-04 10:00:00"), 'E', '-', 3, 152, 37), // the other player's
-        wrong("2026-12-05 10:00:00", '-', 261, 45, 226),
+        wrong("2026-12-05 10:00:00", '-', 261, 45, "226"),
         entryAt(at("2026-12-06 10:00:00"), 'A', '-', 3, 68, 45)};
     const auto notes = mistakeNotes(entries, 'A', '-', false);
     ASSERT_EQ(notes.size(), 1u);
@@ -38,22 +38,20 @@ TEST(MistakeNotes, TheChildsOwnLatestTaskBothWaysAndSinceWhen) {
 }
 
 TEST(MistakeNotes, DivisionWithItsRemainderAndTheRowsOfAMultiplication) {
-    const std::vector<JournalEntry> division{wrong("2026-12-01 10:00:00", ':', 97, 4, 0),
-                                             wrong("2026-12-02 10:00:00", ':', 87, 4, 0),
-                                             wrong("2026-12-03 10:00:00", ':', 59, 4, 0)};
-    // The journal keeps a division's wrong answers only as written; a number here stands for the quotient.
-    std::vector<JournalEntry> written = division;
-    written[0].wrongGiven = {23};
-    written[1].wrongGiven = {20};
-    written[2].wrongGiven = {13};
-    const auto divided = mistakeNotes(written, 'A', ':', false);
-    // Without the remainder the quotients alone do not tell the procedure apart from a slip.
-    for (const MistakeNote& n : divided)
-        EXPECT_NE(n.procedure, Procedure::RemainderNotLess);
+    // 97 : 4 = 23 ост. 5, kept as written.
+    const std::vector<JournalEntry> division{wrong("2026-12-01 10:00:00", ':', 97, 4, "23ост.5"),
+                                             wrong("2026-12-02 10:00:00", ':', 87, 4, "20ост.7"),
+                                             wrong("2026-12-03 10:00:00", ':', 59, 4, "13ост.7")};
+    const auto divided = mistakeNotes(division, 'A', ':', false);
+    ASSERT_EQ(divided.size(), 1u);
+    EXPECT_EQ(divided[0].procedure, Procedure::RemainderNotLess);
+    EXPECT_EQ(divided[0].task, "59 : 4");
+    EXPECT_EQ(divided[0].childs, "13 ост. 7");
+    EXPECT_EQ(divided[0].right, "14 ост. 3");
 
-    const std::vector<JournalEntry> product{wrong("2026-12-01 10:00:00", multiplicationSign, 47, 36, 423),
-                                            wrong("2026-12-02 10:00:00", multiplicationSign, 52, 43, 364),
-                                            wrong("2026-12-03 10:00:00", multiplicationSign, 63, 21, 189)};
+    const std::vector<JournalEntry> product{wrong("2026-12-01 10:00:00", multiplicationSign, 47, 36, "423"),
+                                            wrong("2026-12-02 10:00:00", multiplicationSign, 52, 43, "364"),
+                                            wrong("2026-12-03 10:00:00", multiplicationSign, 63, 21, "189")};
     const auto notes = mistakeNotes(product, 'A', multiplicationSign, false);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].task, "63 × 21");
@@ -64,15 +62,15 @@ TEST(MistakeNotes, DivisionWithItsRemainderAndTheRowsOfAMultiplication) {
 
 TEST(MistakeNotes, OvercomeOnesComeAfterTheOnesStillSeen) {
     // The carry dropped, three times on each task: more wrong answers than the one still seen.
-    std::vector<JournalEntry> entries{wrong("2026-12-01 10:00:00", '+', 57, 68, 115, 3),
-                                      wrong("2026-12-01 10:01:00", '+', 38, 47, 75, 3),
-                                      wrong("2026-12-01 10:02:00", '+', 29, 36, 55, 3)};
+    std::vector<JournalEntry> entries{wrong("2026-12-01 10:00:00", '+', 57, 68, "115", 3),
+                                      wrong("2026-12-01 10:01:00", '+', 38, 47, "75", 3),
+                                      wrong("2026-12-01 10:02:00", '+', 29, 36, "55", 3)};
     for (int i = 0; i < 10; ++i)
         entries.push_back(entryAt(at("2026-12-02 10:00:00") + chr::minutes{i}, 'A', '+', 3, 48, 35));
     // Then the whole sum of each column written, on most tasks since (a share of its chances enough to
     // name it).
     for (int i = 0; i < 7; ++i)
-        entries.push_back(wrong("2026-12-03 10:0" + std::to_string(i) + ":00", '+', 57, 68, 1115));
+        entries.push_back(wrong("2026-12-03 10:0" + std::to_string(i) + ":00", '+', 57, 68, "1115"));
     const auto notes = mistakeNotes(entries, 'A', '+', false);
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].procedure, Procedure::CarryWrittenInPlace);
