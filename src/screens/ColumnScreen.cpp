@@ -271,15 +271,9 @@ void ColumnScreen::run(Step step) {
         break;
     case Step::GenerateTask:
         // A level without a row draws nothing.
-        if (const ColumnLevel* level = findLevel(twin_.places.levels, state_.level)) {
-            const Arithmetic op =
-                twin_.op == Operation::Addition ? Arithmetic::Addition : Arithmetic::Subtraction;
-            const LevelDraw draw = [op, &rule = level->tasks](RandomSource& random) {
-                const TaskNumbers n = drawNumbers(rule, random);
-                return ArithmeticTask{op, n.first, n.second};
-            };
-            generateTask(twin_.op, level->tasks, state_, board_, tasks_.next(player(), draw));
-        }
+        if (const ColumnLevel* level = findLevel(twin_.places.levels, state_.level))
+            generateTask(twin_.op, level->tasks, state_, board_,
+                         tasks_.next(playerOf(state_.profile), columnDraw(twin_.op, level->tasks)));
         setPhase(Phase::Task);
         wrongAnswers_ = 0;
         wrongGiven_.clear();

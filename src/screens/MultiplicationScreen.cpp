@@ -201,7 +201,9 @@ void MultiplicationScreen::newTask(bool first) {
     c.hide(LbHelp);
     c.hide(LbHelp2);
     state_.helpUsed = 0;
-    setUpTask(entry_, board_, drawMultiplication(state_.level, services_.random));
+    setUpTask(entry_, board_,
+              drawMultiplication(state_.level,
+                                 tasks_.next(playerOf(state_.profile), multiplicationDraw(state_.level))));
     c.hide(ImContin);
     c.hide(ImDwn);
     setKeypad(true);
@@ -328,6 +330,7 @@ void MultiplicationScreen::recordTask(std::int32_t scoreBefore, std::chrono::loc
     e.points = int(state_.score - scoreBefore);
     e.scoreAfter = state_.score;
     services_.journal->record(e);
+    tasks_.noted(e);
 }
 
 std::optional<Screen::PendingScore> MultiplicationScreen::pendingScore() const {

@@ -6,6 +6,7 @@
 #include "screens/ColumnScreen.h"
 #include "screens/ProductLayout.h"
 #include "screens/Screen.h"
+#include "screens/TaskSource.h"
 
 #include <chrono>
 #include <cstdint>
@@ -76,6 +77,7 @@ class MultiplicationScreen : public Screen {
                     std::chrono::steady_clock::time_point solvedAt);
 
     Services services_;
+    TaskSource tasks_{services_, multiplicationSign};
     Timer& coinTimer_;
     ExerciseState state_; // profile, level, score, help used and the coin; the task is entry_'s
     ProductEntry entry_;

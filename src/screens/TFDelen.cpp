@@ -130,7 +130,7 @@ void TFDelen::putTask() {
     hideCoin(state_.level, rewards_);
     controls().hide(LbHelp);
     state_.helpUsed = 0;
-    task_ = drawDivision(state_.level, services_.random);
+    task_ = drawDivision(state_.level, tasks_.next(playerOf(state_.profile), divisionDraw(state_.level)));
     const DivisionLevel* level = divisionLevel(state_.level);
     entry_ = DivisionEntry::forTask(task_, level != nullptr && level->remainder);
     marked_.reset();
@@ -293,6 +293,7 @@ void TFDelen::record(std::int32_t scoreBefore, std::chrono::steady_clock::time_p
     e.points = int(state_.score - scoreBefore);
     e.scoreAfter = state_.score;
     services_.journal->record(e);
+    tasks_.noted(e);
 }
 
 std::string TFDelen::keyControl(Key key) const {

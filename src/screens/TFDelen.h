@@ -6,6 +6,7 @@
 #include "screens/ColumnScreen.h"
 #include "screens/Levels.h"
 #include "screens/Screen.h"
+#include "screens/TaskSource.h"
 
 #include <chrono>
 #include <optional>
@@ -52,6 +53,7 @@ class TFDelen : public Screen {
     std::string controlOf(DivisionCell cell) const;
 
     Services services_;
+    TaskSource tasks_{services_, ':'};
     Timer& coinTimer_;
     ExerciseState state_;
     ColumnBoard rewards_;

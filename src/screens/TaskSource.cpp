@@ -1,5 +1,7 @@
 #include "screens/TaskSource.h"
 
+#include "exercise/Division.h"
+#include "exercise/Multiplication.h"
 #include "journal/TaskJournal.h"
 #include "mistakes/Diagnosis.h"
 #include "screens/Services.h"
@@ -36,6 +38,28 @@ class Recording final : public RandomSource {
 };
 
 } // namespace
+
+LevelDraw columnDraw(Operation op, const TaskRule& rule) {
+    const Arithmetic arithmetic = op == Operation::Addition ? Arithmetic::Addition : Arithmetic::Subtraction;
+    return [arithmetic, &rule](RandomSource& random) {
+        const TaskNumbers n = drawNumbers(rule, random);
+        return ArithmeticTask{arithmetic, n.first, n.second};
+    };
+}
+
+LevelDraw multiplicationDraw(std::uint8_t level) {
+    return [level](RandomSource& random) {
+        const MultiplicationTask t = drawMultiplication(level, random);
+        return ArithmeticTask{Arithmetic::Multiplication, t.first, t.second};
+    };
+}
+
+LevelDraw divisionDraw(std::uint8_t level) {
+    return [level](RandomSource& random) {
+        const DivisionTask t = drawDivision(level, random);
+        return ArithmeticTask{Arithmetic::Division, t.dividend, t.divisor};
+    };
+}
 
 TaskSource::TaskSource(const Services& services, char operation)
     : services_(services), operation_(operation), replay_(services.random) {}

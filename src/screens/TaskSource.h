@@ -1,6 +1,8 @@
 #pragma once
 
+#include "exercise/ExerciseState.h"
 #include "exercise/Random.h"
+#include "exercise/Tasks.h"
 #include "journal/JournalEntry.h"
 #include "mistakes/Practice.h"
 
@@ -11,6 +13,15 @@
 namespace stolbik {
 
 struct Services;
+
+// The level's own draw of each screen, as a task for the practice draw.
+LevelDraw columnDraw(Operation op, const TaskRule& rule); // the rule is kept by reference
+LevelDraw multiplicationDraw(std::uint8_t level);
+LevelDraw divisionDraw(std::uint8_t level);
+// The journal's player of a screen's profile: 'A', 'E', or 0 while none is chosen.
+constexpr char playerOf(std::uint8_t profile) {
+    return profile == 1 ? 'A' : profile == 2 ? 'E' : 0;
+}
 
 // With [Practice] Mistakes off (the default), or while no wrong procedure is named for the player on
 // this operation, the program's own random source: the tasks come exactly as they always have. On, while

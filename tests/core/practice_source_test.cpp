@@ -8,7 +8,9 @@
 #include "journal/TaskJournal.h"
 #include "screens/ColumnScreen.h"
 #include "screens/Levels.h"
+#include "screens/MultiplicationScreen.h"
 #include "screens/ScreenList.h"
+#include "screens/TFDelen.h"
 #include "screens/TaskSource.h"
 #include "settings/Settings.h"
 
@@ -171,37 +173,66 @@ TEST(PracticeSource, FiveRightAtTheFirstTryInARowOvercomeIt) {
     EXPECT_EQ(p.journal.readings, 1);
 }
 
-} // namespace
-
-// The screens ask the source: with the switch on and a procedure named, the first new task is the first
-// of the level's draws that the procedure gets wrong; off, the level's first draw as ever.
-struct PracticeRig : Rig {
-    KeptJournal journal;
-    Settings settings;
-    explicit PracticeRig(bool on) {
-        settings.practiceMistakes = on;
-        services.journal = &journal;
-        services.settings = &settings;
-    }
-    std::unique_ptr<Screen> make(ScreenId id) {
-        for (const ScreenEntry& e : screenList())
-            if (e.id == id) return e.make(e.layout(), services, timer);
-        return nullptr;
-    }
-};
-
-TEST(PracticeSource, TheSubtractionScreenDrawsThroughIt) {
-    for (const bool on : {true, false}) {
-        PracticeRig rig(on);
-        rig.journal.kept = cases()[0].journal; // borrow-no-decrement
-        auto screen = rig.make(ScreenId::Vych);
-        auto& s = dynamic_cast<ColumnScreen&>(*screen);
-        s.click("ImMin");
-        s.click("ImA");
-        rig.random.script = {2, 0, 2, 6}; // level 1: 12 - 1, where it cannot go wrong, then 12 - 7
-        s.click("ImZd");
-        EXPECT_EQ(s.state().firstNumber, 12);
-        EXPECT_EQ(s.state().secondNumber, on ? 7 : 1) << on;
-        EXPECT_EQ(rig.random.script.size(), on ? 0u : 2u) << on;
+// Every screen draws its new tasks through the source: with the switch on and a procedure named, the
+// first new task is the level's task that drawPractice gives from the same draws; off, the level's own.
+TEST(PracticeSource, EveryScreenDrawsThroughIt) {
+    struct Screen_ {
+        ScreenId id;
+        const char* level;
+        int journalCase; // of cases()
+    };
+    const Screen_ screens[] = {{ScreenId::Vych, "bB994", 0},
+                               {ScreenId::Sum, "bB999", 1},
+                               {ScreenId::Umn, "bB999", 2},
+                               {ScreenId::Delen, "bB993", 3}};
+    for (const Screen_& each : screens) {
+        const Case c = cases()[std::size_t(each.journalCase)];
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(std::string(c.says) + (on ? ", on" : ", off"));
+            Practice p;
+            p.settings.practiceMistakes = on;
+            p.settings.multiplication = p.settings.division = true;
+            p.journal.kept = c.journal;
+            std::unique_ptr<Screen> screen;
+            for (const ScreenEntry& e : screenList())
+                if (e.id == each.id) screen = e.make(e.layout(), p.services, p.rig.timer);
+            ASSERT_TRUE(screen);
+            if (each.id == ScreenId::Vych) screen->click("ImMin");
+            screen->click("ImA");
+            screen->click(each.level);
+            screen->click("ImZd");
+            ArithmeticTask shown;
+            std::uint8_t level = 0;
+            if (auto* column = dynamic_cast<ColumnScreen*>(screen.get())) {
+                shown = {each.id == ScreenId::Sum ? Arithmetic::Addition : Arithmetic::Subtraction,
+                         column->state().firstNumber, column->state().secondNumber};
+                level = column->state().level;
+            } else if (auto* product = dynamic_cast<MultiplicationScreen*>(screen.get())) {
+                shown = {Arithmetic::Multiplication, product->task().first, product->task().second};
+                level = product->state().level;
+            } else {
+                auto& division = dynamic_cast<TFDelen&>(*screen);
+                shown = {Arithmetic::Division, division.task().dividend, division.task().divisor};
+                level = division.state().level;
+            }
+            const auto columnLevel = [&](std::span<const ColumnLevel> levels) {
+                for (const ColumnLevel& l : levels)
+                    if (l.level == level) return &l.tasks;
+                return static_cast<const TaskRule*>(nullptr);
+            };
+            const TaskRule* rule =
+                columnLevel(each.id == ScreenId::Sum ? std::span<const ColumnLevel>(additionLevels)
+                                                     : std::span<const ColumnLevel>(subtractionLevels));
+            const LevelDraw draw = each.id == ScreenId::Umn     ? multiplicationDraw(level)
+                                   : each.id == ScreenId::Delen ? divisionDraw(level)
+                                   : each.id == ScreenId::Sum   ? columnDraw(Operation::Addition, *rule)
+                                                                : columnDraw(Operation::Subtraction, *rule);
+            SeededRandom same(5);
+            const ArithmeticTask expected = on ? drawPractice(c.procedure, draw, same) : draw(same);
+            EXPECT_EQ(shown, expected) << shown.first << ", " << shown.second;
+            if (on) EXPECT_TRUE(showsOn(c.procedure, shown));
+        }
     }
 }
+
+} // namespace
