@@ -43,6 +43,9 @@ rm -f ./*.txt
 # The parents' window with the sample journal, on the sample's last day, here and at 200 %.
 "$root/build/tests/progress/progress_shot" "$root/tests/progress/sample-journal.csv" 2026-12-16 \
     run "$out/parents-1366x768.png"
+# A made-up child whose wrong answers name a procedure, scrolled to the repeated mistakes.
+"$root/build/tests/progress/progress_shot" "$root/tests/progress/mistakes-journal.csv" 2026-12-06 \
+    run "$out/parents-mistakes-1366x768.png" mistakes
 # Long division, switched on as a parent would in settings.ini (the driver passes the switch itself).
 rm -f ./*.txt
 "$root/build/tests/ui/stolbik_division_shots" "$out" 1366x768
