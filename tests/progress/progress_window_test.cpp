@@ -95,6 +95,16 @@ constexpr QRgb barColour = 0x2e8b3e;   // the points and the first-try shares
 constexpr QRgb todayColour = 0x1b5e20; // today's bar
 constexpr QRgb helpColour = 0x1e6fb5;  // the shares without help
 
+// A settings page over a file that gives the players these names.
+SettingsPage* pageNaming(const std::string& a, const std::string& e, const std::string& path) {
+    Settings names;
+    names.playerA = a;
+    names.playerE = e;
+    std::string error;
+    EXPECT_TRUE(writeSettings(path, names, error)) << error;
+    return new SettingsPage(path);
+}
+
 class SampleJournal : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -541,8 +551,7 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
         SCOPED_TRACE(name.toStdString());
         ParentsWindow window(
             new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-            new SettingsPage({.playerA = name.toStdString()}, folder.filePath("settings.ini").toStdString()),
-            folder.path());
+            pageNaming(name.toStdString(), {}, folder.filePath("settings.ini").toStdString()), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated(name), "Игрок Е"}));
@@ -626,11 +635,11 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
     append(folder.filePath("journal.csv"),
            line('A', "×", "3 × 4", "12") + line('A', ":", "8 : 2", "4", 1) + line('E', "-", "9 - 2", "7", 2) +
                line('E', "×", "3 × 4", "12", 3) + line('E', ":", "8 : 2", "4", 4));
-    const Settings names{.playerA = "Анна-Мария Константинопольская", .playerE = "Александр Иванович Петров"};
+    const std::string nameA = "Анна-Мария Константинопольская", nameE = "Александр Иванович Петров";
     for (QScreen* screen : QGuiApplication::screens()) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage(names, folder.filePath("settings.ini").toStdString()),
+                             pageNaming(nameA, nameE, folder.filePath("settings.ini").toStdString()),
                              folder.path());
         window.setScreen(screen);
         if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
@@ -642,8 +651,8 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
         // The file may hold names longer than the page lets one type.
-        window.progress()->setPlayerNames(QString::fromStdString(names.playerA) + " Щербакова-Голенищева",
-                                          QString::fromStdString(names.playerE) + " младший из Петровых");
+        window.progress()->setPlayerNames(QString::fromStdString(nameA) + " Щербакова-Голенищева",
+                                          QString::fromStdString(nameE) + " младший из Петровых");
         window.progress()->showTab(6); // E's multiplication: every operation tab of E is there
         for (const char* row : {"players", "operations"}) {
             const auto* bar = window.progress()->findChild<QTabBar*>(row);
