@@ -5,6 +5,7 @@
 #include "app/ScoreFile.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "base/Language.h"
 #include "journal/JournalFile.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/Fonts.h"
@@ -132,7 +133,12 @@ bool Program::saveScores() {
         if (!pending || parts_->scores.save(pending->file, pending->score, error)) continue;
         all = false;
         std::replace(error.begin(), error.end(), '\n', ' ');
-        std::fprintf(stderr, "stolbik: score %d not saved: %s\n", pending->score, error.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            translated("Messages", QT_TRANSLATE_NOOP("Messages", "stolbik: очки %1 не сохранены: %2"))
+                .arg(QString::number(pending->score), QString::fromStdString(error))
+                .toUtf8()
+                .constData());
     }
     return all;
 }

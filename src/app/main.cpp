@@ -4,7 +4,9 @@
 #include "app/WaysOut.h"
 #include "app/WindowHost.h"
 
+#include "base/CommandLine.h"
 #include "base/DisplayCheck.h"
+#include "base/Language.h"
 #include "platform/ViewScale.h"
 
 #include <QApplication>
@@ -17,10 +19,15 @@
 namespace {
 
 void alreadyRunning() {
-    QMessageBox box(QMessageBox::Information, "Столбик",
-                    "Программа уже запущена в этой папке.\nПапка: " + QDir::currentPath(), QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::Information, "Столбик",
+        stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "Программа уже запущена в этой "
+                                                                      "папке.\nПапка: %1"))
+            .arg(QDir::currentPath()),
+        QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText("ОК");
+    box.button(QMessageBox::Ok)
+        ->setText(stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "ОК")));
     box.exec();
 }
 
@@ -29,6 +36,8 @@ void alreadyRunning() {
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
     if (stolbik::asksForProgress(argc, argv)) return stolbik::execProgressWindow(argc, argv);
+    if (const auto status = stolbik::answerCommandLine(argc, argv, stolbik::CommandName::Game))
+        return *status;
     // A peer that hangs up or a file-size limit makes a write fail, reported like any other,
     // instead of ending the game before it saves.
     std::signal(SIGPIPE, SIG_IGN);
@@ -36,6 +45,7 @@ int main(int argc, char** argv) {
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
     stolbik::displayFound();
+    stolbik::useTranslations();
 
     stolbik::SingleInstance instance;
     switch (instance.start()) {

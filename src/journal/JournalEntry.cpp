@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace stolbik {
 
@@ -44,6 +45,34 @@ std::optional<char> operationOf(std::string_view text) {
 
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
+
+// One answer as written: digits and gaps ("2_536"; a minus first in lines of old journals), for division
+// also "ост." and the remainder's digits and gaps ("23ост.5").
+bool writtenAnswer(std::string_view text) {
+    auto digitsAndGaps = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789_") == std::string_view::npos;
+    };
+    constexpr std::string_view remainderWord = "ост.";
+    if (const std::size_t at = text.find(remainderWord); at != std::string_view::npos)
+        return digitsAndGaps(text.substr(0, at)) && digitsAndGaps(text.substr(at + remainderWord.size()));
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return digitsAndGaps(text);
+}
+
+// Answers separated by single spaces, at most `most` of them; empty text is none.
+std::optional<std::vector<std::string>> wrongGivenList(std::string_view text, std::size_t most) {
+    std::vector<std::string> answers;
+    while (!text.empty()) {
+        const std::size_t at = text.find(' ');
+        const std::string_view answer = text.substr(0, at);
+        if (!writtenAnswer(answer) || answers.size() == most) return std::nullopt;
+        answers.emplace_back(answer);
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+        if (text.empty()) return std::nullopt; // a trailing space
+    }
+    return answers;
+}
 
 } // namespace
 
@@ -105,7 +134,7 @@ std::string formatLine(const JournalEntry& e) {
     const std::size_t given = std::min(e.wrongGiven.size(), maxWrongGiven);
     for (std::size_t i = 0; i < given; ++i) {
         if (i > 0) line += ' ';
-        line += std::to_string(e.wrongGiven[i]);
+        line += e.wrongGiven[i];
     }
     line += '\n';
     return line;
@@ -138,6 +167,12 @@ class LineReader {
     // Passes a separator, or tells that the line ends here.
     bool separator() { return p_ != end_ && *p_ == fieldSeparator && (++p_, true); }
     char peek() const { return p_ != end_ ? *p_ : '\0'; }
+    // The rest of the line, which is passed.
+    std::string_view rest() {
+        const std::string_view text(p_, std::size_t(end_ - p_));
+        p_ = end_;
+        return text;
+    }
     // A decimal integer within [low, high], with no sign other than a leading minus, ending where the
     // digits end.
     template <typename T> std::optional<T> number(T low, T high) {
@@ -228,18 +263,12 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
     e.seconds = *seconds;
     e.points = *points;
     e.scoreAfter = *score;
-    // Lines of the first format end after the score; the others hold the wrong answers given,
-    // separated by single spaces, at most as many as the wrong answers and maxWrongGiven.
+    // Lines of the first format end after the score; the others hold the wrong answers given.
     if (r.atEnd()) return e;
     if (!r.separator()) return std::nullopt;
-    const std::size_t most = std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers));
-    while (!r.atEnd()) {
-        const auto value = r.number<std::int32_t>(minInt, maxInt);
-        if (!value || e.wrongGiven.size() == most) return std::nullopt;
-        e.wrongGiven.push_back(*value);
-        if (r.atEnd()) break;
-        if (!r.expect(" ") || r.atEnd()) return std::nullopt; // anything else, or a trailing space
-    }
+    auto given = wrongGivenList(r.rest(), std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers)));
+    if (!given) return std::nullopt;
+    e.wrongGiven = std::move(*given);
     return e;
 }
 

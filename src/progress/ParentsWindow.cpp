@@ -5,7 +5,9 @@
 #include "progress/SettingsPage.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,7 +31,7 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     bigger.setPointSizeF(bigger.pointSizeF() * 1.25);
     bigger.setBold(true);
     pages_->tabBar()->setFont(bigger);
-    pages_->addTab(progress_, "Успехи");
+    pages_->addTab(progress_, QCoreApplication::translate("ParentsWindow", "Успехи"));
     // The settings scroll too where the display is small. The page goes into its scroll area when it
     // is first opened: until then it is held there hidden, and nothing of it is laid out.
     auto* scroll = new QScrollArea;
@@ -37,7 +39,7 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     scroll->setFrameShape(QFrame::NoFrame);
     settings_->setParent(scroll);
     settings_->hide();
-    pages_->addTab(scroll, "Настройки");
+    pages_->addTab(scroll, QCoreApplication::translate("ParentsWindow", "Настройки"));
     connect(pages_, &QTabWidget::currentChanged, this, [scroll, this](int index) {
         if (pages_->widget(index) == scroll && scroll->widget() == nullptr) scroll->setWidget(settings_);
     });
@@ -49,12 +51,13 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     };
     showNames(settings_->shown());
     settings_->setSavedListener(showNames);
-    // The folder is opened on request, not spelled out: a parent wants the file, not its path.
-    auto* openFolder = new QPushButton("Открыть папку с журналом");
-    openFolder->setToolTip("Журнал «journal.csv» открывается в Excel или LibreOffice Calc");
-    connect(openFolder, &QPushButton::clicked, this,
-            [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
-    pages_->setCornerWidget(openFolder, Qt::TopRightCorner);
+    // The folder is opened on request, not spelled out: a parent wants the file, not its path. Where
+    // the desktop has nothing that opens folders, the path is shown to be copied.
+    openFolder_ = new QPushButton(QCoreApplication::translate("ParentsWindow", "Открыть папку с журналом"));
+    openFolder_->setToolTip(QCoreApplication::translate(
+        "ParentsWindow", "Журнал «journal.csv» открывается в Excel или LibreOffice Calc"));
+    connect(openFolder_, &QPushButton::clicked, this, [this, folder] { openFolder(folder); });
+    pages_->setCornerWidget(openFolder_, Qt::TopRightCorner);
     layout->addWidget(pages_);
     // The page follows the game: a task solved while the window is open shows at once.
     progress_->follow(folder, [] { return std::chrono::floor<std::chrono::days>(localNow()); });
@@ -71,14 +74,33 @@ QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE
     return whose.isEmpty() ? QString("Успехи и настройки") : "Успехи и настройки — " + whose;
 }
 
+void ParentsWindow::openFolder(const QString& folder) {
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (opener_ ? opener_(url) : QDesktopServices::openUrl(url)) return;
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    QCoreApplication::translate(
+                        "ParentsWindow", "На этом компьютере нет программы, которая открывает папки.\n\n"
+                                         "Журнал «journal.csv» и настройки «settings.ini» лежат в папке:\n%1")
+                        .arg(QDir::toNativeSeparators(folder)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("folderPath"));
+    box.setTextFormat(Qt::PlainText); // a folder's name is shown as it is, never as markup
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
 void ParentsWindow::closeEvent(QCloseEvent* event) {
     if (!settings_->unsaved()) return event->accept();
     pages_->setCurrentIndex(1);
-    QMessageBox box(QMessageBox::Question, windowTitle(), "Сохранить изменения настроек?",
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QCoreApplication::translate("ParentsWindow", "Сохранить изменения настроек?"),
                     QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton("Сохранить", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("Не сохранять", QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton("Отмена", QMessageBox::RejectRole);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("ParentsWindow", "Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("ParentsWindow", "Не сохранять"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* stay =
+        box.addButton(QCoreApplication::translate("ParentsWindow", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(stay);
     box.exec();

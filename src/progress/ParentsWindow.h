@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPushButton;
 class QTabWidget;
+class QUrl;
 
 namespace stolbik {
 
@@ -25,6 +29,10 @@ class ParentsWindow final : public QWidget {
     static QString windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder);
 
     QTabWidget* pages() const { return pages_; }
+    QPushButton* openFolderButton() const { return openFolder_; }
+    // What opens the folder in the desktop's file manager (QDesktopServices::openUrl unless set);
+    // false where nothing could, and the window then shows the folder's path instead.
+    void setFolderOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
@@ -33,7 +41,11 @@ class ParentsWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void openFolder(const QString& folder);
+
     QTabWidget* pages_ = nullptr;
+    QPushButton* openFolder_ = nullptr;
+    std::function<bool(const QUrl&)> opener_;
     ProgressWindow* progress_ = nullptr;
     SettingsPage* settings_ = nullptr;
 };

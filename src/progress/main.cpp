@@ -1,5 +1,7 @@
 // The parents' window: "Успехи" over the journal of the working folder, and the settings.
+#include "base/CommandLine.h"
 #include "base/DisplayCheck.h"
+#include "base/Language.h"
 #include "journal/JournalReader.h"
 #include "progress/ChildSummary.h"
 #include "progress/ParentsWindow.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    if (const auto status = stolbik::answerCommandLine(argc, argv, stolbik::CommandName::Progress))
+        return *status;
     // `--report FOLDER...`: the figures of each child's folder as CSV on stdout, with no display.
     if (argc > 1 && std::string_view(argv[1]) == "--report") {
         if (argc == 2) {
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
     stolbik::displayFound();
+    stolbik::useTranslations();
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
     stolbik::removeStaleTemporaries(stolbik::settingsFileName);
     stolbik::ParentsWindow window(

@@ -8,6 +8,8 @@ stolbik=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The messages checked below are the English ones.
+export LANGUAGE=en
 
 timeout 3 "$stolbik" --progress >out.txt 2>&1 && status=0 || status=$?
 [ "$status" -eq 124 ] || { echo "expected the progress window to be running, status $status"; cat out.txt; exit 1; }

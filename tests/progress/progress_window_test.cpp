@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -94,16 +95,6 @@ QString isolated(const QString& name) {
 constexpr QRgb barColour = 0x2e8b3e;   // the points and the first-try shares
 constexpr QRgb todayColour = 0x1b5e20; // today's bar
 constexpr QRgb helpColour = 0x1e6fb5;  // the shares without help
-
-// A settings page over a file that gives the players these names.
-SettingsPage* pageNaming(const std::string& a, const std::string& e, const std::string& path) {
-    Settings names;
-    names.playerA = a;
-    names.playerE = e;
-    std::string error;
-    EXPECT_TRUE(writeSettings(path, names, error)) << error;
-    return new SettingsPage(path);
-}
 
 class SampleJournal : public ::testing::Test {
   protected:
@@ -227,7 +218,7 @@ TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathN
 TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     QFile journal(folder.filePath("journal.csv"));
     ASSERT_TRUE(journal.open(QIODevice::Append));
-    journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 658\n");
+    journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 6_8\n");
     journal.close();
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
@@ -236,7 +227,7 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     const QTableWidget* wrong = tables[1];
     ASSERT_GE(wrong->rowCount(), 2);
     EXPECT_EQ(wrong->item(0, 1)->text(), "603 − 45 = 558");
-    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 658");
+    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 6_8") << "as written, the gap included";
     EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::StartsWith("не записан"));
 
     const std::string shown = shownText(window).toStdString();
@@ -572,9 +563,13 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
                              "Анна-Мария Константинопольская"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        ParentsWindow window(
-            new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-            pageNaming(name.toStdString(), {}, folder.filePath("settings.ini").toStdString()), folder.path());
+        Settings named;
+        named.playerA = name.toStdString();
+        std::string error;
+        const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+        ASSERT_TRUE(writeSettings(settingsPath, named, error)) << error;
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage(settingsPath), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated(name), "Игрок Е"}));
@@ -590,9 +585,11 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
             qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (label->text().contains(isolated(name)))
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().contains(isolated(name))) {
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
     }
     // A name's own isolates and overrides could reach past its isolate: they are left out, unseen.
     EXPECT_EQ(isolatedName(QString::fromUtf8("\u2069\u202eМаша")), isolated("Маша"));
@@ -658,12 +655,16 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
     append(folder.filePath("journal.csv"),
            line('A', "×", "3 × 4", "12") + line('A', ":", "8 : 2", "4", 1) + line('E', "-", "9 - 2", "7", 2) +
                line('E', "×", "3 × 4", "12", 3) + line('E', ":", "8 : 2", "4", 4));
-    const std::string nameA = "Анна-Мария Константинопольская", nameE = "Александр Иванович Петров";
+    Settings names;
+    names.playerA = "Анна-Мария Константинопольская";
+    names.playerE = "Александр Иванович Петров";
+    std::string error;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ASSERT_TRUE(writeSettings(settingsPath, names, error)) << error;
     for (QScreen* screen : QGuiApplication::screens()) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             pageNaming(nameA, nameE, folder.filePath("settings.ini").toStdString()),
-                             folder.path());
+                             new SettingsPage(settingsPath), folder.path());
         window.setScreen(screen);
         if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
             showFitted(window, ParentsWindow::preferredSize, screen);
@@ -674,8 +675,8 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
         // The file may hold names longer than the page lets one type.
-        window.progress()->setPlayerNames(QString::fromStdString(nameA) + " Щербакова-Голенищева",
-                                          QString::fromStdString(nameE) + " младший из Петровых");
+        window.progress()->setPlayerNames(QString::fromStdString(names.playerA) + " Щербакова-Голенищева",
+                                          QString::fromStdString(names.playerE) + " младший из Петровых");
         window.progress()->showTab(6); // E's multiplication: every operation tab of E is there
         for (const char* row : {"players", "operations"}) {
             const auto* bar = window.progress()->findChild<QTabBar*>(row);
@@ -696,4 +697,46 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// «Открыть папку с журналом» where the desktop has nothing that opens folders: a dialog names the
+// folder, as plain text a parent can select and copy; where the folder opens, no dialog.
+TEST(ParentsWindow, ShowsTheFolderWhereNothingOpensIt) {
+    QTemporaryDir base;
+    const QString folder = base.filePath("<b>Маша</b> 100%1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "opens" : "nothing opens it");
+        ParentsWindow window(new ProgressWindow({}, sampleToday),
+                             new SettingsPage(base.filePath("settings.ini").toStdString()), folder);
+        QUrl asked;
+        window.setFolderOpener([&](const QUrl& url) {
+            asked = url;
+            return opens;
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::TextInteractionFlags flags;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                text = box->text();
+                format = box->textFormat();
+                flags = box->textInteractionFlags();
+                box->accept();
+            }
+        });
+        window.openFolderButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, QUrl::fromLocalFile(folder));
+        EXPECT_EQ(shown, !opens);
+        if (!opens) {
+            EXPECT_TRUE(text.endsWith("\n" + folder)) << text.toStdString();
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+        }
+    }
 }

@@ -137,15 +137,19 @@ TEST_F(SettingsFile, ABadLineSpoilsOnlyItsOwnKeyAndIsNamed) {
 // Every byte of a name comes back as it was, whatever follows it: a control character before a
 // hex digit is where a short escape is read as a longer one.
 TEST_F(SettingsFile, EveryByteOfANameComesBackTheSame) {
+    int written = 0;
     for (int byte = 0; byte < 0x80; ++byte)
         for (const char* after : {"", "a", "0", "7", "F", "g", "\x01", " ", "Ж"}) {
             Settings s;
             s.playerA = std::string(1, static_cast<char>(byte)) + after + "f";
             s.playerE = "@" + s.playerA;
+            // A file name of its own each time: QSettings keeps what it read of a path and reads it
+            // again only when the file's time or size changed, which a rewrite within a second may not.
+            const std::string path = "settings-" + std::to_string(written++) + ".ini";
             std::string error;
-            ASSERT_TRUE(stolbik::writeSettings("settings.ini", s, error)) << error;
-            EXPECT_EQ(stolbik::readSettings("settings.ini", error), s) << byte << " " << after;
-            QSettings ini("settings.ini", QSettings::IniFormat);
+            ASSERT_TRUE(stolbik::writeSettings(path, s, error)) << error;
+            EXPECT_EQ(stolbik::readSettings(path, error), s) << byte << " " << after;
+            QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
             EXPECT_EQ(ini.value("Players/A").toString().toStdString(), s.playerA) << byte << " " << after;
             EXPECT_EQ(ini.value("Players/E").toString().toStdString(), s.playerE) << byte << " " << after;
         }
