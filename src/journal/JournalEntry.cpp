@@ -1,11 +1,10 @@
 #include "journal/JournalEntry.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace stolbik {
 
@@ -18,37 +17,15 @@ const std::string_view journalHeaderBeforeWrongGiven =
 
 namespace {
 
-constexpr std::size_t fieldCount = 12;
-constexpr std::size_t fieldCountBeforeWrongGiven = 11;
-
-// A whole field as a decimal integer within [low, high]; no sign other than a leading minus.
-template <typename T> std::optional<T> number(std::string_view text, T low, T high) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // Exactly n digits.
 std::optional<int> digits(std::string_view text, std::size_t n) {
     if (text.size() != n) return std::nullopt;
-    for (char c : text)
+    int value = 0;
+    for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
-    return number<int>(text, 0, std::numeric_limits<int>::max());
-}
-
-std::array<std::string_view, fieldCount + 1> split(std::string_view line, std::size_t& count) {
-    std::array<std::string_view, fieldCount + 1> fields{};
-    count = 0;
-    while (count < fields.size()) {
-        const std::size_t at = line.find(fieldSeparator);
-        fields[count++] = line.substr(0, at);
-        if (at == std::string_view::npos) return fields;
-        line.remove_prefix(at + 1);
+        value = value * 10 + (c - '0');
     }
-    ++count; // more fields than any line has
-    return fields;
+    return value;
 }
 
 // Between a division's quotient and its remainder in the answer field.
@@ -163,46 +140,108 @@ std::string formatLine(const JournalEntry& e) {
     return line;
 }
 
+namespace {
+
+// Reads a line field by field from its start, each field where the one before it ended: a journal
+// holds a hundred thousand lines a year, and each is read once per opening of the window.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
+
+    bool atEnd() const { return p_ == end_; }
+    // The text up to the next separator (or the end), which is passed.
+    std::string_view field() {
+        const char* start = p_;
+        while (p_ != end_ && *p_ != fieldSeparator)
+            ++p_;
+        const std::string_view text(start, std::size_t(p_ - start));
+        if (p_ != end_) ++p_;
+        return text;
+    }
+    // Passes exactly this text.
+    bool expect(std::string_view text) {
+        if (std::size_t(end_ - p_) < text.size() || std::string_view(p_, text.size()) != text) return false;
+        p_ += text.size();
+        return true;
+    }
+    // Passes a separator, or tells that the line ends here.
+    bool separator() { return p_ != end_ && *p_ == fieldSeparator && (++p_, true); }
+    char peek() const { return p_ != end_ ? *p_ : '\0'; }
+    // The rest of the line, which is passed.
+    std::string_view rest() {
+        const std::string_view text(p_, std::size_t(end_ - p_));
+        p_ = end_;
+        return text;
+    }
+    // A decimal integer within [low, high], with no sign other than a leading minus, ending where the
+    // digits end.
+    template <typename T> std::optional<T> number(T low, T high) {
+        const bool negative = p_ != end_ && *p_ == '-';
+        if (negative) ++p_;
+        const char* start = p_;
+        std::int64_t value = 0;
+        while (p_ != end_) {
+            const unsigned digit = unsigned(*p_) - unsigned('0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+            if (value > (std::int64_t(1) << 32)) return std::nullopt; // beyond any 32-bit bound
+            ++p_;
+        }
+        if (p_ == start) return std::nullopt;
+        if (negative) value = -value;
+        if (value < std::int64_t(low) || value > std::int64_t(high)) return std::nullopt;
+        return T(value);
+    }
+    // A number that is the whole of its field: the separator (or the line's end) follows.
+    template <typename T> std::optional<T> numberField(T low, T high) {
+        const auto value = number<T>(low, high);
+        if (!value || (!atEnd() && !separator())) return std::nullopt;
+        return value;
+    }
+
+  private:
+    const char* p_;
+    const char* end_;
+};
+
+} // namespace
+
 std::optional<JournalEntry> parseLine(std::string_view line) {
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    std::size_t count = 0;
-    const auto f = split(line, count);
-    if (count != fieldCount && count != fieldCountBeforeWrongGiven) return std::nullopt;
+    LineReader r(line);
 
     JournalEntry e;
-    const auto when = parseDateTime(f[0]);
-    const auto operation = operationOf(f[2]);
-    if (!when || (f[1] != "A" && f[1] != "E") || !operation) return std::nullopt;
+    const auto when = parseDateTime(r.field());
+    const std::string_view player = r.field();
+    const std::string_view operationField = r.field();
+    const auto operation = operationOf(operationField);
+    if (!when || (player != "A" && player != "E") || !operation || r.atEnd()) return std::nullopt;
     e.when = *when;
-    e.player = f[1][0];
+    e.player = player[0];
     e.operation = *operation;
 
+    const auto level = r.numberField<int>(1, 9);
     // The task: "first op second" with the line's own operation.
-    const std::string_view task = f[4];
-    const std::string middle = " " + std::string(f[2]) + ' ';
-    const std::size_t at = task.find(middle);
-    if (at == std::string_view::npos) return std::nullopt;
-    const auto first = number<std::int32_t>(task.substr(0, at), 0, maxInt);
-    const auto second = number<std::int32_t>(task.substr(at + middle.size()), 0, maxInt);
-
-    const auto level = number<int>(f[3], 1, 9);
-    std::string_view answerField = f[5];
-    std::optional<std::int32_t> remainder = 0;
-    if (const std::size_t mark = answerField.find(remainderMark);
-        e.operation == ':' && mark != std::string_view::npos) {
-        remainder = number<std::int32_t>(answerField.substr(mark + remainderMark.size()), 1, maxInt);
-        answerField = answerField.substr(0, mark);
-    }
-    const auto answer = number<std::int32_t>(answerField, minInt, maxInt);
-    const auto wrong = number<int>(f[6], 0, std::numeric_limits<int>::max());
-    const auto help = number<int>(f[7], 0, 1);
-    const auto seconds = number<int>(f[8], 0, std::numeric_limits<int>::max());
-    const auto points = number<int>(f[9], 0, 9);
-    const auto score = number<std::int32_t>(f[10], minInt, maxInt);
-    if (!first || !second || !level || !answer || !remainder || !wrong || !help || !seconds || !points ||
-        !score)
+    const auto first = r.number<std::int32_t>(0, maxInt);
+    if (!level || !first || !r.expect(" ") || !r.expect(operationField) || !r.expect(" "))
         return std::nullopt;
+    const auto second = r.numberField<std::int32_t>(0, maxInt);
+    if (!second || r.atEnd()) return std::nullopt;
+    const auto answer = r.number<std::int32_t>(minInt, maxInt);
+    std::optional<std::int32_t> remainder = 0;
+    if (answer && e.operation == ':' && r.peek() == ' ') {
+        if (!r.expect(remainderMark)) return std::nullopt;
+        remainder = r.number<std::int32_t>(1, maxInt);
+    }
+    if (!answer || !remainder || r.atEnd() || !r.separator()) return std::nullopt;
+    const auto wrong = r.numberField<int>(0, std::numeric_limits<int>::max());
+    const auto help = r.numberField<int>(0, 1);
+    const auto seconds = r.numberField<int>(0, std::numeric_limits<int>::max());
+    const auto points = r.numberField<int>(0, 9);
+    if (!wrong || !help || !seconds || !points || r.atEnd()) return std::nullopt;
+    const auto score = r.number<std::int32_t>(minInt, maxInt);
+    if (!score) return std::nullopt;
     if (e.operation == ':') {
         if (*second == 0 || *remainder >= *second ||
             std::int64_t(*answer) * *second + *remainder != std::int64_t(*first))
@@ -224,11 +263,12 @@ std::optional<JournalEntry> parseLine(std::string_view line) {
     e.seconds = *seconds;
     e.points = *points;
     e.scoreAfter = *score;
-    if (count == fieldCount) {
-        auto given = wrongGivenList(f[11], std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers)));
-        if (!given) return std::nullopt;
-        e.wrongGiven = std::move(*given);
-    }
+    // Lines of the first format end after the score; the others hold the wrong answers given.
+    if (r.atEnd()) return e;
+    if (!r.separator()) return std::nullopt;
+    auto given = wrongGivenList(r.rest(), std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers)));
+    if (!given) return std::nullopt;
+    e.wrongGiven = std::move(*given);
     return e;
 }
 

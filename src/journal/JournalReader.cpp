@@ -3,6 +3,7 @@
 #include "base/Fd.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +39,8 @@ bool readFile(const std::string& path, std::string& text, bool& cut) {
 
 void readJournalText(std::string_view text, JournalReading& reading) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    // Room for the lines at once: a task's line is over 40 bytes long.
+    reading.entries.reserve(reading.entries.size() + text.size() / 40 + 1);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -45,7 +48,7 @@ void readJournalText(std::string_view text, JournalReading& reading) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line == journalHeader || line == journalHeaderBeforeWrongGiven) continue;
         if (auto entry = parseLine(line))
-            reading.entries.push_back(*entry);
+            reading.entries.push_back(std::move(*entry));
         else
             ++reading.damagedLines;
     }

@@ -32,12 +32,17 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     bigger.setBold(true);
     pages_->tabBar()->setFont(bigger);
     pages_->addTab(progress_, QCoreApplication::translate("ParentsWindow", "Успехи"));
-    // The settings scroll too where the display is small.
+    // The settings scroll too where the display is small. The page goes into its scroll area when it
+    // is first opened: until then it is held there hidden, and nothing of it is laid out.
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(settings_);
+    settings_->setParent(scroll);
+    settings_->hide();
     pages_->addTab(scroll, QCoreApplication::translate("ParentsWindow", "Настройки"));
+    connect(pages_, &QTabWidget::currentChanged, this, [scroll, this](int index) {
+        if (pages_->widget(index) == scroll && scroll->widget() == nullptr) scroll->setWidget(settings_);
+    });
 
     const auto showNames = [this, folder](const Settings& s) {
         const QString a = QString::fromStdString(s.playerA), e = QString::fromStdString(s.playerE);

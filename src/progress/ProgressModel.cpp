@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 namespace stolbik {
 
@@ -109,13 +108,15 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
     std::vector<std::vector<int>> weekSeconds(p.weeks.size());
 
     std::vector<int> allSeconds;
-    std::set<chr::local_days> practised;
+    // The days with tasks, each once where the journal is in order (as the game writes it); sorted
+    // and made unique after the loop for a journal that is not.
+    std::vector<chr::local_days> practised;
     for (const JournalEntry& e : entries) {
         if (!ours(e)) continue;
         const auto day = chr::floor<chr::days>(e.when);
         ++p.tasks;
         p.points += e.points;
-        practised.insert(day);
+        if (practised.empty() || practised.back() != day) practised.push_back(day);
         allSeconds.push_back(e.seconds);
 
         LevelFigures& level = levelRow(p.levels, e.level);
@@ -137,12 +138,17 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
                 p.days[std::size_t(sinceFirstDay)].points += e.points;
             }
         }
-        for (std::size_t w = 0; w < p.weeks.size(); ++w)
-            if (day <= p.weeks[w].lastDay && day > p.weeks[w].lastDay - chr::days{7})
-                weekSeconds[w].push_back(e.seconds);
+        // The weeks are seven days each, one after the other, the last ending with the last's lastDay.
+        if (!p.weeks.empty()) {
+            const auto beforeEnd = (p.weeks.back().lastDay - day).count();
+            if (beforeEnd >= 0 && beforeEnd / 7 < std::ssize(p.weeks))
+                weekSeconds[p.weeks.size() - 1 - std::size_t(beforeEnd / 7)].push_back(e.seconds);
+        }
     }
+    std::sort(practised.begin(), practised.end());
+    practised.erase(std::unique(practised.begin(), practised.end()), practised.end());
     p.daysPractised = int(practised.size());
-    if (!practised.empty()) p.lastDay = *practised.rbegin();
+    if (!practised.empty()) p.lastDay = practised.back();
     p.medianSeconds = median(allSeconds);
 
     for (std::size_t w = 0; w < p.weeks.size(); ++w) {

@@ -262,11 +262,9 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     players_->setElideMode(Qt::ElideRight);
     const int iconHeight = fontMetrics().height() * 2;
     players_->setIconSize(QSize(iconHeight, iconHeight));
-    for (char player : progressPlayers) {
+    // The pictures are drawn when the row is first shown (showTabs): an empty journal never needs them.
+    for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
         players_->addTab(QString());
-        players_->setTabIcon(playerIndex(player),
-                             QIcon(playerPicture(player, iconHeight, devicePixelRatioF())));
-    }
     layout->addWidget(players_);
     operations_ = new QTabBar;
     operations_->setObjectName("operations");
@@ -288,12 +286,7 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     noTasks_->setAlignment(Qt::AlignCenter);
     noTasks_->setFont(larger);
     pages_->addWidget(noTasks_);
-    // The figures scroll where the screen is too small for them all; nothing is cut.
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(makePage());
-    pages_->addWidget(scroll);
+    // The figures' page is made when there are first figures to show (choose).
     layout->addWidget(pages_, 1);
 
     connect(players_, &QTabBar::currentChanged, this, [this](int index) {
@@ -335,6 +328,12 @@ void ProgressWindow::showTabs() {
     for (char player : progressPlayers)
         players_->setTabVisible(playerIndex(player), hasTab(tabIndex({player, '-'})));
     choosing_ = false;
+    if (!reading_.entries.empty() && players_->tabIcon(0).isNull()) {
+        const int iconHeight = players_->iconSize().height();
+        for (char player : progressPlayers)
+            players_->setTabIcon(playerIndex(player),
+                                 QIcon(playerPicture(player, iconHeight, devicePixelRatioF())));
+    }
     players_->setVisible(!reading_.entries.empty());
     operations_->setVisible(!reading_.entries.empty());
     if (reading_.entries.empty()) {
@@ -394,6 +393,14 @@ void ProgressWindow::choose(char player, char operation) {
                           operationName(operation) + " пока нет.");
         pages_->setCurrentIndex(NoTasks);
         return;
+    }
+    if (summary_ == nullptr) {
+        // The figures scroll where the screen is too small for them all; nothing is cut.
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(makePage());
+        pages_->insertWidget(Figures, scroll);
     }
     fill(progress);
     pages_->setCurrentIndex(Figures);

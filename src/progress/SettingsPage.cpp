@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -185,6 +186,14 @@ SettingsPage::SettingsPage(std::string ownPath, std::vector<std::string> schoolP
     connect(takeFile_, &QPushButton::clicked, this, &SettingsPage::takeFileValues);
 }
 
+void SettingsPage::showEvent(QShowEvent* event) {
+    // The pictures are decoded and scaled only for a page that is seen.
+    for (const auto& [label, player] : pictures_)
+        label->setPixmap(playerPicture(player, pictureHeight_, devicePixelRatioF()));
+    pictures_.clear();
+    QWidget::showEvent(event);
+}
+
 void SettingsPage::build() {
     auto* layout = new QVBoxLayout(this);
     problems_ = plainLabel();
@@ -195,7 +204,7 @@ void SettingsPage::build() {
     schoolNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(schoolNote_);
 
-    const int pictureHeight = fontMetrics().height() * 3;
+    pictureHeight_ = fontMetrics().height() * 3;
     for (const GroupText& group : groupTexts) {
         auto* box = new QGroupBox(group.title);
         auto* boxLayout = new QVBoxLayout(box);
@@ -229,7 +238,7 @@ void SettingsPage::build() {
                 // A name: beside the picture of the player whose key it is.
                 const char player = row.key.empty() ? 'A' : row.key.front();
                 auto* picture = new QLabel;
-                picture->setPixmap(playerPicture(player, pictureHeight, devicePixelRatioF()));
+                pictures_.emplace_back(picture, player); // drawn at the first showing
                 c.text = new QLineEdit;
                 c.text->setPlaceholderText(playerTitle(player, {}));
                 c.text->setAccessibleName(utf8(row.label));

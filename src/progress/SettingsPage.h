@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -37,6 +38,9 @@ class SettingsPage final : public QWidget {
 
     // What a parent may type into a name; a longer name from the file is shown and kept whole.
     static constexpr int nameMaxLength = 30;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct RowControls {
@@ -68,6 +72,8 @@ class SettingsPage final : public QWidget {
     QPushButton* saveButton_ = nullptr;
     QPushButton* takeFile_ = nullptr;
     QLabel* status_ = nullptr;
+    std::vector<std::pair<QLabel*, char>> pictures_; // the players' pictures not yet drawn
+    int pictureHeight_ = 0;
 };
 
 } // namespace stolbik

@@ -118,6 +118,13 @@ TEST(JournalLine, ReadsLinesWithoutTheWrongAnswersGivenAsEver) {
     EXPECT_EQ(reading.entries[1].wrongGiven, (std::vector<std::string>{"8", "-8"}));
 }
 
+TEST(JournalLine, ReadsNumbersToTheEndsOfTheirRanges) {
+    auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 9, 47, 38, 1, false, 14, 3, -2147483647 - 1);
+    EXPECT_EQ(parseLine("2026-12-16 10:15:03;A;-;9;47 - 38;9;1;0;14;3;-2147483648"), e);
+    e.scoreAfter = 2147483647;
+    EXPECT_EQ(parseLine("2026-12-16 10:15:03;A;-;9;0047 - 38;9;1;0;14;3;2147483647"), e);
+}
+
 TEST(JournalLine, AcceptsTheIsoTFormAndAWindowsLineEnd) {
     const auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 1, false, 14, 3, 57);
     EXPECT_EQ(parseLine("2026-12-16T10:15:03;A;-;3;47 - 38;9;1;0;14;3;57"), e);
@@ -147,10 +154,15 @@ TEST(JournalLine, RejectsEveryDamagedLine) {
              "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;2;14;3;57",         // help neither 0 nor 1
              "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;-4;3;57",         // seconds below 0
              "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;9999999999", // beyond 32 bits
-             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14 ;3;57",        // a blank in a number
-             "2026-12-16 10:15:03;A;-;3;4x - 38;9;1;0;14;3;57",         // not a number
-             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\"",       // a stray quote
-             "2026-12-16 10:15:03,A,-,3,47 - 38,9,1,0,14,3,57",         // commas
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;18446744073709551673", // 57 beyond 64 bits
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;2147483648",           // one past the largest
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;+57",                  // a plus sign
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;-",                    // a sign alone
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;;57",                    // a number left out
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14 ;3;57",                  // a blank in a number
+             "2026-12-16 10:15:03;A;-;3;4x - 38;9;1;0;14;3;57",                   // not a number
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\"",                 // a stray quote
+             "2026-12-16 10:15:03,A,-,3,47 - 38,9,1,0,14,3,57",                   // commas
          })
         EXPECT_FALSE(parseLine(line)) << line;
     EXPECT_FALSE(parseLine(journalHeader));

@@ -135,6 +135,24 @@ TEST(Progress, DaysOutsideTheChartCountInTheTotalsOnly) {
     EXPECT_EQ(p.days.back().tasks, 2);
 }
 
+// A journal out of order (a clock put back, the old journal read after the new) counts each day once,
+// and each task lands in the week of its day: the weeks end today, 7 days apart.
+TEST(Progress, DaysAndWeeksOfAJournalOutOfOrder) {
+    std::vector<JournalEntry> entries;
+    for (const auto& [ago, seconds] : std::vector<std::pair<int, int>>{
+             {0, 10}, {6, 20}, {0, 30}, {7, 40}, {13, 50}, {14, 60}, {6, 70}, {-1, 80}})
+        entries.push_back(entryAt(daysAgo(ago), 'A', '-', 1, 10, 5, 0, false, seconds));
+    const Progress p = progressOf(entries, 'A', '-', today);
+    EXPECT_EQ(p.daysPractised, 6);
+    EXPECT_EQ(p.lastDay, today + chr::days{1});
+    ASSERT_EQ(p.weeks.size(), 3u);
+    EXPECT_EQ(p.weeks[2].lastDay, today);
+    EXPECT_EQ(p.weeks[2].tasks, 4);          // days 0 to 6 ago
+    EXPECT_EQ(p.weeks[2].medianSeconds, 25); // 10 20 30 70
+    EXPECT_EQ(p.weeks[1].tasks, 2);          // 7 and 13 days ago
+    EXPECT_EQ(p.weeks[0].tasks, 1);          // 14 days ago
+}
+
 TEST(Progress, TheTrendComparesTheLatestTwoWeeksWithTasks) {
     struct Case {
         std::vector<std::pair<int, int>> tasks; // days ago, seconds

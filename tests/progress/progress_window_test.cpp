@@ -309,6 +309,29 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
     EXPECT_EQ(window.windowTitle(), "Успехи и настройки — " + isolated("Маша") + " и " + isolated("Петя"));
 }
 
+// The settings page, opened from the window, shows each name beside the player's own picture.
+TEST(SettingsPage, OpenedShowsThePlayersPicturesBesideTheirNames) {
+    QTemporaryDir folder;
+    ParentsWindow window(new ProgressWindow({}, sampleToday),
+                         new SettingsPage(folder.filePath("settings.ini").toStdString()), folder.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.pages()->setCurrentIndex(1);
+    QTest::qWait(50);
+    SettingsControls c(*window.settings());
+    ASSERT_TRUE(c.nameA && c.nameE);
+    EXPECT_TRUE(c.nameA->isVisible());
+    std::vector<QImage> pictures;
+    for (const QLabel* label : window.settings()->findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GT(label->height(), c.nameA->height());
+            pictures.push_back(label->pixmap().toImage());
+        }
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]);
+}
+
 TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("settings.ini")); // a folder where the file should be
@@ -641,8 +664,7 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
     for (QScreen* screen : QGuiApplication::screens()) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage(settingsPath),
-                             folder.path());
+                             new SettingsPage(settingsPath), folder.path());
         window.setScreen(screen);
         if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
             showFitted(window, ParentsWindow::preferredSize, screen);
@@ -685,8 +707,8 @@ TEST(ParentsWindow, ShowsTheFolderWhereNothingOpensIt) {
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const bool opens : {false, true}) {
         SCOPED_TRACE(opens ? "opens" : "nothing opens it");
-        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage(base.filePath("settings.ini").toStdString()),
-                             folder);
+        ParentsWindow window(new ProgressWindow({}, sampleToday),
+                             new SettingsPage(base.filePath("settings.ini").toStdString()), folder);
         QUrl asked;
         window.setFolderOpener([&](const QUrl& url) {
             asked = url;
