@@ -13,6 +13,7 @@ class DockPanel {
     bool ok() const { return window_ != 0; }
     // Grows or shrinks the panel and the space it reserves, as a panel does when its settings change.
     void setHeight(int height);
+    int height() const { return height_; }
 
   private:
     void reserve();

@@ -54,8 +54,15 @@ void checkWholeLayoutShows(const ScreenWindow& w, const ControlSet& controls, co
 // The window manager answers in its own time; on a machine at load 10 that can take a while.
 constexpr int WindowManagerMs = 60000;
 
-bool waitForWorkArea(int height) {
-    return driver::waitFor([height] { return workArea().height() == height; }, WindowManagerMs);
+// A panel mapped while the window manager is still starting may have its strip overlooked until the
+// panel says it again, as a real panel does when it changes: so it says it again every few seconds.
+bool waitForWorkArea(DockPanel& panel, int height) {
+    constexpr int AnnounceEveryMs = 3000;
+    for (int waited = 0; waited < WindowManagerMs; waited += AnnounceEveryMs) {
+        if (driver::waitFor([height] { return workArea().height() == height; }, AnnounceEveryMs)) return true;
+        panel.setHeight(panel.height());
+    }
+    return false;
 }
 
 } // namespace
@@ -66,7 +73,7 @@ int main(int argc, char** argv) {
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     DockPanel panel(display.width(), display.height(), 30);
     check(panel.ok(), "a dock panel on the display");
-    check(waitForWorkArea(display.height() - 30), "the window manager leaves the panel its 30 pixels");
+    check(waitForWorkArea(panel, display.height() - 30), "the window manager leaves the panel its 30 pixels");
 
     SilentSound sound;
     ScriptedDialogs dialogs;
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
 
     const double before = sum.view().scale;
     panel.setHeight(60);
-    check(waitForWorkArea(display.height() - 60), "the panel grows to 60 pixels");
+    check(waitForWorkArea(panel, display.height() - 60), "the panel grows to 60 pixels");
     driver::waitFor([&] { return sum.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(sum, program.screen(ScreenId::Sum).controls(), "addition, taller panel");
     check(sum.view().scale < before, "the layout is re-fitted smaller");
