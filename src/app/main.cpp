@@ -5,6 +5,8 @@
 #include "app/WindowHost.h"
 
 #include "base/DisplayCheck.h"
+#include "base/Folder.h"
+#include "platform/MessageDialogs.h"
 #include "platform/ViewScale.h"
 
 #include <QApplication>
@@ -13,8 +15,17 @@
 #include <QPushButton>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 namespace {
+
+// A problem that keeps the game from starting: in a window, since a game started from the menu has
+// no terminal, and on the error stream for whoever started it from one.
+void cannotStart(const std::string& text) {
+    std::fprintf(stderr, "stolbik: %s\n", text.c_str());
+    stolbik::MessageDialogs([] { return nullptr; }).showError(text);
+}
 
 void alreadyRunning() {
     QMessageBox box(QMessageBox::Information, "Столбик",
@@ -37,6 +48,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     stolbik::displayFound();
 
+    // The child's folder, and whether the game may read and write there. It starts only where it can
+    // keep the points and the journal, and changes nothing where it cannot.
+    const stolbik::EnteredFolder folder = stolbik::enterFolder(stolbik::namedFolder());
+    if (folder.state != stolbik::FolderState::Ready) {
+        cannotStart("Игра не запущена. " + stolbik::enterProblem(folder));
+        return 1;
+    }
+    if (const std::string problem = stolbik::folderAccessProblem(folder.path); !problem.empty()) {
+        cannotStart("Игра не запущена. " + problem);
+        return 1;
+    }
+
     stolbik::SingleInstance instance;
     switch (instance.start()) {
     case stolbik::SingleInstance::Start::First:
@@ -46,9 +69,17 @@ int main(int argc, char** argv) {
     case stolbik::SingleInstance::Start::AlreadyRunning:
         alreadyRunning();
         return 0;
+    case stolbik::SingleInstance::Start::OtherComputer:
+        cannotStart("С этой папкой уже играют на " +
+                    (instance.holder().empty() ? std::string("другом компьютере")
+                                               : "компьютере «" + instance.holder() + "»") +
+                    ".\nПапка: " + folder.path +
+                    "\nЗакройте игру там и запустите её здесь снова: иначе одна игра сотрёт очки другой.");
+        return 1;
     }
 
     stolbik::Program program;
+    if (!stolbik::namedFolder().empty()) program.nameFolder(stolbik::folderTitle(folder.path));
     instance.setRaiseAction([&program] { program.host().bringToFront(); });
     const stolbik::WaysOut waysOut([&program] { program.leave(); }, [&program] { program.saveScores(); });
     // Qt ends the process with exit() when the display goes away (the desktop session ended).

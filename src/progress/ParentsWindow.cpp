@@ -49,6 +49,10 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     layout->addWidget(pages_);
 }
 
+void ParentsWindow::nameFolder(const QString& name) {
+    setWindowTitle("Успехи и настройки — " + name);
+}
+
 void ParentsWindow::closeEvent(QCloseEvent* event) {
     if (!settings_->unsaved()) return event->accept();
     pages_->setCurrentIndex(1);

@@ -21,6 +21,9 @@ class ParentsWindow final : public QWidget {
     // The size the window takes where the screen has room for it, in logical pixels.
     static constexpr QSize preferredSize{1200, 860};
 
+    // Names the child's folder in the title: "Успехи и настройки — маша".
+    void nameFolder(const QString& name);
+
     QTabWidget* pages() const { return pages_; }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }

@@ -1,10 +1,13 @@
 #include "progress/ProgressWindow.h"
 
+#include "base/Folder.h"
+
 #include "progress/Charts.h"
 #include "progress/Players.h"
 #include "progress/RussianText.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -197,6 +200,19 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     auto* partial = note("Журнал очень большой: показаны только последние записи.");
     partial->setVisible(reading_.partial);
     layout->addWidget(partial);
+    // A journal the parents may not read is not an empty one: say whose it is and how to give it back.
+    const QString unreadable =
+        reading_.unreadable.empty()
+            ? QString()
+            : QString("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
+                      "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
+                  .arg(QString::fromStdString(reading_.unreadable),
+                       QString::fromStdString(ownerName(reading_.unreadableOwner)),
+                       QString::fromStdString(giveBackCommand(QDir::currentPath().toStdString())));
+    auto* cannotRead = note(unreadable);
+    cannotRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cannotRead->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
+    layout->addWidget(cannotRead);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -224,7 +240,11 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     layout->addLayout(top);
 
     pages_ = new QStackedWidget;
-    auto* empty = wrapped("Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.");
+    auto* empty =
+        wrapped(unreadable.isEmpty()
+                    ? "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример."
+                    : unreadable);
+    empty->setTextInteractionFlags(Qt::TextSelectableByMouse);
     empty->setAlignment(Qt::AlignCenter);
     QFont larger = empty->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.4);

@@ -178,6 +178,20 @@ TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
+// A journal the parents may not read (a copy that kept another owner) is not an empty one.
+TEST(UnreadableJournal, SaysWhoseItIsAndHowToGiveItBackInsteadOfEmpty) {
+    JournalReading reading;
+    reading.unreadable = "journal.csv";
+    ProgressWindow window(reading, sampleToday);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::string shown = shownText(window).toStdString();
+    EXPECT_THAT(shown, HasSubstr("Журнал «journal.csv» не удаётся прочитать"));
+    EXPECT_THAT(shown, HasSubstr("владелец — root"));
+    EXPECT_THAT(shown, HasSubstr("sudo chown -R "));
+    EXPECT_THAT(shown, Not(HasSubstr("пока пуст")));
+}
+
 TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathNorJargon) {
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.setPlayerNames("Маша", "  ");
