@@ -8,9 +8,8 @@
 # Not a test: it fails nothing, and CI does not run it.
 #   bash bench/run.sh [ROUNDS] [IDLE_SECONDS] [TASKS]   defaults: 10 start-up rounds, 20 s of idling,
 #                                                       20 tasks; BENCH_SIZES="WxH ..." picks the
-#                                                       sizes, BENCH_DISPLAY=N the first display tried,
-#                                                       BENCH_BUILD=DIR measures the programs already
-#                                                       built there (an older commit's, say)
+#                                                       sizes, BENCH_BUILD=DIR measures the programs
+#                                                       already built there (an older commit's, say)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -34,25 +33,12 @@ bench_driver=$build/bench/bench_driver
 work=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-xvfb=
-stop_display() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-    xvfb=
-}
-trap 'stop_display; rm -rf "$work" "$runtime"' EXIT
+. scripts/virtual-display.sh
+trap 'virtual_display_stop; rm -rf "$work" "$runtime"' EXIT
 # No session bus on the virtual display, and both programs are told so: without an address, Qt's
 # accessibility bridge has libdbus try to launch one at the first widget, which under callgrind
 # takes minutes.
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus"
-start_display() {
-    local display=${BENCH_DISPLAY:-90}
-    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-    Xvfb ":${display}" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":${display}"
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
-    [ -e "/tmp/.X11-unix/X${display}" ] || { echo "Xvfb did not start on :${display}" >&2; exit 1; }
-}
 # callgrind WHO EXE: the instructions from exec until the start screen has stood still for a second;
 # SIGUSR1, which neither program catches, ends it there without a way out.
 callgrind() {
@@ -71,7 +57,7 @@ for size in $sizes; do
     mkdir -p "$work/$size"
     cd "$work/$size"
     cp -r "$root/assets/Sounds" .
-    start_display "$size"
+    virtual_display_start "$size"
     # What each program's complete start screen looks like, taken once it has stood still for a second.
     "$frame_wait" capture program.rgb --timeout 60 -- "$program"
     "$frame_wait" capture bare.rgb --timeout 60 -- "$bare"
@@ -97,7 +83,7 @@ for size in $sizes; do
     timeout 120 "$bare" --fall 5 2>/dev/null >bare-fall.txt || true
     timeout 300 "$bench_driver" run "$driver_idle" "$tasks" 2>/dev/null >driver.txt || true
     timeout 120 "$bare" --fall 5 2>/dev/null >bare-fall-after.txt || true
-    stop_display
+    virtual_display_stop
 done
 cd "$work"
 "$bench_driver" decode 20 >decode.txt

@@ -9,14 +9,11 @@ new=$(realpath "$2")
 command -v hyperfine >/dev/null || { echo "needs hyperfine"; exit 1; }
 command -v xwininfo >/dev/null || apt-get install -y -q x11-utils >/dev/null
 
-display=${XVFB_DISPLAY_FROM:-90}
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$(realpath "$0")")/virtual-display.sh"
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":${display}" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+trap 'virtual_display_stop; rm -rf "$work"' EXIT
+virtual_display_start 1366x768
+export SDL_AUDIODRIVER=dummy
 cd "$work"
 
 # One start: run the program until its main window is mapped, then end it (10 s at most).

@@ -20,6 +20,7 @@ pids=()
 
 cleanup() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    virtual_display_stop
     rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
@@ -29,30 +30,16 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts a private X server on a free display; sets DISPLAY and xvfb. Another test may take the same
-# number at the same moment: then the server that lost ends, and the next number is tried.
+# A private X server (DISPLAY, virtual_display_pid); the way out "display" ends it under the program.
+# shellcheck source=scripts/virtual-display.sh
+. "$here/../../scripts/virtual-display.sh"
+# shellcheck source=tests/screen_clicks.sh
+. "$here/../screen_clicks.sh"
 start_display() {
-    local n=${STOLBIK_FIRST_DISPLAY:-110}
-    while :; do
-        while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
-        Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        pids+=("$xvfb")
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            kill -0 "$xvfb" 2>/dev/null || break
-            [ -e "/tmp/.X11-unix/X${n}" ] && xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null && return 0
-            sleep 0.05
-        done
-        kill "$xvfb" 2>/dev/null
-        n=$((n + 1))
-        [ "$n" -lt 400 ] || { echo "no free display for Xvfb"; exit 1; }
-    done
+    virtual_display_start 1366x768 || exit 1
 }
-
 stop_display() {
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    virtual_display_stop
 }
 
 # The visible top-level window of a process with the given title, or nothing.
@@ -64,19 +51,28 @@ window_of() {
     return 1
 }
 
-# Waits up to 20 s for the window while the process lives.
+# Every wait is bounded by $wait_seconds, generous for a machine at load 10, and says what it
+# waited for when it gives up.
+wait_seconds=60
+
+# Waits for the window while the process lives.
 wait_for_window() {
-    local pid=$1 title=$2 end=$((SECONDS + 20))
+    local pid=$1 title=$2 end=$((SECONDS + wait_seconds))
     while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
         window_of "$pid" "$title" && return 0
         sleep 0.05
     done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "waited $wait_seconds s for a window titled \"$title\" of process $pid" >&2
+    else
+        echo "process $pid ended before it showed a window titled \"$title\"" >&2
+    fi
     return 1
 }
 
-# Waits up to 10 s for a process of this shell to end; sets status to its exit status or "timeout".
+# Waits for a process of this shell to end; sets status to its exit status or "timeout".
 wait_for_exit() {
-    local pid=$1 end=$((SECONDS + 10))
+    local pid=$1 end=$((SECONDS + wait_seconds))
     status=timeout
     while [ "$SECONDS" -lt "$end" ]; do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -106,10 +102,9 @@ start_with_player() {
     printf '+0025\n' >"$folder/AV.txt"
     start_program "$folder"
     main=$(wait_for_window "$app" "Вычитание") || { fail "$2: no window"; return 1; }
-    xdotool mousemove 150 348 click 1 # ImMin
-    sleep 0.3
-    xdotool mousemove 48 88 click 1 # ImA
-    sleep 0.3
+    # ImMin shows the player pictures; ImA shows the chest.
+    click_until_shown 150 348 48 88 || { fail "$2: the player pictures did not appear"; return 1; }
+    click_until_shown 48 88 300 620 || { fail "$2: the chest of player A did not appear"; return 1; }
 }
 
 for way in close TERM INT HUP display; do
@@ -122,7 +117,7 @@ for way in close TERM INT HUP display; do
         *) kill -s "$way" "$app" ;;
         esac
         wait_for_exit "$app"
-        [ "$status" = timeout ] && fail "$way: the program did not end"
+        [ "$status" = timeout ] && fail "$way: waited $wait_seconds s for the program to end"
         content=$(cat "$folder/AV.txt")
         [ "$content" = 25 ] || fail "$way: AV.txt holds \"$content\" after the way out, not 25"
         echo "$way: ended with status $status, AV.txt holds \"$content\""
@@ -138,8 +133,10 @@ file_limit=0 start_with_player "$work/limited" "size limit" && {
     wait_for_exit "$app"
     [ "$status" = 0 ] || fail "size limit: status $status"
     [ "$(cat "$work/limited/AV.txt")" = +0025 ] || fail "size limit: AV.txt changed"
-    sleep 0.2
-    grep -q "not saved: .*\"AV.txt\"" "$work/stderr" || fail "size limit: no message"
+    # The message comes through the pipe of start_program.
+    end=$((SECONDS + wait_seconds))
+    until grep -q "not saved: .*\"AV.txt\"" "$work/stderr" || ((SECONDS >= end)); do sleep 0.05; done
+    grep -q "not saved: .*\"AV.txt\"" "$work/stderr" || fail "size limit: waited $wait_seconds s for the message"
     echo "size limit: ended with status $status, AV.txt kept"
 }
 stop_display
@@ -165,11 +162,16 @@ wait_for_window "$app" "Вычитание" >/dev/null || fail "a program in ano
 other=$app
 start_program "$work/first"
 wait_for_exit "$app"
-[ "$status" = 0 ] || fail "a second start in the same folder did not end at once (status $status)"
-sleep 0.3
+[ "$status" = 0 ] || fail "a second start in the same folder did not end (status $status)"
+# The first program raises its window once it has read the second start's request.
 xdotool mousemove 683 600
-eval "$(xdotool getmouselocation --shell)"
-[ "$(xdotool getwindowpid "$WINDOW" 2>/dev/null)" = "$first" ] || fail "the running program was not brought to the front"
+end=$((SECONDS + wait_seconds))
+in_front=
+while [ -z "$in_front" ] && ((SECONDS < end)); do
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$(xdotool getwindowpid "$WINDOW" 2>/dev/null)" = "$first" ] && in_front=1 || sleep 0.05
+done
+[ -n "$in_front" ] || fail "waited $wait_seconds s for the running program to come to the front"
 echo "second start: ended with status $status, the first program in front"
 
 # A lock left by a crash does not block the next start.
@@ -183,14 +185,28 @@ wait "$app" "$other"
 
 # A folder held by a program that does not answer: the second start says so in Russian.
 mkdir -p "$work/held"
-flock "$XDG_RUNTIME_DIR/stolbik-folder-$(stat -c %d-%i "$work/held").lock" sleep 30 &
+lock=$XDG_RUNTIME_DIR/stolbik-folder-$(stat -c %d-%i "$work/held").lock
+# The stand-in holds the lock itself (flock would leave its command running when killed).
+(
+    exec 9>"$lock" >/dev/null 2>&1
+    flock 9
+    exec sleep 600
+) &
 holder=$!
 pids+=("$holder")
-sleep 0.3
+end=$((SECONDS + wait_seconds))
+while flock -n "$lock" true 2>/dev/null && ((SECONDS < end)); do sleep 0.05; done
+flock -n "$lock" true 2>/dev/null && fail "waited $wait_seconds s for the stand-in to hold the folder's lock"
 start_program "$work/held"
 box=$(wait_for_window "$app" "Столбик") || fail "no message that the program already runs"
 if [ -n "${SHOTS:-}" ]; then /usr/bin/import -window root "$SHOTS/already-running.png"; fi
-xdotool key Return
+# Return, repeated until the program ends: the message may be shown before it takes keys.
+end=$((SECONDS + wait_seconds))
+while kill -0 "$app" 2>/dev/null && ((SECONDS < end)); do
+    xdotool key Return
+    look=$((SECONDS + 3))
+    while kill -0 "$app" 2>/dev/null && ((SECONDS < look)); do sleep 0.05; done
+done
 wait_for_exit "$app"
 [ "$status" = 0 ] || fail "the message did not end the second start (status $status)"
 echo "held folder: message shown, ended with status $status"

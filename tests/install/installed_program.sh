@@ -10,13 +10,15 @@ set -euo pipefail
 build=$1
 app_id=$2
 
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=scripts/virtual-display.sh
+. "$here/../../scripts/virtual-display.sh"
+# shellcheck source=tests/screen_clicks.sh
+. "$here/../screen_clicks.sh"
 t=$(mktemp -d /tmp/stolbik_installed.XXXXXX)
 cleanup() {
     [ -n "${launcher:-}" ] && kill "$launcher" 2>/dev/null
-    if [ -n "${xvfb:-}" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true # gone with its socket before anything else takes the number
-    fi
+    virtual_display_stop
     rm -rf "$t"
 }
 trap cleanup EXIT
@@ -66,86 +68,49 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec"
 mkdir -p "$t/home" "$t/data" "$t/elsewhere"
-# A display of its own: the first free number from 140 that really answers (a socket left behind by
-# a display that is shutting down does not count).
-display=140
-xvfb=
-while [ -z "$xvfb" ] && ((display < 240)); do
-    if [ -e "/tmp/.X${display}-lock" ]; then
-        display=$((display + 1))
-        continue
-    fi
-    Xvfb ":${display}" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        if ! kill -0 "$xvfb" 2>/dev/null; then
-            xvfb=
-            break
-        fi
-        sleep 0.1
-    done
-    if [ -z "$xvfb" ] || ! DISPLAY=":${display}" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        if [ -n "$xvfb" ]; then
-            kill "$xvfb" 2>/dev/null || true
-            wait "$xvfb" 2>/dev/null || true
-        fi
-        xvfb=
-        display=$((display + 1))
-    fi
-done
-[ -n "$xvfb" ] || fail "no virtual display could be started"
+virtual_display_start 1366x768 || fail "no virtual display could be started"
 mkdir -m 700 "$t/runtime"
 cd "$t/elsewhere"
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
     SDL_AUDIODRIVER=dummy PATH="$usr/bin:$PATH" $exec_line >"$t/program.txt" 2>&1 &
 launcher=$!
 
+# Every wait below is bounded by $wait_seconds, generous for a machine at load 10.
+wait_seconds=60
 window=
-for _ in $(seq 150); do
-    window=$(DISPLAY=":${display}" xdotool search --name '^Вычитание$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+end=$((SECONDS + wait_seconds))
+while ((SECONDS < end)); do
+    window=$(xdotool search --name '^Вычитание$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the program ended at once: $(cat "$t/program.txt")"
     sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled Вычитание appeared"
-export DISPLAY=":${display}"
+[ -n "$window" ] || fail "waited $wait_seconds s for a window titled Вычитание; none appeared"
 # The icon property is a list of width, height, pixels; the class is what the entry's StartupWMClass names.
 icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
 [[ $icon =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9][0-9]*, ]] || fail "the window has no icon: ${icon:0:80}"
 [ "$(xprop -id "$window" -notype WM_CLASS)" = 'WM_CLASS = "stolbik", "stolbik"' ] || fail "the window's class is not stolbik"
 
-# On a busy machine a window can be on the display before it takes clicks: each click is repeated
-# until its effect shows on the screen, read back pixel by pixel.
-screen_green() { # X Y: is the screen's own green (0, 128, 0) there?
-    [[ $(/usr/bin/import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n 1) == *"#000080800000"* ]]
-}
-click_until_shown() { # X Y (where to click) X Y (what must stop being green), what
-    for _ in 1 2 3; do
-        xdotool mousemove "$1" "$2" click 1
-        for _ in $(seq 30); do
-            screen_green "$3" "$4" || return 0
-            sleep 0.1
-        done
-    done
-    fail "$5 did not appear"
-}
 # Subtraction (the player pictures appear), player A (the chest appears), the exit button, and Yes
 # (the default button) on the question.
-click_until_shown 150 348 48 88 "the player pictures"
-click_until_shown 48 88 300 620 "the chest of a chosen player"
+click_until_shown 150 348 48 88 || fail "the player pictures did not appear"
+click_until_shown 48 88 300 620 || fail "the chest of a chosen player did not appear"
 xdotool mousemove 44 24 click 1
-for _ in $(seq 50); do
+end=$((SECONDS + wait_seconds))
+while ((SECONDS < end)); do
     [ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] && break
     sleep 0.1
 done
-[ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] || fail "the exit question did not appear"
-for _ in 1 2 3; do
-    sleep 0.3
+[ "$(xdotool search --name '^Вычитание$' | wc -l)" -ge 2 ] ||
+    fail "waited $wait_seconds s for the exit question (a second window titled Вычитание)"
+# Return, repeated until the program ends: the question may be shown before it takes keys.
+end=$((SECONDS + wait_seconds))
+while kill -0 "$launcher" 2>/dev/null && ((SECONDS < end)); do
     xdotool key Return
-    for _ in $(seq 30); do kill -0 "$launcher" 2>/dev/null || break 2; sleep 0.1; done
+    look=$((SECONDS + 3))
+    while kill -0 "$launcher" 2>/dev/null && ((SECONDS < look)); do sleep 0.1; done
 done
-kill -0 "$launcher" 2>/dev/null && fail "the program did not end after Yes"
+kill -0 "$launcher" 2>/dev/null && fail "pressed Return for $wait_seconds s; the program did not end after Yes"
 wait "$launcher" || fail "the program ended with status $?: $(cat "$t/program.txt")"
 launcher=
 
@@ -158,16 +123,17 @@ sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=У
 action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
 before=$(ls -la --time-style=full-iso "$t/data/stolbik")
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" DISPLAY=":${display}" \
+env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
     PATH="$usr/bin:$PATH" $action_line >"$t/progress.txt" 2>&1 &
 launcher=$!
 window=
-for _ in $(seq 150); do
+end=$((SECONDS + wait_seconds))
+while ((SECONDS < end)); do
     window=$(xdotool search --name '^Успехи и настройки$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the progress window ended at once: $(cat "$t/progress.txt")"
     sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled «Успехи и настройки» appeared"
+[ -n "$window" ] || fail "waited $wait_seconds s for a window titled «Успехи и настройки»; none appeared"
 kill "$launcher"
 wait "$launcher" 2>/dev/null || true
 launcher=

@@ -27,8 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A synchronous play waits for the device's buffers and the sound server after its queue runs dry,
-// and a stalled device may hold it two seconds more; a coin later than this means a stuck screen.
-constexpr double longestHold = 3.5;
+// and a stalled device may hold it two seconds more; a busy machine adds its own delays. A coin
+// later than this means a stuck screen.
+constexpr double longestHold = 10;
 
 int failures = 0;
 

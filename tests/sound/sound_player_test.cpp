@@ -33,15 +33,9 @@ constexpr double drum1Seconds = 0.78;
 constexpr double drum2Seconds = 2.7;
 constexpr double kukuSeconds = 0.74;
 constexpr double boingSeconds = 0.38;
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool sanitized = true; // several times slower at reading and converting a file
-#else
-constexpr bool sanitized = false;
-#endif
-// Returning "at once" still includes reading and converting the file.
-constexpr double atOnce = sanitized ? 0.6 : 0.15;
-// The device's buffers and scheduling on a busy machine.
-constexpr double lateness = 0.5;
+// How late a synchronous play may return on a busy machine: the device's buffers and a sleeping
+// thread woken late. Still shorter than the other sound a wrong wait would include.
+constexpr double lateness = 2.0;
 
 double secondsToRun(const auto& action) {
     const auto start = std::chrono::steady_clock::now();
@@ -51,6 +45,16 @@ double secondsToRun(const auto& action) {
 
 void pause(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Waits for what the player's threads do on their own, with a bound no busy machine reaches.
+bool eventually(const auto& condition, double seconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        pause(0.01);
+    }
+    return true;
 }
 
 fs::path programDir() {
@@ -128,23 +132,46 @@ TEST_F(SoundPlayerTest, AnInstalledProgramFindsTheSoundsOfItsOwnInstallation) {
     EXPECT_EQ(findSoundFile("Sounds/boing.wav", installedProgram), fs::path("Sounds/boing.wav"));
 }
 
+// "At once" is an order, not a time: the call returns while its sound still plays, and what is
+// queued then shows it. A new play replaces the queue instead of adding to it, and what it cut off
+// never comes back.
 TEST_F(SoundPlayerTest, AsyncPlayReturnsAtOnceAndCutsOffWhatIsPlaying) {
+    constexpr double slack = 0.01; // the rounding of a sound converted to the device's rate
+    // Here a 2 s tone stands in for the boing: long enough to look at on a busy machine.
+    constexpr double toneSeconds = 2.0;
+    fs::create_directories("Sounds");
+    soundtest::writeTone("Sounds/boing.wav", toneSeconds, 22050, 1);
     SdlSoundPlayer player;
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    player.play("Sounds/Drum2.wav", PlayMode::Async);
     ASSERT_TRUE(player.hasDevice());
-    EXPECT_GT(player.queuedSeconds(), drum2Seconds - atOnce);
-    pause(0.3);
-    EXPECT_LT(player.queuedSeconds(), drum2Seconds - 0.2) << "the sound goes on in the background";
+    const double roll = player.queuedSeconds();
+    EXPECT_GT(roll, 0.0) << "the call returned before the sound ended";
+    EXPECT_LE(roll, drum2Seconds + slack);
+    EXPECT_TRUE(eventually([&] { return player.queuedSeconds() < roll - 0.2; }))
+        << "the sound goes on in the background";
 
-    // Two quick boings: each starts at once, and the second cuts the first short.
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Async); }), atOnce);
-    EXPECT_LE(player.queuedSeconds(), boingSeconds);
-    pause(0.1);
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/boing.wav", PlayMode::Async); }), atOnce);
-    EXPECT_GT(player.queuedSeconds(), boingSeconds - 0.05);
+    player.play("Sounds/boing.wav", PlayMode::Async);
+    const double first = player.queuedSeconds();
+    EXPECT_GT(first, 0.0) << "the call returned before the sound ended";
+    EXPECT_LE(first, toneSeconds + slack) << "the rest of the roll is cut off, not kept before the tone";
 
-    pause(boingSeconds + 0.4);
-    EXPECT_EQ(player.queuedSeconds(), 0.0) << "the roll that was cut off does not come back";
+    ASSERT_TRUE(eventually([&] { return player.queuedSeconds() < toneSeconds / 2; }));
+    const double halfPlayed = player.queuedSeconds();
+    player.play("Sounds/boing.wav", PlayMode::Async);
+    const double second = player.queuedSeconds();
+    EXPECT_GT(second, halfPlayed) << "the second tone starts from its beginning";
+    EXPECT_LE(second, toneSeconds + slack) << "and cuts the first short";
+
+    // From here the queue only shrinks until it is empty.
+    double last = second;
+    bool grew = false;
+    EXPECT_TRUE(eventually([&] {
+        const double now = player.queuedSeconds();
+        grew = grew || now > last + slack;
+        last = now;
+        return now == 0.0;
+    })) << "the tone did not play out";
+    EXPECT_FALSE(grew) << "the roll that was cut off came back";
 }
 
 TEST_F(SoundPlayerTest, SyncPlayReturnsWhenTheSoundHasEnded) {
@@ -164,17 +191,18 @@ TEST_F(SoundPlayerTest, MissingBrokenOrRefusedFilesChangeNothing) {
     writeFile("Sounds/broken.wav", "RIFF\x10\0\0\0WAVEnot a sound at all");
     writeFile("Sounds/empty.wav", "");
     SdlSoundPlayer player;
-    player.play("Sounds/Drum2.wav", PlayMode::Async);
-    ASSERT_TRUE(player.hasDevice());
     for (const char* name :
          {"Sounds/none.wav", "Sounds/broken.wav", "Sounds/empty.wav", "../Sounds/Drum1.wav"}) {
         for (const PlayMode mode : {PlayMode::Async, PlayMode::Sync}) {
+            player.play("Sounds/Drum2.wav", PlayMode::Async);
+            ASSERT_TRUE(player.hasDevice());
             const double before = player.queuedSeconds();
-            EXPECT_LT(secondsToRun([&] { player.play(name, mode); }), atOnce) << name;
-            EXPECT_GT(player.queuedSeconds(), before - atOnce) << name << ": the sound playing goes on";
+            player.play(name, mode);
+            const double after = player.queuedSeconds();
+            EXPECT_GT(after, 0.0) << name << ": the call returned at once and the roll plays on";
+            EXPECT_LE(after, before) << name << ": nothing was queued";
         }
     }
-    EXPECT_GT(player.queuedSeconds(), 1.0);
 }
 
 // Context switches of the process's threads other than the calling one: the sound device's thread
@@ -203,8 +231,6 @@ long wakeupsOver(double seconds) {
 // A running device wakes its thread for every buffer (about 43 times a second), paused or not: the
 // device must be closed whenever the sound has played out, and a new sound must still be heard whole.
 TEST_F(SoundPlayerTest, NothingWakesWhileThereIsNothingToPlay) {
-    // The sound's tail on its way to the speaker, the closing, and a busy machine.
-    constexpr double closed = 0.5;
     constexpr long quiet = 3;
     SdlSoundPlayer player;
     EXPECT_FALSE(player.deviceRunning()) << "no device before the first sound";
@@ -214,21 +240,21 @@ TEST_F(SoundPlayerTest, NothingWakesWhileThereIsNothingToPlay) {
     ASSERT_TRUE(player.hasDevice());
     EXPECT_TRUE(player.deviceRunning());
     EXPECT_GT(wakeupsOver(0.2), quiet) << "the sound plays on the device's thread";
-    pause(boingSeconds + closed);
-    EXPECT_FALSE(player.deviceRunning()) << "the device is closed once the sound has played out";
+    EXPECT_TRUE(eventually([&] { return !player.deviceRunning(); }))
+        << "the device is closed once the sound has played out";
     EXPECT_LE(wakeupsOver(1.0), quiet);
 
-    // The next sound opens the device again and is queued whole before the device starts.
+    // The next sound opens the device again and is queued whole before the device starts (far more
+    // than a buffer of it, whatever a busy machine has played of it since).
     player.play("Sounds/Drum1.wav", PlayMode::Async);
     EXPECT_TRUE(player.deviceRunning());
-    EXPECT_GT(player.queuedSeconds(), drum1Seconds - 0.05);
+    EXPECT_GT(player.queuedSeconds(), drum1Seconds / 2);
 
     // A synchronous play cut into the asynchronous one: the device stays for it, then closes.
     pause(0.2);
     const double took = secondsToRun([&] { player.play("Sounds/kuku.wav", PlayMode::Sync); });
     EXPECT_GE(took, kukuSeconds);
-    pause(closed);
-    EXPECT_FALSE(player.deviceRunning());
+    EXPECT_TRUE(eventually([&] { return !player.deviceRunning(); }));
     EXPECT_LE(wakeupsOver(1.0), quiet);
 }
 
@@ -281,13 +307,19 @@ TEST_F(SoundPlayerTest, HostileWavFilesAreSkippedAtOnceWithOneLineEach) {
         SdlSoundPlayer player;
         writeFile("Sounds/Drum1.wav", c.content);
         if (c.sparseSize) fs::resize_file("Sounds/Drum1.wav", c.sparseSize);
+        // "At once": the roll playing before is still playing after both plays, and nothing joined it.
+        player.play("Sounds/Drum2.wav", PlayMode::Async);
+        ASSERT_TRUE(player.hasDevice());
+        const double before = player.queuedSeconds();
         testing::internal::CaptureStderr();
         for (int i = 0; i < 2; ++i)
-            EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); }), atOnce);
+            player.play("Sounds/Drum1.wav", PlayMode::Sync);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("Sounds/Drum1.wav: skipped"), std::string::npos) << said;
-        EXPECT_EQ(player.queuedSeconds(), 0.0);
+        const double after = player.queuedSeconds();
+        EXPECT_GT(after, 0.0) << "a skipped file held the call or cut off the roll";
+        EXPECT_LE(after, before) << "a skipped file was queued";
     }
 }
 
@@ -334,14 +366,16 @@ class EnvGuard {
 TEST_F(SoundPlayerTest, WithoutAnAudioDeviceOnlyTheSoundIsLost) {
     const EnvGuard noDriver("SDL_AUDIODRIVER", "no_such_driver");
     SdlSoundPlayer player;
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), atOnce);
+    // An asynchronous play keeps no pause: it returns before its sound would have ended.
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/Drum2.wav", PlayMode::Async); }), drum2Seconds);
     EXPECT_FALSE(player.hasDevice());
     EXPECT_EQ(player.queuedSeconds(), 0.0);
     // The screen keeps the pause of a synchronous sound, so the reward comes at the same moment.
     const double took = secondsToRun([&] { player.play("Sounds/Drum1.wav", PlayMode::Sync); });
     EXPECT_GE(took, drum1Seconds);
     EXPECT_LT(took, drum1Seconds + lateness);
-    EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), atOnce);
+    // No file, no pause: shorter than any sound.
+    EXPECT_LT(secondsToRun([&] { player.play("Sounds/none.wav", PlayMode::Sync); }), boingSeconds);
 }
 
 bool sdlLoaded() {

@@ -31,8 +31,9 @@ inline void click(const stolbik::ScreenWindow& window, const stolbik::ControlSet
     QCoreApplication::processEvents();
 }
 
-// Waits on the event loop (timers tick meanwhile) until the condition holds or the time is up.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+// Waits on the event loop (timers tick meanwhile) until the condition holds or the time is up. The
+// bound only ends a test that would never pass: generous enough for a machine at load 10.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {

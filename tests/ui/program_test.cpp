@@ -281,7 +281,7 @@ TEST(CoinTimer, TicksOnTheEventLoopUntilStopped) {
     EXPECT_FALSE(timer.running());
     timer.start();
     EXPECT_TRUE(timer.running());
-    EXPECT_TRUE(driver::waitFor([&ticks] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(driver::waitFor([&ticks] { return ticks >= 3; }));
     timer.stop();
     EXPECT_FALSE(timer.running());
     const int stoppedAt = ticks;

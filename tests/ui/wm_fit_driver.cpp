@@ -51,8 +51,8 @@ void checkWholeLayoutShows(const ScreenWindow& w, const ControlSet& controls, co
     check(all, "every control of the layout inside the window");
 }
 
-// The window manager answers a panel's change in its own time; on a busy machine that can take a while.
-constexpr int WindowManagerMs = 20000;
+// The window manager answers in its own time; on a machine at load 10 that can take a while.
+constexpr int WindowManagerMs = 60000;
 
 bool waitForWorkArea(int height) {
     return driver::waitFor([height] { return workArea().height() == height; }, WindowManagerMs);
@@ -73,14 +73,15 @@ int main(int argc, char** argv) {
     Program program(ProgramOverrides{&dialogs, &sound});
     program.start();
     ScreenWindow& vych = program.window(ScreenId::Vych);
-    check(QTest::qWaitForWindowExposed(&vych), "the subtraction screen is shown");
+    check(QTest::qWaitForWindowExposed(&vych, WindowManagerMs), "the subtraction screen is shown");
     driver::waitFor([&] { return vych.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(vych, program.screen(ScreenId::Vych).controls(), "subtraction");
 
     // The addition screen reaches lowest: its chest.
     driver::click(vych, program.screen(ScreenId::Vych).controls(), "ImSum");
     ScreenWindow& sum = program.window(ScreenId::Sum);
-    check(QTest::qWaitForWindowExposed(&sum), "the addition entry shows the addition screen");
+    check(QTest::qWaitForWindowExposed(&sum, WindowManagerMs),
+          "the addition entry shows the addition screen");
     driver::waitFor([&] { return sum.geometry() == workArea(); }, WindowManagerMs);
     checkWholeLayoutShows(sum, program.screen(ScreenId::Sum).controls(), "addition");
     if (argc > 1) {
