@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
     fonts-wine
     xvfb xauth imagemagick pulseaudio pulseaudio-utils
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     desktop-file-utils appstream man-db dpkg-dev file lintian xdotool x11-utils
     openbox libx11-dev python3 clang libclang-rt-14-dev valgrind
 )

@@ -5,6 +5,7 @@
 #include "app/ScoreFile.h"
 #include "app/SoundFiles.h"
 #include "app/WindowHost.h"
+#include "base/Language.h"
 #include "journal/JournalFile.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/Fonts.h"
@@ -71,11 +72,12 @@ Program::Program(ProgramOverrides overrides)
     if (overrides.settings != nullptr) {
         parts_->settings = *overrides.settings;
     } else {
-        std::string error;
-        parts_->settings = readSettings(settingsFileName, error);
-        if (!error.empty())
-            std::fprintf(stderr, "stolbik: %s: %s; the default settings are used\n", settingsFileName,
-                         error.c_str());
+        // A save of the parents' window killed midway leaves a temporary behind: gone at the next start.
+        removeStaleTemporaries(settingsFileName);
+        const LoadedSettings loaded = loadSettings(settingsFileName, schoolSettingsPaths());
+        parts_->settings = loaded.effective;
+        for (const std::string& problem : describeProblems(loaded))
+            std::fprintf(stderr, "stolbik: %s\n", problem.c_str());
     }
 
     // Sound off: no sound device is opened and nothing plays; the screens' echoes still show.
@@ -139,7 +141,12 @@ bool Program::saveScores() {
         if (!pending || parts_->scores.save(pending->file, pending->score, error)) continue;
         all = false;
         std::replace(error.begin(), error.end(), '\n', ' ');
-        std::fprintf(stderr, "stolbik: score %d not saved: %s\n", pending->score, error.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            translated("Messages", QT_TRANSLATE_NOOP("Messages", "stolbik: очки %1 не сохранены: %2"))
+                .arg(QString::number(pending->score), QString::fromStdString(error))
+                .toUtf8()
+                .constData());
     }
     return all;
 }

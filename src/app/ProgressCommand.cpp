@@ -1,5 +1,9 @@
 #include "app/ProgressCommand.h"
 
+#include "base/Language.h"
+
+#include <QString>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -41,8 +45,12 @@ int execProgressWindow(int argc, char** argv) {
         if (argv[i] != progressOption) args.push_back(argv[i]);
     args.push_back(nullptr);
     ::execv(program.c_str(), args.data());
-    std::fprintf(stderr, "stolbik: cannot start the progress window %s (%s)\n", program.c_str(),
-                 std::strerror(errno));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    const QString line =
+        translated("Messages",
+                   QT_TRANSLATE_NOOP("Messages", "stolbik: не удаётся открыть окно для родителей %1 (%2)"))
+            .arg(QString::fromStdString(program), why);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     return 1;
 }
 

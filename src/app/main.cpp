@@ -4,8 +4,10 @@
 #include "app/WaysOut.h"
 #include "app/WindowHost.h"
 
+#include "base/CommandLine.h"
 #include "base/DisplayCheck.h"
 #include "base/Folder.h"
+#include "base/Language.h"
 #include "platform/MessageDialogs.h"
 #include "platform/ViewScale.h"
 
@@ -27,11 +29,23 @@ void cannotStart(const std::string& text) {
     stolbik::MessageDialogs([] { return nullptr; }).showError(text);
 }
 
+// The folder may not be used: nothing was changed in it.
+void notStarted(const std::string& problem) {
+    cannotStart(stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "Игра не запущена. %1"))
+                    .arg(QString::fromStdString(problem))
+                    .toStdString());
+}
+
 void alreadyRunning() {
-    QMessageBox box(QMessageBox::Information, "Столбик",
-                    "Программа уже запущена в этой папке.\nПапка: " + QDir::currentPath(), QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::Information, "Столбик",
+        stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "Программа уже запущена в этой "
+                                                                      "папке.\nПапка: %1"))
+            .arg(QDir::currentPath()),
+        QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText("ОК");
+    box.button(QMessageBox::Ok)
+        ->setText(stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "ОК")));
     box.exec();
 }
 
@@ -40,6 +54,8 @@ void alreadyRunning() {
 int main(int argc, char** argv) {
     stolbik::dropScaleFactorBelowOne();
     if (stolbik::asksForProgress(argc, argv)) return stolbik::execProgressWindow(argc, argv);
+    if (const auto status = stolbik::answerCommandLine(argc, argv, stolbik::CommandName::Game))
+        return *status;
     // A peer that hangs up or a file-size limit makes a write fail, reported like any other,
     // instead of ending the game before it saves.
     std::signal(SIGPIPE, SIG_IGN);
@@ -47,16 +63,17 @@ int main(int argc, char** argv) {
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
     stolbik::displayFound();
+    stolbik::useTranslations();
 
     // The child's folder, and whether the game may read and write there. It starts only where it can
     // keep the points and the journal, and changes nothing where it cannot.
     const stolbik::EnteredFolder folder = stolbik::enterFolder(stolbik::namedFolder());
     if (folder.state != stolbik::FolderState::Ready) {
-        cannotStart("Игра не запущена. " + stolbik::enterProblem(folder));
+        notStarted(stolbik::enterProblem(folder));
         return 1;
     }
     if (const std::string problem = stolbik::folderAccessProblem(folder.path); !problem.empty()) {
-        cannotStart("Игра не запущена. " + problem);
+        notStarted(problem);
         return 1;
     }
 
@@ -70,11 +87,21 @@ int main(int argc, char** argv) {
         alreadyRunning();
         return 0;
     case stolbik::SingleInstance::Start::OtherComputer:
-        cannotStart("С этой папкой уже играют на " +
-                    (instance.holder().empty() ? std::string("другом компьютере")
-                                               : "компьютере «" + instance.holder() + "»") +
-                    ".\nПапка: " + folder.path +
-                    "\nЗакройте игру там и запустите её здесь снова: иначе одна игра сотрёт очки другой.");
+        cannotStart(
+            (instance.holder().empty()
+                 ? stolbik::translated("Messages",
+                                       QT_TRANSLATE_NOOP("Messages", "С этой папкой уже играют на другом "
+                                                                     "компьютере.\nПапка: %1\nЗакройте игру "
+                                                                     "там и запустите её здесь снова: иначе "
+                                                                     "одна игра сотрёт очки другой."))
+                       .arg(QString::fromStdString(folder.path))
+                 : stolbik::translated("Messages",
+                                       QT_TRANSLATE_NOOP("Messages", "С этой папкой уже играют на компьютере "
+                                                                     "«%1».\nПапка: %2\nЗакройте игру там и "
+                                                                     "запустите её здесь снова: иначе одна "
+                                                                     "игра сотрёт очки другой."))
+                       .arg(QString::fromStdString(instance.holder()), QString::fromStdString(folder.path)))
+                .toStdString());
         return 1;
     }
 

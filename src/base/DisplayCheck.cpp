@@ -1,5 +1,7 @@
 #include "base/DisplayCheck.h"
 
+#include "base/Language.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,12 +23,18 @@ void duringStartup(QtMsgType type, const QMessageLogContext&, const QString& mes
         return;
     }
     const char* display = std::getenv("DISPLAY");
+    QString line;
     if (display == nullptr || *display == '\0')
-        std::fprintf(stderr, "%s: no display (DISPLAY is not set); the program needs a graphical desktop\n",
-                     programName);
+        line = translated("Messages",
+                          QT_TRANSLATE_NOOP("Messages", "%1: нет дисплея (переменная DISPLAY не задана); "
+                                                        "программе нужен графический рабочий стол"))
+                   .arg(QString::fromUtf8(programName));
     else
-        std::fprintf(stderr, "%s: cannot open the display \"%s\"; the program needs a graphical desktop\n",
-                     programName, display);
+        line = translated("Messages",
+                          QT_TRANSLATE_NOOP("Messages", "%1: не удаётся открыть дисплей «%2»; программе "
+                                                        "нужен графический рабочий стол"))
+                   .arg(QString::fromUtf8(programName), QString::fromLocal8Bit(display));
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::_Exit(1);
 }
 

@@ -22,14 +22,22 @@ std::uint8_t makeDigit(const DigitRule& rule, const Digits& upper, RandomSource&
     return 0;
 }
 
+// Draws one operand's digits; returns its value.
+std::int32_t drawOperand(const OperandDigits& rules, Digits& digits, const Digits& upper,
+                         RandomSource& random) {
+    const std::array<const DigitRule*, 3> digitRules{&rules.E, &rules.D, &rules.S};
+    for (int i = 0; i < 3; ++i)
+        digits[i] = makeDigit(*digitRules[i], upper, random);
+    return 100 * digits[2] + 10 * digits[1] + digits[0];
+}
+
 // Draws and writes one operand; returns its value.
 std::int32_t makeOperand(Row row, const OperandDigits& rules, const OperandCells& looks, Digits& digits,
                          const Digits& upper, EntryBoard& board, RandomSource& random) {
+    const std::int32_t value = drawOperand(rules, digits, upper, random);
     const std::array<const DigitRule*, 3> digitRules{&rules.E, &rules.D, &rules.S};
-    for (int i = 0; i < 3; ++i) {
-        digits[i] = makeDigit(*digitRules[i], upper, random);
+    for (int i = 0; i < 3; ++i)
         if (digitRules[i]->kind != K::Unused) board.setOperand(row, allColumns[i], std::to_string(digits[i]));
-    }
     const std::array<CellLook, 4> cellLooks{looks.E, looks.D, looks.S, looks.T};
     for (int i = 0; i < 4; ++i) {
         if (cellLooks[i] == CellLook::Hidden) {
@@ -39,10 +47,16 @@ std::int32_t makeOperand(Row row, const OperandDigits& rules, const OperandCells
         if (cellLooks[i] == CellLook::Empty) board.setOperand(row, allColumns[i], {});
         board.showOperand(row, allColumns[i], true);
     }
-    return 100 * digits[2] + 10 * digits[1] + digits[0];
+    return value;
 }
 
 } // namespace
+
+TaskNumbers drawNumbers(const TaskRule& rule, RandomSource& random) {
+    Digits upper{}, lower{};
+    const std::int32_t first = drawOperand(rule.upper, upper, upper, random);
+    return {.first = first, .second = drawOperand(rule.lower, lower, upper, random)};
+}
 
 void generateTask(Operation op, const TaskRule& rule, ExerciseState& state, EntryBoard& board,
                   RandomSource& random) {

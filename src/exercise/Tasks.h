@@ -54,6 +54,13 @@ inline constexpr DigitRule upperHundredsLess{.kind = DigitRule::Kind::UpperHundr
 inline constexpr CellLook digit = CellLook::Digit, empty = CellLook::Empty, hidden = CellLook::Hidden;
 } // namespace rule
 
+struct TaskNumbers {
+    std::int32_t first = 0, second = 0;
+};
+
+// The two numbers of a task by the rule, as generateTask draws them, for a caller with no board.
+TaskNumbers drawNumbers(const TaskRule& rule, RandomSource& random);
+
 // Fills the digits, the numbers and the expected result by the rule of the state's Level and writes the
 // operand cells. The caller has zeroed the numbers and run ClearEntry.
 void generateTask(Operation op, const TaskRule& rule, ExerciseState& state, EntryBoard& board,

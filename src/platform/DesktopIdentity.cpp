@@ -24,7 +24,8 @@ QIcon programIcon() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     QIcon icon;
-    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("stolbik-*.png")})) {
+    for (const QString& file :
+         QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("stolbik-[0-9]*.png")})) {
         const int side = QStringView(file).sliced(8).chopped(4).toInt(); // stolbik-<side>.png
         if (side > 0 && side <= largestWindowIcon * ratio)
             icon.addFile(QStringLiteral(":/icons/") + file, QSize(side, side));

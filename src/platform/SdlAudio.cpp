@@ -1,5 +1,9 @@
 #include "platform/SdlAudio.h"
 
+#include "base/Language.h"
+
+#include <QString>
+
 #include <cstdio>
 
 #include <dlfcn.h>
@@ -13,7 +17,12 @@ constexpr const char* libraryName = "libSDL2-2.0.so.0";
 
 template <typename Function> bool take(void* library, Function& function, const char* name) {
     function = reinterpret_cast<Function>(::dlsym(library, name));
-    if (function == nullptr) std::fprintf(stderr, "sound: %s has no %s\n", libraryName, name);
+    if (function == nullptr)
+        std::fprintf(stderr, "%s\n",
+                     translated("Messages", QT_TRANSLATE_NOOP("Messages", "звук: в %1 нет %2"))
+                         .arg(QString::fromUtf8(libraryName), QString::fromUtf8(name))
+                         .toUtf8()
+                         .constData());
     return function != nullptr;
 }
 
@@ -23,7 +32,11 @@ const SdlAudio* load() {
     void* library = ::dlopen(libraryName, RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
         const char* why = ::dlerror();
-        std::fprintf(stderr, "sound: no sound without %s\n", why != nullptr ? why : libraryName);
+        std::fprintf(stderr, "%s\n",
+                     translated("Messages", QT_TRANSLATE_NOOP("Messages", "звук: без %1 звука нет"))
+                         .arg(QString::fromLocal8Bit(why != nullptr ? why : libraryName))
+                         .toUtf8()
+                         .constData());
         return nullptr;
     }
     static SdlAudio audio;

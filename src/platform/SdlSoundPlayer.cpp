@@ -1,5 +1,7 @@
 #include "platform/SdlSoundPlayer.h"
 
+#include "base/Language.h"
+
 #include "platform/DesktopIdentity.h"
 #include "platform/SdlAudio.h"
 #include "platform/SoundFolders.h"
@@ -155,7 +157,11 @@ void SdlSoundPlayer::play(std::string_view file, PlayMode mode) {
     if (!sound) {
         // Once per file and reason: a bad file played at every key press would fill the log.
         if (skipped.insert(path->string() + why).second)
-            std::fprintf(stderr, "sound %s: skipped, %s\n", path->c_str(), why.c_str());
+            std::fprintf(stderr, "%s\n",
+                         translated("Messages", QT_TRANSLATE_NOOP("Messages", "звук %1: пропущен, %2"))
+                             .arg(QString::fromStdString(path->string()), QString::fromStdString(why))
+                             .toUtf8()
+                             .constData());
         return;
     }
     const double seconds = sound->seconds();

@@ -118,10 +118,10 @@ void PointsChart::paintEvent(QPaintEvent*) {
     }
 }
 
-std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels) {
+std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels, char operation) {
     std::vector<ShareRow> rows;
     for (const LevelFigures& l : levels)
-        rows.push_back({.label = QString("Уровень %1").arg(l.level),
+        rows.push_back({.label = "Уровень " + QString::fromStdString(levelCaption(operation, l.level)),
                         .tasks = l.tasks,
                         .counts = {l.withoutWrong, l.withoutHelp}});
     return rows;

@@ -54,8 +54,9 @@ class SharesChart final : public QWidget {
     std::vector<ShareRow> rows_;
 };
 
-// The per-level rows of a player's figures: "Уровень 3", the first try and without help.
-std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels);
+// The per-level rows of a player's figures on an operation: "Уровень 999" as the level's button says
+// it, the first try and without help.
+std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels, char operation);
 inline const QColor firstTryColour(0x2e, 0x8b, 0x3e);
 inline const QColor withoutHelpColour(0x1e, 0x6f, 0xb5);
 

@@ -1,10 +1,14 @@
 #include "progress/ParentsWindow.h"
 
+#include "progress/Players.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,8 +21,8 @@ namespace stolbik {
 
 ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
                              QWidget* parent)
-    : QWidget(parent), progress_(progress), settings_(settings) {
-    setWindowTitle("Успехи и настройки");
+    : QWidget(parent), folder_(folder), progress_(progress), settings_(settings) {
+    setWindowTitle(windowTitleFor({}, {}, folder));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     pages_ = new QTabWidget;
@@ -27,40 +31,88 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     bigger.setPointSizeF(bigger.pointSizeF() * 1.25);
     bigger.setBold(true);
     pages_->tabBar()->setFont(bigger);
-    pages_->addTab(progress_, "Успехи");
+    pages_->addTab(progress_, QCoreApplication::translate("ParentsWindow", "Успехи"));
     // The settings scroll too where the display is small.
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(settings_);
-    pages_->addTab(scroll, "Настройки");
+    pages_->addTab(scroll, QCoreApplication::translate("ParentsWindow", "Настройки"));
 
     const auto showNames = [this](const Settings& s) {
-        progress_->setPlayerNames(QString::fromStdString(s.playerA), QString::fromStdString(s.playerE));
+        const QString a = QString::fromStdString(s.playerA), e = QString::fromStdString(s.playerE);
+        progress_->setPlayerNames(a, e);
+        nameA_ = a;
+        nameE_ = e;
+        showTitle();
     };
     showNames(settings_->shown());
     settings_->setSavedListener(showNames);
-    // The folder is opened on request, not spelled out: a parent wants the file, not its path.
-    auto* openFolder = new QPushButton("Открыть папку с журналом");
-    openFolder->setToolTip("Журнал «journal.csv» открывается в Excel или LibreOffice Calc");
-    connect(openFolder, &QPushButton::clicked, this,
-            [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
-    pages_->setCornerWidget(openFolder, Qt::TopRightCorner);
+    // The folder is opened on request, not spelled out: a parent wants the file, not its path. Where
+    // the desktop has nothing that opens folders, the path is shown to be copied.
+    openFolder_ = new QPushButton(QCoreApplication::translate("ParentsWindow", "Открыть папку с журналом"));
+    openFolder_->setToolTip(QCoreApplication::translate(
+        "ParentsWindow", "Журнал «journal.csv» открывается в Excel или LibreOffice Calc"));
+    connect(openFolder_, &QPushButton::clicked, this, [this, folder] { openFolder(folder); });
+    pages_->setCornerWidget(openFolder_, Qt::TopRightCorner);
     layout->addWidget(pages_);
+    // The page follows the game: a task solved while the window is open shows at once.
+    progress_->follow(folder, [] { return std::chrono::floor<std::chrono::days>(localNow()); });
+}
+
+QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder,
+                                      const QString& shownFolder) {
+    QStringList names;
+    for (const QString& name : {nameA, nameE})
+        if (const QString isolated = isolatedName(name); !isolated.isEmpty()) names << isolated;
+    QString whose = names.join(" и ");
+    const QString folderName =
+        isolatedName(shownFolder.isEmpty() ? QFileInfo(folder).fileName() : shownFolder);
+    if (whose.isEmpty())
+        whose = folderName;
+    else if (!shownFolder.isEmpty() && !folderName.isEmpty())
+        whose += " (" + folderName + ")";
+    // "[*]" in a title is where Qt marks unsaved changes; doubled, it is shown as typed.
+    whose.replace("[*]", "[*][*]");
+    return whose.isEmpty() ? QString("Успехи и настройки") : "Успехи и настройки — " + whose;
+}
+
+void ParentsWindow::openFolder(const QString& folder) {
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (opener_ ? opener_(url) : QDesktopServices::openUrl(url)) return;
+    QMessageBox box(QMessageBox::Information, windowTitle(),
+                    QCoreApplication::translate(
+                        "ParentsWindow", "На этом компьютере нет программы, которая открывает папки.\n\n"
+                                         "Журнал «journal.csv» и настройки «settings.ini» лежат в папке:\n%1")
+                        .arg(QDir::toNativeSeparators(folder)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("folderPath"));
+    box.setTextFormat(Qt::PlainText); // a folder's name is shown as it is, never as markup
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 void ParentsWindow::nameFolder(const QString& name) {
-    setWindowTitle("Успехи и настройки — " + name);
+    shownFolder_ = name;
+    showTitle();
+}
+
+void ParentsWindow::showTitle() {
+    setWindowTitle(windowTitleFor(nameA_, nameE_, folder_, shownFolder_));
 }
 
 void ParentsWindow::closeEvent(QCloseEvent* event) {
     if (!settings_->unsaved()) return event->accept();
     pages_->setCurrentIndex(1);
-    QMessageBox box(QMessageBox::Question, windowTitle(), "Сохранить изменения настроек?",
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QCoreApplication::translate("ParentsWindow", "Сохранить изменения настроек?"),
                     QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton("Сохранить", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("Не сохранять", QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton("Отмена", QMessageBox::RejectRole);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("ParentsWindow", "Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("ParentsWindow", "Не сохранять"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* stay =
+        box.addButton(QCoreApplication::translate("ParentsWindow", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(stay);
     box.exec();

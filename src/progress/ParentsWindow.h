@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPushButton;
 class QTabWidget;
+class QUrl;
 
 namespace stolbik {
 
@@ -13,18 +17,27 @@ class SettingsPage;
 // as two pages. It is opened from the desktop's menu or with `stolbik --progress`, never from the game.
 class ParentsWindow final : public QWidget {
   public:
-    // Takes both pages; a saved name shows at once on the progress page's tabs. folder is where the
-    // journal and the settings are, opened on request only.
+    // Takes both pages; a saved name shows at once on the progress page's tabs and in the title. folder
+    // is where the journal and the settings are: the progress page follows its journal.
     ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
                   QWidget* parent = nullptr);
 
     // The size the window takes where the screen has room for it, in logical pixels.
     static constexpr QSize preferredSize{1200, 860};
 
-    // Names the child's folder in the title: "Успехи и настройки — маша".
+    // "Успехи и настройки — Маша и Петя": the names given, or the folder's name where none is; with
+    // shownFolder (a folder named on the command line), the names are followed by the folder's name:
+    // "Успехи и настройки — Маша и Петя (маша)".
+    static QString windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder,
+                                  const QString& shownFolder = {});
+    // Names the child's folder in the title beside the children's names, as above.
     void nameFolder(const QString& name);
 
     QTabWidget* pages() const { return pages_; }
+    QPushButton* openFolderButton() const { return openFolder_; }
+    // What opens the folder in the desktop's file manager (QDesktopServices::openUrl unless set);
+    // false where nothing could, and the window then shows the folder's path instead.
+    void setFolderOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
@@ -33,7 +46,15 @@ class ParentsWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void openFolder(const QString& folder);
+    void showTitle();
+
     QTabWidget* pages_ = nullptr;
+    QPushButton* openFolder_ = nullptr;
+    std::function<bool(const QUrl&)> opener_;
+    QString folder_;
+    QString shownFolder_;
+    QString nameA_, nameE_; // the players' names as last saved
     ProgressWindow* progress_ = nullptr;
     SettingsPage* settings_ = nullptr;
 };

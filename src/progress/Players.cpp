@@ -20,9 +20,24 @@ QPixmap playerPicture(char player, int height, double devicePixelRatio) {
     return picture;
 }
 
+QString isolatedName(const QString& name) {
+    QString shown;
+    shown.reserve(name.size() + 2);
+    shown += QChar(0x2068); // first strong isolate
+    for (QChar c : name.simplified()) {
+        const char16_t u = c.unicode();
+        // The name's own embeddings, overrides and isolates could close this isolate or reach past it;
+        // they are invisible, so leaving them out changes nothing that is seen.
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069)) continue;
+        shown += c;
+    }
+    shown += QChar(0x2069); // pop directional isolate
+    return shown.size() > 2 ? shown : QString();
+}
+
 QString playerTitle(char player, const QString& name) {
-    const QString trimmed = name.simplified();
-    if (!trimmed.isEmpty()) return trimmed;
+    const QString isolated = isolatedName(name);
+    if (!isolated.isEmpty()) return isolated;
     return player == 'A' ? QString("Игрок А") : QString("Игрок Е");
 }
 
@@ -31,8 +46,8 @@ QString playerTitle(char player, const QString& name) {
 namespace stolbik {
 
 QString playerLetterOrName(char player, const QString& name) {
-    const QString trimmed = name.simplified();
-    if (!trimmed.isEmpty()) return trimmed;
+    const QString isolated = isolatedName(name);
+    if (!isolated.isEmpty()) return isolated;
     return player == 'A' ? QString("А") : QString("Е");
 }
 

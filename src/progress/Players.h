@@ -11,9 +11,14 @@ namespace stolbik {
 // The player's picture from the game, height logical pixels high, sharp at the given device-pixel ratio.
 QPixmap playerPicture(char player, int height, double devicePixelRatio);
 
-// The name given to the player, or "Игрок А" / "Игрок Е" (the letters as the game's files have them).
+// A name as typed, to be set among other words: its spaces made single, inside a bidirectional isolate
+// (U+2068 ... U+2069), so that right-to-left letters or marks in it turn nothing around it; empty for
+// a blank name. Shown as plain text, never as markup.
+QString isolatedName(const QString& name);
+// The name given to the player, isolated, or "Игрок А" / "Игрок Е" (the letters as the game's files have
+// them).
 QString playerTitle(char player, const QString& name);
-// The name given, or the letter alone ("А", "Е"), where the picture stands beside it.
+// The name given, isolated, or the letter alone ("А", "Е"), where the picture stands beside it.
 QString playerLetterOrName(char player, const QString& name);
 
 } // namespace stolbik

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::array<int, 3> additionLevels{1, 2, 5};
 constexpr std::array<int, 5> subtractionLevels{1, 2, 3, 4, 5};
+// The level buttons' captions, as the layouts of the column screens write them.
+constexpr std::array<const char*, 3> additionCaptions{"9", "99", "999"};
+constexpr std::array<const char*, 5> numberedCaptions{"1", "2", "3", "4", "5"};
 
 LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
     auto it =
@@ -24,10 +27,26 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
 
 // Multiplication and division have the five levels of subtraction.
 constexpr std::array<OperationInfo, 4> operations{{
-    {.sign = '-', .name = "вычитание", .shown = "−", .levels = subtractionLevels},
-    {.sign = '+', .name = "сложение", .shown = "+", .levels = additionLevels},
-    {.sign = multiplicationSign, .name = "умножение", .shown = "×", .levels = subtractionLevels},
-    {.sign = ':', .name = "деление", .shown = ":", .levels = subtractionLevels},
+    {.sign = '-',
+     .name = "вычитание",
+     .shown = "−",
+     .levels = subtractionLevels,
+     .levelCaptions = numberedCaptions},
+    {.sign = '+',
+     .name = "сложение",
+     .shown = "+",
+     .levels = additionLevels,
+     .levelCaptions = additionCaptions},
+    {.sign = multiplicationSign,
+     .name = "умножение",
+     .shown = "×",
+     .levels = subtractionLevels,
+     .levelCaptions = numberedCaptions},
+    {.sign = ':',
+     .name = "деление",
+     .shown = ":",
+     .levels = subtractionLevels,
+     .levelCaptions = numberedCaptions},
 }};
 
 } // namespace
@@ -45,6 +64,13 @@ const OperationInfo* operationInfo(char sign) {
 std::span<const int> levelsOf(char operation) {
     const OperationInfo* o = operationInfo(operation);
     return o != nullptr ? o->levels : std::span<const int>{};
+}
+
+std::string levelCaption(char operation, int level) {
+    if (const OperationInfo* o = operationInfo(operation))
+        for (std::size_t i = 0; i < o->levels.size() && i < o->levelCaptions.size(); ++i)
+            if (o->levels[i] == level) return o->levelCaptions[i];
+    return std::to_string(level);
 }
 
 std::optional<double> median(std::vector<int> values) {

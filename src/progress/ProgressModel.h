@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace stolbik {
@@ -22,6 +23,9 @@ struct OperationInfo {
     const char* name;            // "вычитание" (UTF-8), the tab's word
     const char* shown;           // "−", the sign in the tasks shown
     std::span<const int> levels; // the levels its screen offers
+    // The captions of its screen's level buttons, one per level in the same order: the child knows
+    // addition's Level 5 as the button «999».
+    std::span<const char* const> levelCaptions;
 };
 std::span<const OperationInfo> progressOperations();
 const OperationInfo* operationInfo(char sign);
@@ -84,5 +88,8 @@ std::optional<double> median(std::vector<int> values);
 
 // The levels the screens offer: 1, 2 and 5 on addition, 1 to 5 on subtraction and division.
 std::span<const int> levelsOf(char operation);
+// A level as its screen's button says it ("999" for addition's Level 5); the number for a level the
+// screen does not offer (UTF-8).
+std::string levelCaption(char operation, int level);
 
 } // namespace stolbik

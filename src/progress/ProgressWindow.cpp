@@ -8,6 +8,8 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,8 +17,10 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,8 +47,21 @@ QString taskText(const JournalEntry& e, std::int32_t answer) {
         .arg(e.remainder != 0 ? QString("%1 ост. %2").arg(answer).arg(e.remainder) : QString::number(answer));
 }
 
+// Every label shows its text as it stands: a name with "<b>" or "&amp;" in it is shown so, not as markup.
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+// A tip shows rich text where it looks like markup; this one never does.
+QString plainTip(const QString& text) {
+    return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+}
+
 QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     QFont f = label->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.1);
@@ -54,12 +71,12 @@ QLabel* heading(const QString& text) {
 }
 
 QLabel* wrapped(const QString& text = {}) {
-    auto* label = new QLabel(text);
+    auto* label = plainLabel(text);
     label->setWordWrap(true);
     return label;
 }
 
-QLabel* note(const QString& text) {
+QLabel* note(const QString& text = {}) {
     QLabel* label = wrapped(text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
@@ -78,42 +95,56 @@ QFrame* panel(const QString& title, std::initializer_list<QWidget*> parts) {
     return frame;
 }
 
-// A read-only table as tall as its rows, so that the page's scroll bar is the only one.
+// A read-only table as tall as its rows, so that the page's scroll bar is the only one. Its columns
+// are sized once per filling (fillTable), not after every cell.
 QTableWidget* table(const QStringList& headers, int stretchColumn) {
     auto* t = new QTableWidget(0, int(headers.size()));
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::NoFocus);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setWordWrap(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return t;
 }
 
-// Fills a table's rows, then makes it wide enough for every cell and exactly as tall as its rows.
+// Fills a table's rows, then makes each column as wide as its widest cell and the table exactly as tall
+// as its rows: the cells are measured here once, with the table's font, rather than by the header
+// after every cell set.
 void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftColumns) {
+    t->setUpdatesEnabled(false);
+    t->clearContents();
     t->setRowCount(int(rows.size()));
+    const QFontMetrics metrics(t->font());
+    const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 8;
+    std::vector<int> widths(std::size_t(t->columnCount()), 0);
     for (int row = 0; row < int(rows.size()); ++row)
-        for (int column = 0; column < rows[std::size_t(row)].size(); ++column) {
-            auto* item = new QTableWidgetItem(rows[std::size_t(row)][column]);
+        for (int column = 0; column < rows[std::size_t(row)].size() && column < t->columnCount(); ++column) {
+            const QString& text = rows[std::size_t(row)][column];
+            auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(column < leftColumns ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             t->setItem(row, column, item);
+            widths[std::size_t(column)] =
+                std::max(widths[std::size_t(column)], metrics.horizontalAdvance(text) + padding);
         }
+    QHeaderView* header = t->horizontalHeader();
     int width = 2 * t->frameWidth();
-    const QAbstractItemView* view = t; // where the size hint is public
-    for (int column = 0; column < t->columnCount(); ++column)
-        width += std::max(view->sizeHintForColumn(column), t->horizontalHeader()->sectionSizeHint(column));
+    for (int column = 0; column < t->columnCount(); ++column) {
+        const int w = std::max(widths[std::size_t(column)], header->sectionSizeHint(column));
+        if (header->sectionResizeMode(column) != QHeaderView::Stretch) header->resizeSection(column, w);
+        width += w;
+    }
     t->setMinimumWidth(width);
-    int height = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < t->rowCount(); ++row)
-        height += t->rowHeight(row);
-    t->setFixedHeight(height);
+    t->setFixedHeight(2 * t->frameWidth() + header->sizeHint().height() +
+                      t->rowCount() * t->verticalHeader()->defaultSectionSize());
+    t->setUpdatesEnabled(true);
 }
 
 // Two panels side by side where the width allows, one above the other where not, so that a
@@ -187,69 +218,78 @@ const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
     return all;
 }
 
+namespace {
+
+int playerIndex(char player) {
+    return player == progressPlayers[0] ? 0 : 1;
+}
+
+int operationIndex(char operation) {
+    const auto all = progressOperations();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].sign == operation) return int(i);
+    return -1;
+}
+
+int tabIndex(std::pair<char, char> tab) {
+    const auto& all = ProgressWindow::tabs();
+    const auto it = std::find(all.begin(), all.end(), tab);
+    return it != all.end() ? int(it - all.begin()) : -1;
+}
+
+// A tab's text as QTabBar takes it: an ampersand stands for itself, not for a shortcut.
+QString tabLabel(QString text) {
+    return text.replace('&', "&&");
+}
+
+} // namespace
+
 ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QWidget* parent)
     : QWidget(parent), reading_(std::move(reading)), today_(today) {
     setWindowTitle("Успехи");
     auto* layout = new QVBoxLayout(this);
 
-    auto* damaged = note(reading_.damagedLines > 0
-                             ? QString("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
-                             : QString());
-    damaged->setVisible(reading_.damagedLines > 0);
-    layout->addWidget(damaged);
-    auto* partial = note("Журнал очень большой: показаны только последние записи.");
-    partial->setVisible(reading_.partial);
-    layout->addWidget(partial);
-    // A journal the parents may not read is not an empty one: say whose it is and how to give it back.
-    const QString unreadable =
-        reading_.unreadable.empty()
-            ? QString()
-            : QString("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
-                      "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
-                  .arg(QString::fromStdString(reading_.unreadable),
-                       QString::fromStdString(ownerName(reading_.unreadableOwner)),
-                       QString::fromStdString(giveBackCommand(QDir::currentPath().toStdString())));
-    auto* cannotRead = note(unreadable);
-    cannotRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cannotRead->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
-    layout->addWidget(cannotRead);
+    damaged_ = note();
+    layout->addWidget(damaged_);
+    partial_ = note("Журнал очень большой: показаны только последние записи.");
+    layout->addWidget(partial_);
+    // A journal the parents may not read is not an empty one: whose it is and how to give it back.
+    cannotRead_ = note();
+    cannotRead_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(cannotRead_);
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    tabBar_ = new QTabBar;
-    tabBar_->setExpanding(false);
-    tabBar_->setUsesScrollButtons(true);
-    const int iconHeight = fontMetrics().height() * 5 / 2;
-    tabBar_->setIconSize(QSize(iconHeight, iconHeight));
-    for (std::size_t i = 0; i < tabs().size(); ++i) {
-        tabBar_->addTab(QString());
-        tabBar_->setTabIcon(int(i), QIcon(playerPicture(tabs()[i].first, iconHeight, devicePixelRatioF())));
+    // The players who have played, each as the game's picture with the name; under them the chosen
+    // player's operations. Neither row scrolls: a long name is shortened, the whole of it in the tip.
+    players_ = new QTabBar;
+    players_->setObjectName("players");
+    players_->setExpanding(false);
+    players_->setUsesScrollButtons(false);
+    players_->setElideMode(Qt::ElideRight);
+    const int iconHeight = fontMetrics().height() * 2;
+    players_->setIconSize(QSize(iconHeight, iconHeight));
+    for (char player : progressPlayers) {
+        players_->addTab(QString());
+        players_->setTabIcon(playerIndex(player),
+                             QIcon(playerPicture(player, iconHeight, devicePixelRatioF())));
     }
-    nameTabs();
-    // Multiplication and division are switched on by a parent: a player's tab for them appears once the
-    // journal holds one of that player's tasks.
-    for (std::size_t i = 0; i < tabs().size(); ++i) {
-        const auto [player, operation] = tabs()[i];
-        if (operation == '-' || operation == '+') continue;
-        tabBar_->setTabVisible(int(i), std::any_of(reading_.entries.begin(), reading_.entries.end(),
-                                                   [player, operation](const JournalEntry& e) {
-                                                       return e.player == player && e.operation == operation;
-                                                   }));
-    }
-    top->addWidget(tabBar_, 1, Qt::AlignBottom);
-    layout->addLayout(top);
+    layout->addWidget(players_);
+    operations_ = new QTabBar;
+    operations_->setObjectName("operations");
+    operations_->setExpanding(false);
+    operations_->setUsesScrollButtons(false);
+    operations_->setElideMode(Qt::ElideRight);
+    for (std::size_t i = 0; i < progressOperations().size(); ++i)
+        operations_->addTab(QString());
+    layout->addWidget(operations_);
 
     pages_ = new QStackedWidget;
-    auto* empty =
-        wrapped(unreadable.isEmpty()
-                    ? "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример."
-                    : unreadable);
-    empty->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    empty->setAlignment(Qt::AlignCenter);
-    QFont larger = empty->font();
+    empty_ = wrapped();
+    empty_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    empty_->setAlignment(Qt::AlignCenter);
+    QFont larger = empty_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.4);
-    empty->setFont(larger);
-    pages_->addWidget(empty);
+    empty_->setFont(larger);
+    pages_->addWidget(empty_);
     noTasks_ = wrapped();
     noTasks_->setAlignment(Qt::AlignCenter);
     noTasks_->setFont(larger);
@@ -262,38 +302,152 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     pages_->addWidget(scroll);
     layout->addWidget(pages_, 1);
 
-    connect(tabBar_, &QTabBar::currentChanged, this, &ProgressWindow::showTab);
-    // Open on the player and operation of the latest task.
-    int first = 0;
-    if (!reading_.entries.empty()) {
-        const JournalEntry& last = reading_.entries.back();
-        for (std::size_t i = 0; i < tabs().size(); ++i)
-            if (tabs()[i] == std::pair{last.player, last.operation}) first = int(i);
+    connect(players_, &QTabBar::currentChanged, this, [this](int index) {
+        if (choosing_ || index < 0) return;
+        const char player = progressPlayers[index];
+        // The same operation where the other player has it, else subtraction.
+        const int same = tabIndex({player, shown_.second});
+        choose(player, same >= 0 && hasTab(same) ? shown_.second : progressOperations()[0].sign);
+    });
+    connect(operations_, &QTabBar::currentChanged, this, [this](int index) {
+        if (choosing_ || index < 0) return;
+        choose(shown_.first, progressOperations()[std::size_t(index)].sign);
+    });
+    showTabs();
+}
+
+bool ProgressWindow::hasTab(int index) const {
+    if (index < 0 || index >= int(counts_.size())) return false;
+    const auto [player, operation] = tabs()[std::size_t(index)];
+    if (counts_[std::size_t(index)] > 0) return true;
+    if (operation != '-' && operation != '+') return false;
+    for (std::size_t i = 0; i < tabs().size(); ++i)
+        if (tabs()[i].first == player && counts_[i] > 0) return true;
+    return false;
+}
+
+void ProgressWindow::showTabs() {
+    counts_.assign(tabs().size(), 0);
+    const std::size_t perPlayer = progressOperations().size();
+    for (const JournalEntry& e : reading_.entries)
+        if (const int o = operationIndex(e.operation); o >= 0)
+            ++counts_[std::size_t(playerIndex(e.player)) * perPlayer + std::size_t(o)];
+    damaged_->setText(reading_.damagedLines > 0
+                          ? QString("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
+                          : QString());
+    damaged_->setVisible(reading_.damagedLines > 0);
+    partial_->setVisible(reading_.partial);
+    const QString unreadable = unreadableText();
+    cannotRead_->setText(unreadable);
+    cannotRead_->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
+    empty_->setText(unreadable.isEmpty()
+                        ? "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример."
+                        : unreadable);
+    choosing_ = true;
+    for (char player : progressPlayers)
+        players_->setTabVisible(playerIndex(player), hasTab(tabIndex({player, '-'})));
+    choosing_ = false;
+    players_->setVisible(!reading_.entries.empty());
+    operations_->setVisible(!reading_.entries.empty());
+    if (reading_.entries.empty()) {
+        shown_ = {0, 0};
+        pages_->setCurrentIndex(EmptyJournal);
+        return;
     }
-    tabBar_->setVisible(!reading_.entries.empty());
-    if (first == tabBar_->currentIndex())
-        showTab(first);
-    else
-        tabBar_->setCurrentIndex(first);
+    // Where the tab shown still has tasks, it stays; otherwise the player and operation of the latest task.
+    const int shown = tabIndex(shown_);
+    if (shown >= 0 && hasTab(shown)) return choose(shown_.first, shown_.second);
+    const JournalEntry& last = reading_.entries.back();
+    choose(last.player, last.operation);
+}
+
+QString ProgressWindow::unreadableText() const {
+    if (reading_.unreadable.empty()) return {};
+    const QString folder = folder_.isEmpty() ? QDir::currentPath() : folder_;
+    return QString("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
+                   "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
+        .arg(QString::fromStdString(reading_.unreadable),
+             QString::fromStdString(ownerName(reading_.unreadableOwner)),
+             QString::fromStdString(giveBackCommand(folder.toStdString())));
+}
+
+void ProgressWindow::setReading(JournalReading reading, chr::local_days today) {
+    reading_ = std::move(reading);
+    today_ = today;
+    showTabs();
 }
 
 void ProgressWindow::setPlayerNames(const QString& a, const QString& e) {
     names_[0] = a;
     names_[1] = e;
     nameTabs();
-    showTab(currentTab());
+    if (pages_->currentIndex() == NoTasks) {
+        const int shown = tabIndex(shown_);
+        if (shown >= 0) showTab(shown);
+    }
 }
 
 void ProgressWindow::nameTabs() {
-    for (std::size_t i = 0; i < tabs().size(); ++i) {
-        const auto [player, operation] = tabs()[i];
-        int count = 0;
-        for (const JournalEntry& e : reading_.entries)
-            count += e.player == player && e.operation == operation;
-        tabBar_->setTabText(int(i), QString("%1: %2 (%3)")
-                                        .arg(playerLetterOrName(player, names_[player == 'A' ? 0 : 1]))
-                                        .arg(operationName(operation))
-                                        .arg(count));
+    const auto operations = progressOperations();
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        const int tab = tabIndex({shown_.first, operations[i].sign});
+        operations_->setTabText(int(i), operationName(operations[i].sign) + ": " +
+                                            tasksCount(tab >= 0 ? counts_[std::size_t(tab)] : 0));
+    }
+    for (char player : progressPlayers) {
+        const QString title = playerTitle(player, names_[playerIndex(player)]);
+        players_->setTabText(playerIndex(player), tabLabel(title));
+        players_->setTabToolTip(playerIndex(player), plainTip(title));
+    }
+}
+
+void ProgressWindow::choose(char player, char operation) {
+    choosing_ = true;
+    shown_ = {player, operation};
+    players_->setCurrentIndex(playerIndex(player));
+    for (const OperationInfo& o : progressOperations())
+        operations_->setTabVisible(operationIndex(o.sign), hasTab(tabIndex({player, o.sign})));
+    operations_->setCurrentIndex(operationIndex(operation));
+    choosing_ = false;
+    nameTabs();
+    const Progress progress = progressOf(reading_.entries, player, operation, today_);
+    if (progress.tasks == 0) {
+        noTasks_->setText(playerTitle(player, names_[playerIndex(player)]) + ": примеров на " +
+                          operationName(operation) + " пока нет.");
+        pages_->setCurrentIndex(NoTasks);
+        return;
+    }
+    fill(progress);
+    pages_->setCurrentIndex(Figures);
+}
+
+void ProgressWindow::follow(const QString& folder, std::function<chr::local_days()> today) {
+    folder_ = folder;
+    clock_ = std::move(today);
+    if (watcher_ == nullptr) {
+        watcher_ = new QFileSystemWatcher(this);
+        // A game's answer may touch both files at once (the journal moved aside, a new one begun): one
+        // reading after the changes settle.
+        reread_ = new QTimer(this);
+        reread_->setSingleShot(true);
+        reread_->setInterval(200);
+        connect(reread_, &QTimer::timeout, this, [this] {
+            watchFiles();
+            setReading(readJournal(folder_.toStdString()), clock_());
+        });
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, reread_, qOverload<>(&QTimer::start));
+        connect(watcher_, &QFileSystemWatcher::fileChanged, reread_, qOverload<>(&QTimer::start));
+    }
+    watchFiles();
+}
+
+void ProgressWindow::watchFiles() {
+    // The folder tells of a file made, moved or removed; each file of its own changes. A file moved or
+    // replaced leaves the watch, so the list is made again at each reading.
+    if (!watcher_->directories().contains(folder_)) watcher_->addPath(folder_);
+    for (std::string_view name : {journalOldFileName, journalFileName}) {
+        const QString path = folder_ + "/" + QString::fromUtf8(name.data(), qsizetype(name.size()));
+        if (QFileInfo(path).isFile() && !watcher_->files().contains(path)) watcher_->addPath(path);
     }
 }
 
@@ -337,7 +491,7 @@ QWidget* ProgressWindow::makePage() {
 }
 
 int ProgressWindow::currentTab() const {
-    return tabBar_->currentIndex();
+    return tabIndex(shown_);
 }
 
 void ProgressWindow::showTab(int index) {
@@ -346,18 +500,7 @@ void ProgressWindow::showTab(int index) {
         return;
     }
     if (index < 0 || index >= int(tabs().size())) return;
-    if (tabBar_->currentIndex() != index) return tabBar_->setCurrentIndex(index);
-    const auto [player, operation] = tabs()[std::size_t(index)];
-    const Progress progress = progressOf(reading_.entries, player, operation, today_);
-    if (progress.tasks == 0) {
-        noTasks_->setText(QString("%1: примеров на %2 пока нет.")
-                              .arg(playerTitle(player, names_[player == 'A' ? 0 : 1]))
-                              .arg(operationName(operation)));
-        pages_->setCurrentIndex(NoTasks);
-        return;
-    }
-    fill(progress);
-    pages_->setCurrentIndex(Figures);
+    choose(tabs()[std::size_t(index)].first, tabs()[std::size_t(index)].second);
 }
 
 void ProgressWindow::fill(const Progress& p) {
@@ -370,7 +513,7 @@ void ProgressWindow::fill(const Progress& p) {
                           .arg(p.lastDay ? dateText(*p.lastDay) : QString("—"))
                           .arg(p.medianSeconds ? usualSeconds(*p.medianSeconds) : QString("—")));
     points_->setDays(p.days);
-    levels_->setRows(levelRows(p.levels));
+    levels_->setRows(levelRows(p.levels, shown_.second));
     std::vector<ShareRow> kinds;
     for (const KindFigures& k : p.kinds)
         kinds.push_back(
@@ -382,7 +525,8 @@ void ProgressWindow::fill(const Progress& p) {
 
     std::vector<QStringList> last;
     for (const JournalEntry& e : p.lastTasks)
-        last.push_back({whenText(e, today_), taskText(e, e.answer), QString::number(e.level),
+        last.push_back({whenText(e, today_), taskText(e, e.answer),
+                        QString::fromStdString(levelCaption(e.operation, e.level)),
                         QString::number(e.wrongAnswers), e.helpUsed ? "да" : "нет", seconds(e.seconds),
                         QString::number(e.points)});
     fillTable(lastTasks_, last, 2);

@@ -6,11 +6,14 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QFileSystemWatcher;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 class QTabBar;
 class QTableWidget;
 
@@ -20,27 +23,53 @@ class PointsChart;
 class SharesChart;
 class TimeChart;
 
-// "Успехи": a parent's view of the journal, one tab per player and operation. It only reads.
+// "Успехи": a parent's view of the journal, a row of tabs for the players who have played and under it
+// one tab per operation of the chosen player. It only reads.
 class ProgressWindow final : public QWidget {
   public:
     ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
-    // The tabs in their order: (player, operation), every operation of progressOperations() per player.
+    // Every (player, operation) the window can show, each operation of progressOperations() per player;
+    // showTab and currentTab count in this list.
     static const std::vector<std::pair<char, char>>& tabs();
     void showTab(int index);
     int currentTab() const;
+    // Whether a (player, operation) of tabs() has a tab: a player who has played has subtraction and
+    // addition, and multiplication and division once the journal holds one of that player's tasks.
+    bool hasTab(int index) const;
     // The names given to the players in the settings; empty for the plain "Игрок А".
     void setPlayerNames(const QString& a, const QString& e);
+    // Shows another reading of the journal, keeping the player and operation shown where they still are.
+    void setReading(JournalReading reading, std::chrono::local_days today);
+    // Reads the folder's journal again whenever a journal file there changes, appears or goes, so the
+    // window follows a game played while it is open. today gives the date at each reading.
+    void follow(const QString& folder, std::function<std::chrono::local_days()> today);
 
   private:
     QWidget* makePage();
     void fill(const Progress& progress);
     void nameTabs();
+    void showTabs(); // which tabs there are, after a new reading
+    void choose(char player, char operation);
+    void watchFiles();
+    QString unreadableText() const; // empty unless a journal file is there but may not be read
 
     JournalReading reading_;
     std::chrono::local_days today_;
     QString names_[2];
-    QTabBar* tabBar_ = nullptr;
+    std::vector<int> counts_;           // tasks per tab of tabs(), in this reading
+    std::pair<char, char> shown_{0, 0}; // the tab whose figures are on the page
+    bool choosing_ = false;
+    QLabel* damaged_ = nullptr;
+    QLabel* partial_ = nullptr;
+    QLabel* cannotRead_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QTabBar* players_ = nullptr;
+    QTabBar* operations_ = nullptr;
+    QString folder_;
+    std::function<std::chrono::local_days()> clock_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reread_ = nullptr;
     QStackedWidget* pages_ = nullptr; // the empty-journal line, a tab without tasks, the figures
     QLabel* noTasks_ = nullptr;
     QLabel* summary_ = nullptr;

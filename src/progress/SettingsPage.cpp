@@ -12,148 +12,405 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace stolbik {
 
 namespace {
 
-QLabel* note(const QString& text) {
+// The page's words for each group of the file, in the order the page shows them.
+struct GroupText {
+    std::string_view group;
+    const char* title;
+    const char* note;
+};
+constexpr GroupText groupTexts[] = {
+    {"Operations", "Действия в столбик",
+     "Сложение и вычитание есть всегда. Включённое действие можно выбрать в меню игры."},
+    {"Practice", "Упражнения",
+     "Каждый второй новый пример — на ту ошибку, которую ребёнок делает чаще всего."},
+    {"Sound", "Звук", "Без звука игра молчит, а неверный ответ и лишнее нажатие видны на экране."},
+    {"Players", "Имена игроков",
+     "Имена видны здесь, в «Успехах»; в игре ребёнок по-прежнему выбирает свою картинку."},
+};
+
+constexpr const char* schoolMark = "общая для всех детей";
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* plainLabel(const QString& text = {}) {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText); // names and lines of files are shown as they are, never as markup
     label->setWordWrap(true);
+    return label;
+}
+
+QLabel* note(const QString& text) {
+    QLabel* label = plainLabel(text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
     label->setPalette(palette);
     return label;
 }
 
-QString volumeText(int value) {
-    return QString::number(value) + "\u00a0%";
+QString numberText(int value, const SettingRow& row) {
+    return row.unit.empty() ? QString::number(value) : QString::number(value) + "\u00a0" + utf8(row.unit);
+}
+
+bool isBool(const SettingRow& row) {
+    return std::holds_alternative<bool Settings::*>(row.field);
+}
+
+bool isNumber(const SettingRow& row) {
+    return std::holds_alternative<int Settings::*>(row.field);
+}
+
+template <typename T> const T& valueOf(const Settings& s, const SettingRow& row) {
+    return s.*std::get<T Settings::*>(row.field);
+}
+
+bool sameValue(const Settings& a, const Settings& b, const SettingRow& row) {
+    return std::visit([&](auto field) { return a.*field == b.*field; }, row.field);
+}
+
+void copyValue(const Settings& from, Settings& to, const SettingRow& row) {
+    std::visit([&](auto field) { to.*field = from.*field; }, row.field);
+}
+
+// A value as a parent reads it.
+QString shownValue(const Settings& s, const SettingRow& row) {
+    if (isBool(row)) return valueOf<bool>(s, row) ? "включено" : "выключено";
+    if (isNumber(row)) return numberText(valueOf<int>(s, row), row);
+    const std::string& text = valueOf<std::string>(s, row);
+    return text.empty() ? QString("пусто") : "«" + utf8(text) + "»";
+}
+
+QString systemReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "нет прав на этот файл или папку";
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case EROFS:
+        return "диск только для чтения";
+    case ENOENT:
+    case ENOTDIR:
+        return "папки нет";
+    case EIO:
+        return "ошибка чтения или записи диска";
+    default:
+        return QString("ошибка системы номер %1").arg(error);
+    }
+}
+
+QString fileReason(const SettingsFileProblem& problem) {
+    switch (problem.kind) {
+    case SettingsFileProblem::Kind::None:
+        return {};
+    case SettingsFileProblem::Kind::NotRegular:
+        return "это не обычный файл";
+    case SettingsFileProblem::Kind::TooLarge:
+        return "файл слишком большой для файла настроек";
+    case SettingsFileProblem::Kind::Unreadable:
+    case SettingsFileProblem::Kind::Unwritable:
+        return systemReason(problem.error);
+    }
+    return {};
+}
+
+QString lineReason(const SettingsLineProblem& problem) {
+    using Kind = SettingsLineProblem::Kind;
+    switch (problem.kind) {
+    case Kind::OpenGroup:
+        return "у названия группы нет закрывающей скобки «]», строки под ним до следующей группы пропущены";
+    case Kind::NotAKeyLine:
+        return "это не группа в скобках и не строка вида «ключ=значение»";
+    case Kind::BadEscape:
+        return "не закрыты кавычки или после обратной косой черты ничего нет";
+    case Kind::BadValue:
+        break;
+    }
+    const SettingRow& row = settingRows[static_cast<std::size_t>(problem.row)];
+    if (isBool(row)) return "здесь должно быть true или false";
+    if (isNumber(row)) return QString("здесь должно быть целое число от %1 до %2").arg(row.min).arg(row.max);
+    return "текст не в кодировке UTF-8";
+}
+
+// What the page says of one file's problems, in Russian.
+QStringList problemLines(const SettingsFileRead& read, bool school, const SettingMask& fromSchool) {
+    QStringList lines;
+    const QString file = school ? QString("Общий файл настроек %1").arg(QString::fromStdString(read.path))
+                                : QString("Файл настроек");
+    if (read.file) {
+        lines << (school ? QString("%1 не прочитан (%2).").arg(file, fileReason(read.file))
+                         : QString("%1 не прочитан (%2), показаны настройки по умолчанию.")
+                               .arg(file, fileReason(read.file)));
+        return lines;
+    }
+    for (const SettingsLineProblem& problem : read.problems) {
+        QString text = problem.text.size() > 60 ? utf8(problem.text.substr(0, 60)) + "…" : utf8(problem.text);
+        QString line = QString("%1: строка %2 («%3») не прочитана: %4.")
+                           .arg(file)
+                           .arg(problem.line)
+                           .arg(text, lineReason(problem));
+        if (problem.row >= 0) {
+            const SettingRow& row = settingRows[static_cast<std::size_t>(problem.row)];
+            line +=
+                QString(" Для настройки «%1» взято %2.")
+                    .arg(utf8(row.label), !school && fromSchool.test(static_cast<std::size_t>(problem.row))
+                                              ? "общее значение для всех детей"
+                                              : "значение по умолчанию");
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 } // namespace
 
-SettingsPage::SettingsPage(Settings settings, std::string path, const QString& readError, QWidget* parent)
-    : QWidget(parent), settings_(std::move(settings)), path_(std::move(path)) {
-    auto* layout = new QVBoxLayout(this);
-
-    auto* operations = new QGroupBox("Действия в столбик");
-    auto* operationsLayout = new QVBoxLayout(operations);
-    multiplication_ = new QCheckBox("Умножение");
-    division_ = new QCheckBox("Деление");
-    operationsLayout->addWidget(multiplication_);
-    operationsLayout->addWidget(division_);
-    operationsLayout->addWidget(note("Сложение и вычитание есть всегда. Включённое действие можно выбрать "
-                                     "в меню игры."));
-    layout->addWidget(operations);
-
-    auto* soundBox = new QGroupBox("Звук");
-    auto* soundLayout = new QVBoxLayout(soundBox);
-    sound_ = new QCheckBox("Звук включён");
-    soundLayout->addWidget(sound_);
-    auto* volumeRow = new QHBoxLayout;
-    auto* volumeLabel = new QLabel("Громкость:");
-    volume_ = new QSlider(Qt::Horizontal);
-    volume_->setRange(0, 100);
-    volume_->setSingleStep(5);
-    volume_->setPageStep(10);
-    volume_->setAccessibleName("Громкость");
-    volumeLabel->setBuddy(volume_);
-    volumeText_ = new QLabel(volumeText(100));
-    volumeText_->setMinimumWidth(volumeText_->fontMetrics().horizontalAdvance(volumeText(100)) + 4);
-    volumeRow->addWidget(volumeLabel);
-    volumeRow->addWidget(volume_, 1);
-    volumeRow->addWidget(volumeText_);
-    soundLayout->addLayout(volumeRow);
-    soundLayout->addWidget(note("Без звука игра молчит, а неверный ответ и лишнее нажатие видны на экране."));
-    layout->addWidget(soundBox);
-
-    auto* names = new QGroupBox("Имена игроков");
-    auto* namesLayout = new QVBoxLayout(names);
-    const int pictureHeight = fontMetrics().height() * 3;
-    for (const char player : {'A', 'E'}) {
-        auto* row = new QHBoxLayout;
-        auto* picture = new QLabel;
-        picture->setPixmap(playerPicture(player, pictureHeight, devicePixelRatioF()));
-        auto* name = new QLineEdit;
-        name->setMaxLength(nameMaxLength);
-        name->setPlaceholderText(playerTitle(player, {}));
-        name->setAccessibleName(player == 'A' ? "Имя игрока А" : "Имя игрока Е");
-        row->addWidget(picture, 0, Qt::AlignVCenter);
-        row->addWidget(name, 1, Qt::AlignVCenter);
-        namesLayout->addLayout(row);
-        (player == 'A' ? nameA_ : nameE_) = name;
+SettingsPage::SettingsPage(std::string ownPath, std::vector<std::string> schoolPaths, QWidget* parent)
+    : QWidget(parent), ownPath_(std::move(ownPath)), schoolPaths_(std::move(schoolPaths)) {
+    build();
+    load(loadSettings(ownPath_, schoolPaths_));
+    for (const RowControls& c : rows_) {
+        if (c.box != nullptr) connect(c.box, &QCheckBox::toggled, this, &SettingsPage::changed);
+        if (c.slider != nullptr) connect(c.slider, &QSlider::valueChanged, this, &SettingsPage::changed);
+        if (c.text != nullptr) connect(c.text, &QLineEdit::textChanged, this, &SettingsPage::changed);
     }
-    namesLayout->addWidget(
-        note("Имена видны здесь, в «Успехах»; в игре ребёнок по-прежнему выбирает свою картинку."));
-    layout->addWidget(names);
+    connect(saveButton_, &QPushButton::clicked, this, &SettingsPage::save);
+    connect(takeFile_, &QPushButton::clicked, this, &SettingsPage::takeFileValues);
+}
+
+void SettingsPage::build() {
+    auto* layout = new QVBoxLayout(this);
+    problems_ = plainLabel();
+    problems_->setStyleSheet("color: #a33;");
+    problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(problems_);
+    schoolNote_ = note({});
+    schoolNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(schoolNote_);
+
+    const int pictureHeight = fontMetrics().height() * 3;
+    for (const GroupText& group : groupTexts) {
+        auto* box = new QGroupBox(group.title);
+        auto* boxLayout = new QVBoxLayout(box);
+        for (std::size_t r = 0; r < settingCount; ++r) {
+            const SettingRow& row = settingRows[r];
+            if (row.group != group.group) continue;
+            RowControls& c = rows_[r];
+            auto* line = new QHBoxLayout;
+            c.fromSchool = note(schoolMark);
+            c.fromSchool->setWordWrap(false);
+            if (isBool(row)) {
+                c.box = new QCheckBox(utf8(row.label));
+                c.label = c.box;
+                line->addWidget(c.box);
+            } else if (isNumber(row)) {
+                auto* label = new QLabel(utf8(row.label) + ":");
+                c.slider = new QSlider(Qt::Horizontal);
+                c.slider->setRange(row.min, row.max);
+                c.slider->setSingleStep(std::max(1, (row.max - row.min) / 20));
+                c.slider->setPageStep(std::max(1, (row.max - row.min) / 10));
+                c.slider->setAccessibleName(utf8(row.label));
+                label->setBuddy(c.slider);
+                c.number = new QLabel(numberText(row.max, row));
+                c.number->setMinimumWidth(
+                    c.number->fontMetrics().horizontalAdvance(numberText(row.max, row)) + 4);
+                c.label = label;
+                line->addWidget(label);
+                line->addWidget(c.slider, 1);
+                line->addWidget(c.number);
+            } else {
+                // A name: beside the picture of the player whose key it is.
+                const char player = row.key.empty() ? 'A' : row.key.front();
+                auto* picture = new QLabel;
+                picture->setPixmap(playerPicture(player, pictureHeight, devicePixelRatioF()));
+                c.text = new QLineEdit;
+                c.text->setPlaceholderText(playerTitle(player, {}));
+                c.text->setAccessibleName(utf8(row.label));
+                c.label = picture;
+                line->addWidget(picture, 0, Qt::AlignVCenter);
+                line->addWidget(c.text, 1, Qt::AlignVCenter);
+            }
+            line->addWidget(c.fromSchool);
+            if (isBool(row)) line->addStretch(1);
+            boxLayout->addLayout(line);
+        }
+        boxLayout->addWidget(note(group.note));
+        layout->addWidget(box);
+    }
 
     auto* bottom = new QHBoxLayout;
-    status_ = new QLabel;
-    status_->setWordWrap(true);
+    status_ = plainLabel();
+    takeFile_ = new QPushButton("Взять из файла");
+    takeFile_->setToolTip("Показать на странице значения, которые сейчас записаны в файле");
+    takeFile_->hide();
     saveButton_ = new QPushButton("Сохранить");
     saveButton_->setDefault(true);
     bottom->addWidget(status_, 1);
-    bottom->addWidget(saveButton_);
+    bottom->addWidget(takeFile_, 0, Qt::AlignBottom);
+    bottom->addWidget(saveButton_, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
     layout->addStretch(1);
     // Lines of a readable length on a wide display.
     setMaximumWidth(fontMetrics().averageCharWidth() * 130);
+}
 
-    multiplication_->setChecked(settings_.multiplication);
-    division_->setChecked(settings_.division);
-    sound_->setChecked(settings_.soundEnabled);
-    volume_->setValue(std::clamp(settings_.volume, 0, 100));
-    volumeText_->setText(volumeText(volume_->value()));
-    volume_->setEnabled(settings_.soundEnabled);
-    nameA_->setText(QString::fromStdString(settings_.playerA));
-    nameE_->setText(QString::fromStdString(settings_.playerE));
-    saveButton_->setEnabled(false);
-    if (!readError.isEmpty())
-        status_->setText(
-            QString("Файл настроек не прочитан (%1), показаны настройки по умолчанию.").arg(readError));
+void SettingsPage::load(const LoadedSettings& loaded) {
+    base_ = loaded.effective;
+    fromSchool_ = loaded.fromSchool;
+    conflicts_.reset();
+    for (std::size_t r = 0; r < settingCount; ++r)
+        showRow(r, base_);
 
-    for (QCheckBox* box : {multiplication_, division_, sound_})
-        connect(box, &QCheckBox::toggled, this, &SettingsPage::changed);
-    connect(volume_, &QSlider::valueChanged, this, &SettingsPage::changed);
-    for (QLineEdit* name : {nameA_, nameE_})
-        connect(name, &QLineEdit::textChanged, this, &SettingsPage::changed);
-    connect(saveButton_, &QPushButton::clicked, this, &SettingsPage::save);
+    QStringList problems;
+    for (const SettingsFileRead& school : loaded.school)
+        problems << problemLines(school, true, fromSchool_);
+    problems << problemLines(loaded.own, false, fromSchool_);
+    problems_->setText(problems.join("\n"));
+    problems_->setVisible(!problems.isEmpty());
+
+    QStringList schoolFiles;
+    for (const SettingsFileRead& school : loaded.school)
+        if (school.set.any()) schoolFiles << QString::fromStdString(school.path);
+    schoolNote_->setText(
+        QString("Пометка «%1» — значение из общих настроек компьютера (%2). Изменённое здесь касается "
+                "только этого ребёнка.")
+            .arg(schoolMark, schoolFiles.join(", ")));
+    schoolNote_->setVisible(fromSchool_.any());
+    changed();
+}
+
+void SettingsPage::showRow(std::size_t r, const Settings& values) {
+    const SettingRow& row = settingRows[r];
+    const RowControls& c = rows_[r];
+    if (c.box != nullptr) c.box->setChecked(valueOf<bool>(values, row));
+    if (c.slider != nullptr) c.slider->setValue(std::clamp(valueOf<int>(values, row), row.min, row.max));
+    if (c.text != nullptr) {
+        const QString text = utf8(valueOf<std::string>(values, row));
+        // Typing is limited; a longer name that the file holds is shown whole.
+        c.text->setMaxLength(std::max<int>(nameMaxLength, static_cast<int>(text.size())));
+        c.text->setText(text);
+        c.text->setCursorPosition(0);
+    }
 }
 
 Settings SettingsPage::shown() const {
-    Settings s = settings_;
-    s.multiplication = multiplication_->isChecked();
-    s.division = division_->isChecked();
-    s.soundEnabled = sound_->isChecked();
-    s.volume = volume_->value();
-    s.playerA = nameA_->text().simplified().toStdString();
-    s.playerE = nameE_->text().simplified().toStdString();
+    Settings s = base_;
+    for (std::size_t r = 0; r < settingCount; ++r) {
+        const SettingRow& row = settingRows[r];
+        const RowControls& c = rows_[r];
+        if (c.box != nullptr) s.*std::get<bool Settings::*>(row.field) = c.box->isChecked();
+        if (c.slider != nullptr) s.*std::get<int Settings::*>(row.field) = c.slider->value();
+        if (c.text != nullptr) {
+            std::string& text = s.*std::get<std::string Settings::*>(row.field);
+            // A name not edited stays byte for byte what the file holds.
+            if (c.text->text() != utf8(text)) text = c.text->text().simplified().toStdString();
+        }
+    }
     return s;
 }
 
+SettingMask SettingsPage::changedRows() const {
+    const Settings now = shown();
+    SettingMask changed;
+    for (std::size_t r = 0; r < settingCount; ++r)
+        changed.set(r, !sameValue(now, base_, settingRows[r]));
+    return changed;
+}
+
 bool SettingsPage::unsaved() const {
-    return shown() != settings_;
+    return changedRows().any();
 }
 
 void SettingsPage::changed() {
-    volume_->setEnabled(sound_->isChecked());
-    volumeText_->setText(volumeText(volume_->value()));
-    const bool differs = unsaved();
-    saveButton_->setEnabled(differs);
-    if (differs) status_->clear();
+    const Settings now = shown();
+    const SettingMask edited = changedRows();
+    for (std::size_t r = 0; r < settingCount; ++r) {
+        const SettingRow& row = settingRows[r];
+        const RowControls& c = rows_[r];
+        c.fromSchool->setVisible(fromSchool_.test(r) && !edited.test(r));
+        if (c.number != nullptr) c.number->setText(numberText(c.slider->value(), row));
+        if (!row.onlyWith.empty())
+            for (std::size_t other = 0; other < settingCount; ++other)
+                if (settingRows[other].group == row.group && settingRows[other].key == row.onlyWith &&
+                    isBool(settingRows[other])) {
+                    const bool on = valueOf<bool>(now, settingRows[other]);
+                    for (QWidget* w :
+                         {static_cast<QWidget*>(c.slider), c.label, static_cast<QWidget*>(c.number),
+                          static_cast<QWidget*>(c.box), static_cast<QWidget*>(c.text)})
+                        if (w != nullptr) w->setEnabled(on);
+                }
+    }
+    saveButton_->setEnabled(edited.any());
+    if (edited.any() && conflicts_.none()) status_->clear();
+    if ((edited & conflicts_).none()) {
+        conflicts_.reset();
+        takeFile_->hide();
+    }
+}
+
+void SettingsPage::takeFileValues() {
+    for (std::size_t r = 0; r < settingCount; ++r)
+        if (conflicts_.test(r)) showRow(r, fileValues_);
+    conflicts_.reset();
+    takeFile_->hide();
+    status_->setText("На странице теперь значения из файла.");
+    changed();
 }
 
 bool SettingsPage::save() {
-    const Settings now = shown();
-    std::string error;
-    if (!writeSettings(path_, now, error)) {
-        status_->setText(QString("Не сохранено: %1").arg(QString::fromStdString(error)));
+    const Settings page = shown();
+    const SettingMask edited = changedRows();
+    const LoadedSettings disk = loadSettings(ownPath_, schoolPaths_);
+
+    // A setting changed both here and in the file since the page read it: the parent decides.
+    SettingMask conflicts;
+    for (std::size_t r = 0; r < settingCount; ++r) {
+        const SettingRow& row = settingRows[r];
+        if (edited.test(r) && !sameValue(disk.effective, base_, row) &&
+            !sameValue(disk.effective, page, row) && !conflicts_.test(r))
+            conflicts.set(r);
+    }
+    if (conflicts.any()) {
+        QStringList lines;
+        for (std::size_t r = 0; r < settingCount; ++r) {
+            const SettingRow& row = settingRows[r];
+            if (!conflicts.test(r)) continue;
+            lines << QString("«%1»: в файле теперь %2, на этой странице %3.")
+                         .arg(utf8(row.label), shownValue(disk.effective, row), shownValue(page, row));
+            copyValue(disk.effective, base_, row);
+            copyValue(disk.effective, fileValues_, row);
+        }
+        conflicts_ = conflicts;
+        // What changed in the file alone is shown as it now is.
+        for (std::size_t r = 0; r < settingCount; ++r)
+            if (!edited.test(r) && !sameValue(disk.effective, base_, settingRows[r])) {
+                copyValue(disk.effective, base_, settingRows[r]);
+                showRow(r, base_);
+            }
+        status_->setText("Не сохранено: пока страница была открыта, эти настройки изменили в файле.\n" +
+                         lines.join("\n") +
+                         "\nНажмите «Сохранить» ещё раз, чтобы записать значения с этой страницы, или "
+                         "«Взять из файла».");
+        takeFile_->show();
+        changed();
         return false;
     }
-    settings_ = now;
-    saveButton_->setEnabled(false);
+
+    SettingsFileProblem problem;
+    if (!saveSettings(ownPath_, page, edited, problem)) {
+        status_->setText(QString("Не сохранено: %1.").arg(fileReason(problem)));
+        return false;
+    }
+    load(loadSettings(ownPath_, schoolPaths_));
     status_->setText("Сохранено. Игра возьмёт эти настройки при следующем запуске.");
-    if (saved_) saved_(settings_);
+    if (saved_) saved_(base_);
     return true;
 }
 

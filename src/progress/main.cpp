@@ -1,7 +1,10 @@
 // The parents' window: "Успехи" over the journal of the working folder, and the settings.
+#include "base/CommandLine.h"
 #include "base/DisplayCheck.h"
 #include "base/Folder.h"
+#include "base/Language.h"
 #include "journal/JournalReader.h"
+#include "progress/ChildSummary.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
@@ -15,17 +18,22 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 // The parents' window cannot show a folder it cannot open: it says why in a box of its own.
 int cannotOpen(const std::string& text) {
     std::fprintf(stderr, "stolbik: %s\n", text.c_str());
-    QMessageBox box(QMessageBox::Information, "Успехи и настройки", QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("ParentsWindow", "Успехи и настройки"),
+                    QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.button(QMessageBox::Ok)->setText("ОК");
+    box.button(QMessageBox::Ok)
+        ->setText(stolbik::translated("Messages", QT_TRANSLATE_NOOP("Messages", "ОК")));
     box.exec();
     return 1;
 }
@@ -33,26 +41,39 @@ int cannotOpen(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = stolbik::answerCommandLine(argc, argv, stolbik::CommandName::Progress))
+        return *status;
+    // `--report FOLDER...`: the figures of each child's folder as CSV on stdout, with no display.
+    if (argc > 1 && std::string_view(argv[1]) == "--report") {
+        if (argc == 2) {
+            std::fprintf(stderr, "usage: stolbik-progress --report FOLDER...\n");
+            return 2;
+        }
+        const std::vector<std::string> folders(argv + 2, argv + argc);
+        return stolbik::writeReport(folders, std::chrono::floor<std::chrono::days>(stolbik::localNow()),
+                                    stdout, stderr);
+    }
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
     stolbik::displayFound();
+    stolbik::useTranslations();
     // The parents' window never makes the child's folder: only the game does, when it is started.
     const stolbik::EnteredFolder folder = stolbik::enterFolder(stolbik::namedFolder());
     if (folder.state == stolbik::FolderState::Missing)
         return cannotOpen(
-            "Такой папки нет: " + folder.path +
-            "\nУспехов пока нет. Папка появится, когда ребёнок в первый раз запустит игру с ней. "
-            "Если она уже должна быть, проверьте, правильно ли она названа.");
+            stolbik::translated(
+                "Messages", QT_TRANSLATE_NOOP("Messages", "Такой папки нет: %1\nУспехов пока нет. Папка "
+                                                          "появится, когда ребёнок в первый раз запустит "
+                                                          "игру с ней. Если она уже должна быть, проверьте, "
+                                                          "правильно ли она названа."))
+                .arg(QString::fromStdString(folder.path))
+                .toStdString());
     if (folder.state != stolbik::FolderState::Ready) return cannotOpen(stolbik::enterProblem(folder));
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
-    std::string error;
-    const stolbik::Settings settings = stolbik::readSettings(stolbik::settingsFileName, error);
-    if (!error.empty())
-        std::fprintf(stderr, "stolbik: %s: %s; the default settings are shown\n", stolbik::settingsFileName,
-                     error.c_str());
+    stolbik::removeStaleTemporaries(stolbik::settingsFileName);
     stolbik::ParentsWindow window(
         new stolbik::ProgressWindow(stolbik::readJournal("."), today),
-        new stolbik::SettingsPage(settings, stolbik::settingsFileName, QString::fromStdString(error)),
+        new stolbik::SettingsPage(stolbik::settingsFileName, stolbik::schoolSettingsPaths()),
         QDir::currentPath());
     if (!stolbik::namedFolder().empty())
         window.nameFolder(QString::fromStdString(stolbik::folderTitle(folder.path)));

@@ -5,11 +5,11 @@
 namespace stolbik {
 
 bool divisionOn(const Settings* settings) {
-    return settings != nullptr && settings->division;
+    return settings != nullptr ? settings->division : Settings().division;
 }
 
 bool multiplicationOn(const Settings* settings) {
-    return settings != nullptr && settings->multiplication;
+    return settings != nullptr ? settings->multiplication : Settings().multiplication;
 }
 
 std::span<const ScreenEntry> screenList() {

@@ -13,7 +13,8 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy
+# The messages checked below are the English ones.
+export LANGUAGE=en XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM
 failures=0
 pids=()

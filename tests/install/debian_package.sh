@@ -22,16 +22,29 @@ debs=("$t"/stolbik_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-wine qt6-qpa-plugins libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libjpeg62-turbo libc6; do
+for package in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libjpeg62-turbo libc6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = stolbik ] || fail "the package is not named stolbik"
+# A newer commit is a newer version: the release, then the number of commits it was built from.
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+if commits=$(git -C "$source" rev-list --count HEAD 2>/dev/null); then
+    version=$(dpkg-deb -f "$deb" Version)
+    [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+\+$commits$ ]] ||
+        fail "the package's version $version is not the release and the commit count $commits"
+    dpkg --compare-versions "$version" gt 1.0 || fail "the package's version $version is not newer than 1.0"
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/stolbik/changelog.gz | zcat >"$t/changelog"
+    [[ $(head -n 1 "$t/changelog") == "stolbik ($version) "* ]] ||
+        fail "the change log's last entry is not version $version: $(head -n 1 "$t/changelog")"
+fi
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$t/contents.txt"
 for f in ./usr/bin/stolbik ./usr/libexec/stolbik/stolbik ./usr/libexec/stolbik/stolbik-progress \
     ./usr/share/stolbik/Sounds/boing.wav \
     "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/man/man6/stolbik.6.gz \
+    ./usr/share/man/ru/man6/stolbik.6.gz "./usr/share/applications/$app_id.Progress.desktop" \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.Progress.png" \
     ./usr/share/doc/stolbik/copyright ./usr/share/doc/stolbik/changelog.gz; do
     grep -qxF "$f" "$t/contents.txt" || fail "the package lacks $f"
 done

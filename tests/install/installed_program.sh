@@ -38,18 +38,27 @@ done
 sh -n "$usr/bin/stolbik" || fail "the launcher is not a valid sh script"
 for f in share/stolbik/Sounds/{boing,Drum1,Drum2,kuku}.wav share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg \
-    share/man/man6/stolbik.6.gz share/doc/stolbik/LICENSE share/doc/stolbik/copyright; do
+    share/man/man6/stolbik.6.gz share/man/ru/man6/stolbik.6.gz share/doc/stolbik/LICENSE share/doc/stolbik/copyright \
+    share/applications/$app_id.Progress.desktop share/icons/hicolor/scalable/apps/$app_id.Progress.svg; do
     [ -s "$usr/$f" ] || fail "$f is missing or empty"
 done
 for size in 16 22 24 32 48 64 128 256; do
-    icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
-    [ "$(/usr/bin/identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
-        fail "no ${size}x${size} PNG icon at $icon"
+    for name in "$app_id" "$app_id.Progress"; do
+        icon=$usr/share/icons/hicolor/${size}x${size}/apps/$name.png
+        [ "$(/usr/bin/identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
+            fail "no ${size}x${size} PNG icon at $icon"
+    done
+    # The parents' window's icon is the program's with a mark: alike, not the same.
+    cmp -s "$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" \
+        "$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.Progress.png" &&
+        fail "the parents' window's ${size}x${size} icon has no mark"
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$usr/share/doc/stolbik/LICENSE" || fail "LICENSE is not the GPL text"
-zcat "$usr/share/man/man6/stolbik.6.gz" | MANWIDTH=80 man --warnings -l - >/dev/null 2>"$t/man.txt"
-[ ! -s "$t/man.txt" ] || fail "the manual page has warnings: $(cat "$t/man.txt")"
+for page in man/man6/stolbik.6.gz man/ru/man6/stolbik.6.gz; do
+    zcat "$usr/share/$page" | LANG=C.UTF-8 MANWIDTH=80 man --warnings -l - >/dev/null 2>"$t/man.txt"
+    [ ! -s "$t/man.txt" ] || fail "the manual page $page has warnings: $(cat "$t/man.txt")"
+done
 # Nothing outside the prefix, nothing in /usr/local.
 [ "$(ls "$stage")" = usr ] || fail "the staging folder holds more than usr/: $(ls "$stage")"
 
@@ -62,6 +71,14 @@ appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" >"$t/a
 grep -qx 'Name\[ru\]=Столбик' "$desktop" || fail "the desktop entry has no Russian name"
 grep -qx 'Categories=Education;Math;KidsGame;' "$desktop" || fail "the desktop entry's categories"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
+# The parents' window's own entry: valid, named in both languages, started as the action is.
+progress_desktop=$usr/share/applications/$app_id.Progress.desktop
+desktop-file-validate "$progress_desktop" >"$t/desktop.txt" 2>&1 ||
+    fail "the parents' window's entry does not validate: $(cat "$t/desktop.txt")"
+! grep -v ': hint: ' "$t/desktop.txt" || fail "the parents' window's entry has remarks"
+grep -qx 'Name\[ru\]=Столбик — успехи и настройки' "$progress_desktop" || fail "the parents' window's entry's Russian name"
+grep -qx 'Exec=stolbik --progress' "$progress_desktop" || fail "the parents' window's entry does not start --progress"
+grep -qx "Icon=$app_id.Progress" "$progress_desktop" || fail "the parents' window's entry names another icon"
 
 # The menu entry's command, from a folder of no importance, with a fresh home and data home.
 # The first Exec is the entry's own; the actions' follow in their groups.
@@ -123,13 +140,13 @@ sed -n '/^\[Desktop Action progress\]$/,$p' "$desktop" | grep -qx 'Name\[ru\]=У
 action_line=$(sed -n '/^\[Desktop Action progress\]$/,$s/^Exec=//p' "$desktop")
 before=$(ls -la --time-style=full-iso "$t/data/stolbik")
 # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
-env HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
+env LANGUAGE=ru HOME="$t/home" XDG_DATA_HOME="$t/data" XDG_RUNTIME_DIR="$t/runtime" \
     PATH="$usr/bin:$PATH" $action_line >"$t/progress.txt" 2>&1 &
 launcher=$!
 window=
 end=$((SECONDS + wait_seconds))
 while ((SECONDS < end)); do
-    window=$(xdotool search --name '^Успехи и настройки$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=$(xdotool search --name '^Успехи и настройки( — .+)?$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     kill -0 "$launcher" 2>/dev/null || fail "the progress window ended at once: $(cat "$t/progress.txt")"
     sleep 0.1
 done

@@ -83,6 +83,36 @@ grep -q "stolbik: cannot make the folder $t/a-file/sub" "$t/stderr" || {
     failures=$((failures + 1))
 }
 
+# Help and the version are the program's to answer: it is started where the launcher was, with
+# the arguments as given, and no data folder is made for them. A folder named like them is a folder.
+for option in --help -h --version; do
+    check "$option goes to the program at once" 0 "dir $t/start
+arg --progress
+arg $option" HOME="$t/fresh-home" -- "$L" --progress "$option"
+    if [[ -e $t/fresh-home ]]; then
+        echo "FAIL: $option made the data folder" >&2
+        failures=$((failures + 1))
+    fi
+done
+check "a folder named -h" 0 "dir $t/start/-h
+folder $t/start/-h" HOME="$t/home" -- "$L" --dir -h
+
+# The launcher's own messages are in the user's language, chosen as the program chooses it.
+while IFS='|' read -r name want env; do
+    # shellcheck disable=SC2086 # the environment is a list of words
+    check "message: $name" 1 "not started" $env -- "$L" --dir
+    grep -qF "stolbik: $want" "$t/stderr" || {
+        echo "FAIL: message under $name: $(cat "$t/stderr"), not $want" >&2
+        failures=$((failures + 1))
+    }
+done <<'CASES'
+Russian locale|после --dir нужна папка|LANG=ru_RU.UTF-8
+English locale|--dir needs a folder|LANG=en_GB.UTF-8
+no locale|--dir needs a folder|HOME=/
+LC_ALL over LANG|после --dir нужна папка|LANG=en_US.UTF-8 LC_ALL=ru_RU.UTF-8
+LANGUAGE first|--dir needs a folder|LANG=ru_RU.UTF-8 LANGUAGE=en_US:ru
+CASES
+
 # The folder is the user's alone: made private, and the usual one made private where an older
 # version left it open; a folder named with --dir keeps what its owner gave it. What the program
 # makes there is private too. Another user can then neither lock the folder nor read in it.

@@ -4,6 +4,9 @@
 #include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
 #include "progress/ProgressModel.h"
+#include "screens/Levels.h"
+#include "screens/ProductLayout.h"
+#include "screens/ScreenList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -245,4 +248,26 @@ TEST(Progress, ShareRightAtTheFirstTryByKindAndTheWrongTasksWithTheirAnswers) {
     ASSERT_EQ(p.wrongTasks.size(), 2u);
     EXPECT_EQ(p.wrongTasks[0], wrong); // newest first
     EXPECT_EQ(p.wrongTasks[1].first, 63);
+}
+
+// A parent reads a level as the child's button says it: the captions the progress window uses are the
+// ones on each column screen's level buttons, and a level no screen offers is its number.
+TEST(Progress, NamesEachLevelAsItsScreensButtonDoes) {
+    struct Screen {
+        char operation;
+        ControlSet layout;
+        std::span<const ColumnLevel> levels;
+    };
+    const Screen screens[] = {{'+', layout::sum(), additionLevels},
+                              {'-', layout::vych(), subtractionLevels},
+                              {multiplicationSign, layout::umnColumns(), multiplicationLevels},
+                              {':', layout::delen(), divisionLevels}};
+    for (const Screen& screen : screens) {
+        ASSERT_EQ(levelsOf(screen.operation).size(), screen.levels.size()) << screen.operation;
+        for (const ColumnLevel& level : screen.levels)
+            EXPECT_EQ(levelCaption(screen.operation, level.level), screen.layout.text(level.button))
+                << screen.operation << " level " << int(level.level);
+    }
+    EXPECT_EQ(levelCaption('+', 5), "999");
+    EXPECT_EQ(levelCaption('+', 3), "3") << "a level addition does not offer";
 }

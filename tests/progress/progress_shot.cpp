@@ -24,9 +24,12 @@ int main(int argc, char** argv) {
     stolbik::readJournalText(file.readAll().toStdString(), reading);
     stolbik::Settings named;
     named.playerA = "Маша";
+    const std::string settingsPath = std::string(argv[3]) + "/settings.ini";
+    std::string error;
+    if (!stolbik::writeSettings(settingsPath, named, error)) return 2;
     stolbik::ParentsWindow window(
         new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today)),
-        new stolbik::SettingsPage(named, std::string(argv[3]) + "/settings.ini"), argv[3]);
+        new stolbik::SettingsPage(settingsPath), argv[3]);
     stolbik::showFitted(window, stolbik::ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(200);

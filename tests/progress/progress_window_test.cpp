@@ -2,6 +2,7 @@
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
+#include "progress/Players.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
 #include "progress/SettingsPage.h"
@@ -26,7 +27,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +77,21 @@ int pixelsOf(const QImage& image, QRgb colour) {
     return count;
 }
 
+// The texts of a row's tabs that are there to click, as shown (a doubled "&" is one).
+QStringList tabTexts(const QWidget& window, const char* row) {
+    const auto* bar = window.findChild<QTabBar*>(row);
+    QStringList texts;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabVisible(i)) // "&&" is an ampersand, a lone "&" marks the shortcut letter
+            texts << bar->tabText(i).replace("&&", QChar(0xE000)).remove('&').replace(QChar(0xE000), "&");
+    return texts;
+}
+
+// A name as the window sets it among other words: inside a bidirectional isolate.
+QString isolated(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 constexpr QRgb barColour = 0x2e8b3e;   // the points and the first-try shares
 constexpr QRgb todayColour = 0x1b5e20; // today's bar
 constexpr QRgb helpColour = 0x1e6fb5;  // the shares without help
@@ -96,13 +115,9 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "Успехи");
 
-    const auto* tabs = window.findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 8);
-    EXPECT_EQ(tabs->tabText(0), "А: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(4), "Е: вычитание (0)");
-    for (int tab : {2, 3, 6, 7})
-        EXPECT_FALSE(tabs->isTabVisible(tab))
-            << tab << ": no multiplication or division in the journal, no tab";
+    // Both have played; no multiplication or division in the journal, no tab for them.
+    EXPECT_EQ(tabTexts(window, "players"), (QStringList{"Игрок А", "Игрок Е"}));
+    EXPECT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 401 пример", "сложение: 44 примера"}));
     EXPECT_EQ(window.currentTab(), 0); // the last line is player A's subtraction
     EXPECT_THAT(
         shownText(window).toStdString(),
@@ -117,6 +132,8 @@ TEST_F(SampleJournal, OpensOnTheLatestPlayerAndOperationWithItsFiguresAndChartsA
 
     window.showTab(4);
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Игрок Е: примеров на вычитание пока нет."));
+    EXPECT_EQ(tabTexts(window, "operations"),
+              (QStringList{"вычитание: 0 примеров", "сложение: 157 примеров"}));
     window.showTab(5);
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 157 примеров"));
     window.close();
@@ -129,12 +146,10 @@ TEST_F(SampleJournal, MultiplicationTasksHaveTheirOwnTab) {
     journal.write("2026-12-16 19:00:00;A;×;5;405 × 36;14580;1;0;95;5;300\n");
     journal.close();
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
-    const auto* tabs = window.findChild<QTabBar*>();
-    ASSERT_EQ(tabs->count(), 8);
-    EXPECT_TRUE(tabs->isTabVisible(2));
-    EXPECT_FALSE(tabs->isTabVisible(6)) << "player E has solved none";
-    EXPECT_EQ(tabs->tabText(2), "А: умножение (1)");
     EXPECT_EQ(window.currentTab(), 2) << "the latest task's tab";
+    EXPECT_EQ(tabTexts(window, "operations"),
+              (QStringList{"вычитание: 401 пример", "сложение: 44 примера", "умножение: 1 пример"}));
+    EXPECT_FALSE(window.hasTab(6)) << "player E has solved none";
     EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример, 5 очков"));
 }
 
@@ -171,7 +186,8 @@ TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(shownText(window),
               "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.");
-    EXPECT_FALSE(window.findChild<QTabBar*>()->isVisible());
+    EXPECT_FALSE(window.findChild<QTabBar*>("players")->isVisible());
+    EXPECT_FALSE(window.findChild<QTabBar*>("operations")->isVisible());
     const QImage shot = window.grab().toImage();
     shot.save("progress-empty.png");
     EXPECT_EQ(pixelsOf(shot, barColour), 0);
@@ -195,13 +211,12 @@ TEST(UnreadableJournal, SaysWhoseItIsAndHowToGiveItBackInsteadOfEmpty) {
 TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathNorJargon) {
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.setPlayerNames("Маша", "  ");
-    const auto* tabs = window.findChild<QTabBar*>();
-    EXPECT_EQ(tabs->tabText(0), "Маша: вычитание (401)");
-    EXPECT_EQ(tabs->tabText(5), "Е: сложение (157)"); // a blank name is no name
+    const auto* tabs = window.findChild<QTabBar*>("players");
+    EXPECT_EQ(tabTexts(window, "players"), (QStringList{isolated("Маша"), "Игрок Е"})); // blank is no name
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
     // The two pictures differ: the same as the game shows, one per player.
-    EXPECT_NE(tabs->tabIcon(0).pixmap(32).toImage(), tabs->tabIcon(4).pixmap(32).toImage());
+    EXPECT_NE(tabs->tabIcon(0).pixmap(32).toImage(), tabs->tabIcon(1).pixmap(32).toImage());
 
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -274,7 +289,7 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
     before.playerE = "Петя";
     ASSERT_TRUE(writeSettings(path, before, error)) << error;
     ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                         new SettingsPage(readSettings(path, error), path), folder.path());
+                         new SettingsPage(path), folder.path());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     SettingsControls c(*window.settings());
@@ -298,26 +313,21 @@ TEST_F(SampleJournal, TheSettingsGoRoundThroughThePageAndTheFile) {
 
     const Settings saved = readSettings(path, error);
     EXPECT_EQ(error, "");
-    EXPECT_EQ(saved, (Settings{.multiplication = true,
-                               .division = true,
-                               .soundEnabled = false,
-                               .volume = 35,
-                               .playerA = "Маша",
-                               .playerE = "Петя"}));
-    EXPECT_EQ(SettingsPage(saved, path).shown(), saved);
-    const auto* progressTabs = window.progress()->findChild<QTabBar*>();
-    EXPECT_EQ(progressTabs->tabText(0), "Маша: вычитание (401)");
-    EXPECT_EQ(progressTabs->tabText(4), "Петя: вычитание (0)");
+    Settings expected = before;
+    expected.multiplication = true;
+    expected.soundEnabled = false;
+    expected.playerA = "Маша";
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(SettingsPage(path).shown(), saved);
+    EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated("Маша"), isolated("Петя")}));
+    EXPECT_EQ(window.windowTitle(), "Успехи и настройки — " + isolated("Маша") + " и " + isolated("Петя"));
 }
 
 TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("settings.ini")); // a folder where the file should be
     const std::string path = folder.filePath("settings.ini").toStdString();
-    std::string error;
-    const Settings read = readSettings(path, error);
-    ASSERT_NE(error, "");
-    SettingsPage page(read, path, QString::fromStdString(error));
+    SettingsPage page(path);
     EXPECT_THAT(allText(page).toStdString(), HasSubstr("показаны настройки по умолчанию"));
     EXPECT_EQ(page.shown(), Settings{});
 
@@ -331,12 +341,99 @@ TEST(SettingsPage, SaysWhenTheFileCouldNotBeReadOrWritten) {
 
 TEST(SettingsPage, ANameIsAtMostThirtyLettersOnOneLine) {
     QTemporaryDir folder;
-    SettingsPage page({}, folder.filePath("settings.ini").toStdString());
+    SettingsPage page(folder.filePath("settings.ini").toStdString());
     SettingsControls c(page);
     c.nameA->setText(QString(40, QChar(u'я')));
     c.nameE->setText("Петя\tи\nКоля");
     EXPECT_EQ(QString::fromStdString(page.shown().playerA), QString(30, QChar(u'я')));
     EXPECT_EQ(page.shown().playerE, "Петя и Коля");
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A save writes the parent's changes on top of the file as it is then. Where the same setting was
+// changed in the file meanwhile, the page shows both and writes nothing until asked again.
+TEST(SettingsPage, ASaveKeepsWhatWasChangedInTheFileMeanwhile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    writeText(path, "[Sound]\nVolume=35\n[Players]\nE=Петя\n");
+    SettingsPage page(path.toStdString());
+    SettingsControls c(page);
+    // Another window, or a hand, changes other settings; this page changes the volume.
+    writeText(path, "[Sound]\nVolume=35\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    c.volume->setValue(60);
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), "[Sound]\nVolume=60\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    EXPECT_EQ(c.nameE->text(), "Коля") << "the page shows the file as it now is";
+
+    writeText(path, "[Sound]\nVolume=40\n[Players]\nE=Коля\n[Operations]\nDivision=true\n");
+    c.volume->setValue(70);
+    EXPECT_FALSE(page.save());
+    const std::string said = allText(page).toStdString();
+    EXPECT_THAT(said, HasSubstr("«Громкость»: в файле теперь 40\u00a0%, на этой странице 70\u00a0%"));
+    EXPECT_THAT(readText(path).toStdString(), HasSubstr("Volume=40"));
+    ASSERT_TRUE(page.save()) << "asked again, the page's value is written";
+    EXPECT_THAT(readText(path).toStdString(), HasSubstr("Volume=70"));
+}
+
+// Names the file holds are shown whole and written back byte for byte unless edited; a value that
+// cannot be read keeps its default alone, and the page names its line.
+TEST(SettingsPage, WhatTheFileHoldsIsShownAndKeptUnlessEdited) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.ini");
+    const QString longName = QString(36, QChar(u'я'));
+    const QByteArray file =
+        "[Players]\nA=" + longName.toUtf8() + "\nE=\"  Аня  и\\x1\\x62 \"\n[Sound]\nVolume=1e99\n";
+    writeText(path, file);
+    SettingsPage page(path.toStdString());
+    SettingsControls c(page);
+    EXPECT_EQ(c.nameA->text(), longName);
+    EXPECT_EQ(page.shown().playerE, "  Аня  и\x01"
+                                    "b ");
+    EXPECT_FALSE(page.unsaved()) << "nothing was edited";
+    EXPECT_EQ(c.volume->value(), 100);
+    const std::string said = allText(page).toStdString();
+    EXPECT_THAT(said, HasSubstr("строка 5 («Volume=1e99») не прочитана"));
+    EXPECT_THAT(said, HasSubstr("Для настройки «Громкость» взято значение по умолчанию"));
+
+    c.boxes.at("Деление")->click();
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), file + "\n[Operations]\nDivision=true\n");
+    c.nameA->setText(longName + "ещё");
+    EXPECT_EQ(QString::fromStdString(page.shown().playerA), longName) << "typing stops at the longest name";
+}
+
+// The school's values show as such, and a save writes only what was changed for this child.
+TEST(SettingsPage, SchoolValuesAreMarkedAndOnlyTheChildsOwnAreSaved) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("xdg/stolbik"));
+    const QString school = folder.filePath("xdg/stolbik/settings.ini");
+    writeText(school, "[Sound]\nVolume=40\n[Operations]\nMultiplication=true\n");
+    const QString path = folder.filePath("settings.ini");
+    SettingsPage page(path.toStdString(), {school.toStdString()});
+    page.show();
+    SettingsControls c(page);
+    EXPECT_TRUE(c.boxes.at("Умножение")->isChecked());
+    EXPECT_EQ(c.volume->value(), 40);
+    int marked = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        marked += label->text() == "общая для всех детей" && label->isVisible();
+    EXPECT_EQ(marked, 2);
+    EXPECT_THAT(allText(page).toStdString(), HasSubstr(school.toStdString()));
+
+    c.boxes.at("Деление")->click();
+    ASSERT_TRUE(page.save());
+    EXPECT_EQ(readText(path), "[Operations]\nDivision=true\n");
+    EXPECT_EQ(readText(school), "[Sound]\nVolume=40\n[Operations]\nMultiplication=true\n");
 }
 
 // Closing the window with settings changed and not saved asks; unchanged, it just closes.
@@ -347,7 +444,7 @@ TEST(ParentsWindow, AsksBeforeClosingOnUnsavedSettings) {
              {"Отмена", false, false}, {"Не сохранять", true, false}, {"Сохранить", true, true}}) {
         SCOPED_TRACE(answer);
         QFile::remove(folder.filePath("settings.ini"));
-        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+        ParentsWindow window(new ProgressWindow({}, sampleToday), new SettingsPage(path), folder.path());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         SettingsControls(*window.settings()).volume->setValue(30);
@@ -364,7 +461,7 @@ TEST(ParentsWindow, AsksBeforeClosingOnUnsavedSettings) {
         std::string error;
         EXPECT_EQ(readSettings(path, error).volume, saved ? 30 : 100);
     }
-    ParentsWindow unchanged(new ProgressWindow({}, sampleToday), new SettingsPage({}, path), folder.path());
+    ParentsWindow unchanged(new ProgressWindow({}, sampleToday), new SettingsPage(path), folder.path());
     unchanged.show();
     EXPECT_TRUE(unchanged.close());
 }
@@ -392,8 +489,7 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
         ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
-                             new SettingsPage({}, folder.filePath("settings.ini").toStdString()),
-                             folder.path());
+                             new SettingsPage(folder.filePath("settings.ini").toStdString()), folder.path());
         showFitted(window, ParentsWindow::preferredSize, screen);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
@@ -419,8 +515,280 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
     }
 }
 
+namespace {
+
+// A journal line of a player's task, solved at the given minute of 16 December 2026.
+QByteArray line(char player, const char* operation, const char* task, const char* answer, int minute = 0) {
+    return QString("2026-12-16 18:%1:00;%2;%3;1;%4;%5;0;0;12;1;10\n")
+        .arg(minute, 2, 10, QChar('0'))
+        .arg(QChar(player), QString::fromUtf8(operation), QString::fromUtf8(task), QString::fromUtf8(answer))
+        .toUtf8();
+}
+
+// Whether a row of tabs comes to say this within a few seconds.
+bool shows(const QWidget& window, const char* row, const QStringList& texts) {
+    if (QTest::qWaitFor([&] { return tabTexts(window, row) == texts; }, 5000)) return true;
+    ADD_FAILURE() << tabTexts(window, row).join(" | ").toStdString();
+    return false;
+}
+
+void append(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(text);
+}
+
+} // namespace
+
+// A name is shown as it was typed wherever it appears: never as markup, never as a placeholder of the
+// text around it, its right-to-left marks kept inside it.
+TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
+    QTemporaryDir folder;
+    append(folder.filePath("journal.csv"), line('A', "-", "9 - 2", "7") + line('E', "+", "2 + 2", "4", 1));
+    const QString names[] = {"%1 %2",
+                             "<h1>Маша</h1>",
+                             "<img src=\"/etc/passwd\">",
+                             "Маша & Петя",
+                             "[*] Петя",
+                             QString::fromUtf8("\u200fعلي"),
+                             "Анна-Мария Константинопольская"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        Settings named;
+        named.playerA = name.toStdString();
+        std::string error;
+        const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+        ASSERT_TRUE(writeSettings(settingsPath, named, error)) << error;
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage(settingsPath), folder.path());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(tabTexts(*window.progress(), "players"), (QStringList{isolated(name), "Игрок Е"}));
+        EXPECT_EQ(window.windowHandle()->title(), "Успехи и настройки — " + isolated(name));
+        // The tip with the whole name shows it as text too.
+        const QString tip = window.progress()->findChild<QTabBar*>("players")->tabToolTip(0);
+        QTextDocument document;
+        document.setHtml(tip);
+        EXPECT_EQ(document.toPlainText(), isolated(name));
+
+        window.progress()->showTab(1); // A has no addition yet
+        const auto* noTasks =
+            qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
+        ASSERT_NE(noTasks, nullptr);
+        EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().contains(isolated(name))) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
+    }
+    // A name's own isolates and overrides could reach past its isolate: they are left out, unseen.
+    EXPECT_EQ(isolatedName(QString::fromUtf8("\u2069\u202eМаша")), isolated("Маша"));
+    EXPECT_EQ(isolatedName("  "), "");
+}
+
+// The title names the children and, where a folder was named on the command line, the folder too.
+TEST(ParentsWindow, TheTitleNamesTheChildrenAndTheFolderNamed) {
+    struct Case {
+        QString a, e, shownFolder, title;
+    };
+    const Case cases[] = {
+        {"", "", "", "Успехи и настройки — " + isolated("stolbik")},
+        {"", "", "маша", "Успехи и настройки — " + isolated("маша")},
+        {"Маша", "", "", "Успехи и настройки — " + isolated("Маша")},
+        {"Маша", "Петя", "класс-2б",
+         "Успехи и настройки — " + isolated("Маша") + " и " + isolated("Петя") + " (" + isolated("класс-2б") +
+             ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        EXPECT_EQ(ParentsWindow::windowTitleFor(c.a, c.e, "/home/child/.local/share/stolbik", c.shownFolder),
+                  c.title);
+    }
+    // Named after the window is made, the folder stays in the title when names are saved.
+    QTemporaryDir folder;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                         new SettingsPage(settingsPath), folder.path());
+    window.nameFolder("маша");
+    EXPECT_EQ(window.windowTitle(), "Успехи и настройки — " + isolated("маша"));
+    for (QLineEdit* name : window.settings()->findChildren<QLineEdit*>())
+        if (name->accessibleName().endsWith("А")) name->setText("Маша");
+    ASSERT_TRUE(window.settings()->save());
+    EXPECT_EQ(window.windowTitle(),
+              "Успехи и настройки — " + isolated("Маша") + " (" + isolated("маша") + ")");
+}
+
+// The window follows the journal: a journal given back to the child is shown, one taken away is
+// named again, at each reading.
+TEST(UnreadableJournal, TheNoteFollowsEachReading) {
+    QTemporaryDir folder;
+    append(folder.filePath("journal.csv"), line('A', "-", "9 - 2", "7"));
+    JournalReading unreadable;
+    unreadable.unreadable = "journal.csv";
+    ProgressWindow window(unreadable, sampleToday);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto noteShown = [&window] {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("не удаётся прочитать")) return true;
+        return false;
+    };
+    EXPECT_TRUE(noteShown());
+
+    window.setReading(readJournal(folder.path().toStdString()), sampleToday);
+    EXPECT_FALSE(noteShown());
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
+
+    // The old journal readable, the new one not: the figures and, above them, the note.
+    JournalReading both = readJournal(folder.path().toStdString());
+    both.unreadable = "journal.csv";
+    window.setReading(both, sampleToday);
+    EXPECT_TRUE(noteShown());
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
+}
+
+// Open before the game, the window shows each task as it is solved: a new journal, more lines, a new
+// player, a new operation, the journal moved aside.
+TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
+    QTemporaryDir folder;
+    const QString journal = folder.filePath("journal.csv");
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.follow(folder.path(), [] { return sampleToday; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_THAT(shownText(window).toStdString(), HasSubstr("Журнал пока пуст"));
+
+    append(journal, line('A', "-", "9 - 2", "7"));
+    EXPECT_TRUE(shows(window, "operations", {"вычитание: 1 пример", "сложение: 0 примеров"}));
+    EXPECT_EQ(tabTexts(window, "players"), QStringList{"Игрок А"});
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
+
+    append(journal, line('A', "-", "8 - 2", "6", 1) + line('E', "×", "3 × 4", "12", 2));
+    EXPECT_TRUE(shows(window, "players", {"Игрок А", "Игрок Е"}));
+    EXPECT_EQ(window.currentTab(), 0) << "the tab shown stays";
+    EXPECT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 2 примера", "сложение: 0 примеров"}));
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 2 примера"));
+
+    // The journal moved aside and a new one begun: both are read.
+    ASSERT_TRUE(QFile::rename(journal, folder.filePath("journal-old.csv")));
+    append(journal, line('A', "-", "7 - 2", "5", 3));
+    EXPECT_TRUE(shows(window, "operations", {"вычитание: 3 примера", "сложение: 0 примеров"}));
+}
+
+// Only a player who has played has a tab; the other one's name stays on the settings page.
+TEST(PlayerTabs, OnlyForAPlayerWhoHasPlayed) {
+    QTemporaryDir folder;
+    append(folder.filePath("journal.csv"), line('E', "+", "2 + 2", "4"));
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.setPlayerNames("Маша", "Петя");
+    EXPECT_EQ(tabTexts(window, "players"), QStringList{isolated("Петя")});
+    EXPECT_EQ(window.currentTab(), 5);
+    EXPECT_FALSE(window.hasTab(0));
+    EXPECT_TRUE(window.hasTab(4)) << "a player who has played has subtraction beside addition";
+}
+
+// Addition's levels are the child's buttons 9, 99 and 999, not Levels 1, 2 and 5.
+TEST_F(SampleJournal, NamesTheLevelsAsTheChildsButtonsDo) {
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.showTab(1); // A's addition
+    const QTableWidget* last = window.findChildren<QTableWidget*>().at(0);
+    ASSERT_GT(last->rowCount(), 0);
+    QSet<QString> shown;
+    for (int row = 0; row < last->rowCount(); ++row)
+        shown << last->item(row, 2)->text();
+    for (const QString& level : shown)
+        EXPECT_TRUE(level == "9" || level == "99" || level == "999") << level.toStdString();
+}
+
+// With both players at every operation and long names, the tabs of both rows are wholly in view at
+// 1024 x 600 and on the 1920 x 1080 display at 200 %: nothing to scroll to.
+TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
+    append(folder.filePath("journal.csv"),
+           line('A', "×", "3 × 4", "12") + line('A', ":", "8 : 2", "4", 1) + line('E', "-", "9 - 2", "7", 2) +
+               line('E', "×", "3 × 4", "12", 3) + line('E', ":", "8 : 2", "4", 4));
+    Settings names;
+    names.playerA = "Анна-Мария Константинопольская";
+    names.playerE = "Александр Иванович Петров";
+    std::string error;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ASSERT_TRUE(writeSettings(settingsPath, names, error)) << error;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                             new SettingsPage(settingsPath), folder.path());
+        window.setScreen(screen);
+        if (screen->devicePixelRatio() > 1 || screen->logicalDotsPerInch() > 100)
+            showFitted(window, ParentsWindow::preferredSize, screen);
+        else {
+            window.setGeometry(QRect(screen->geometry().topLeft(), QSize(1024, 560)));
+            window.show();
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        // The file may hold names longer than the page lets one type.
+        window.progress()->setPlayerNames(QString::fromStdString(names.playerA) + " Щербакова-Голенищева",
+                                          QString::fromStdString(names.playerE) + " младший из Петровых");
+        window.progress()->showTab(6); // E's multiplication: every operation tab of E is there
+        for (const char* row : {"players", "operations"}) {
+            const auto* bar = window.progress()->findChild<QTabBar*>(row);
+            int shown = 0;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i)) continue;
+                ++shown;
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << row << " " << i;
+            }
+            EXPECT_EQ(shown, row == std::string("players") ? 2 : 4);
+            EXPECT_LE(bar->mapTo(&window, QPoint(bar->width(), 0)).x(), window.width()) << row;
+        }
+        window.grab().save(QString("tabs-%1.png").arg(screen->name()));
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// «Открыть папку с журналом» where the desktop has nothing that opens folders: a dialog names the
+// folder, as plain text a parent can select and copy; where the folder opens, no dialog.
+TEST(ParentsWindow, ShowsTheFolderWhereNothingOpensIt) {
+    QTemporaryDir base;
+    const QString folder = base.filePath("<b>Маша</b> 100%1");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "opens" : "nothing opens it");
+        ParentsWindow window(new ProgressWindow({}, sampleToday),
+                             new SettingsPage(base.filePath("settings.ini").toStdString()), folder);
+        QUrl asked;
+        window.setFolderOpener([&](const QUrl& url) {
+            asked = url;
+            return opens;
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::TextInteractionFlags flags;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = true;
+                text = box->text();
+                format = box->textFormat();
+                flags = box->textInteractionFlags();
+                box->accept();
+            }
+        });
+        window.openFolderButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, QUrl::fromLocalFile(folder));
+        EXPECT_EQ(shown, !opens);
+        if (!opens) {
+            EXPECT_TRUE(text.endsWith("\n" + folder)) << text.toStdString();
+            EXPECT_EQ(format, Qt::PlainText);
+            EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+        }
+    }
 }

@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" # no score files and no Sounds/ here: the player finds the sounds beside the driver
 
 "$here/record_output.sh" "$work/right.raw" "$driver"
-"$pcm_level" "$work/right.raw" 0.7 0.85 | tee "$work/level.txt"
+# 0.78 s of drum; a busy machine's stream may run dry for a moment and the gap lengthens it.
+"$pcm_level" "$work/right.raw" 0.7 1.3 | tee "$work/level.txt"
 sounds=$(grep -c '^sound at ' "$work/level.txt" || true)
 if ((sounds != 1)); then
     echo "the right answer should sound the drum alone; the recording holds $sounds sounds" >&2

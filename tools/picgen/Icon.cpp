@@ -81,25 +81,47 @@ void columnSum(QPainter& p, qreal s) {
     p.drawPath(centredText(QStringLiteral("+"), tahoma(signSize, true), signBox));
 }
 
+// The parents' window's mark: a white badge with a dark edge in the lower left corner, over the
+// sign, holding three bars that rise left to right. Big enough to tell apart at 16 pixels.
+void progressMark(QPainter& p, qreal s) {
+    const qreal side = s < 48 ? s * 0.56 : s * 0.46;
+    const QRectF badge(s * 0.02, s - side - s * 0.02, side, side);
+    const qreal edge = qMax<qreal>(1, s * 0.03);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 40, 0));
+    p.drawRoundedRect(badge, side * 0.2, side * 0.2);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(badge.adjusted(edge, edge, -edge, -edge), side * 0.16, side * 0.16);
+    const QRectF inner = badge.adjusted(side * 0.18, side * 0.18, -side * 0.18, -side * 0.18);
+    const qreal barW = inner.width() / 4;
+    const QColor colours[] = {UpperBlue, LowerPurple, ResultRed};
+    for (int i = 0; i < 3; ++i) {
+        const qreal h = inner.height() * (0.4 + 0.3 * i);
+        p.setBrush(colours[i]);
+        p.drawRect(QRectF(inner.left() + i * barW * 1.5, inner.bottom() - h, barW, h));
+    }
+}
+
 } // namespace
 
-void paintIcon(QPainter& p, int size) {
+void paintIcon(QPainter& p, int size, IconMark mark) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, size);
     columnSum(p, size);
+    if (mark == IconMark::Progress) progressMark(p, size);
     p.restore();
 }
 
-QImage drawIcon(int size) {
+QImage drawIcon(int size, IconMark mark) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    paintIcon(p, size);
+    paintIcon(p, size, mark);
     return image;
 }
 
-QString writeSvgIcon(const QString& path) {
+QString writeSvgIcon(const QString& path, IconMark mark) {
     constexpr int Size = 256;
     QBuffer svg;
     QSvgGenerator generator;
@@ -107,9 +129,12 @@ QString writeSvgIcon(const QString& path) {
     generator.setSize(QSize(Size, Size));
     generator.setViewBox(QRect(0, 0, Size, Size));
     generator.setTitle(QStringLiteral("Stolbik"));
-    generator.setDescription(QStringLiteral("A column sum on a green board"));
+    generator.setDescription(
+        mark == IconMark::Progress
+            ? QStringLiteral("A column sum on a green board, with a badge of rising bars")
+            : QStringLiteral("A column sum on a green board"));
     QPainter p(&generator);
-    paintIcon(p, Size);
+    paintIcon(p, Size, mark);
     p.end();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(svg.data()) != svg.size())

@@ -103,21 +103,30 @@ int drawSet(const QString& folder, int factor) {
     return failures;
 }
 
-// stolbik-<size>.png for each size of the icon theme, and stolbik.svg.
+// stolbik-<size>.png for each size of the icon theme, and stolbik.svg; the same with the parents'
+// window's mark as stolbik-progress-<size>.png and stolbik-progress.svg.
 int writeIcons(const QString& folder) {
     QDir().mkpath(folder);
     int failures = 0;
-    for (const int size : picgen::IconSizes) {
-        const QString path = QStringLiteral("%1/stolbik-%2.png").arg(folder).arg(size);
-        if (!picgen::drawIcon(size).save(path)) {
-            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+    const struct {
+        const char* name;
+        picgen::IconMark mark;
+    } icons[] = {{"stolbik", picgen::IconMark::None}, {"stolbik-progress", picgen::IconMark::Progress}};
+    for (const auto& icon : icons) {
+        for (const int size : picgen::IconSizes) {
+            const QString path =
+                QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(icon.name)).arg(size);
+            if (!picgen::drawIcon(size, icon.mark).save(path)) {
+                std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
+                ++failures;
+            }
+        }
+        const QString svg = QStringLiteral("%1/%2.svg").arg(folder, QLatin1String(icon.name));
+        const QString error = picgen::writeSvgIcon(svg, icon.mark);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "picgen: %s: %s\n", qPrintable(svg), qPrintable(error));
             ++failures;
         }
-    }
-    const QString error = picgen::writeSvgIcon(folder + "/stolbik.svg");
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "picgen: stolbik.svg: %s\n", qPrintable(error));
-        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,263 @@
+#include "mistakes/Procedures.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace stolbik {
+
+namespace {
+
+using P = Procedure;
+using A = Arithmetic;
+
+constexpr std::array<ProcedureInfo, 11> procedures{{
+    {P::SmallerFromLarger, "smaller-from-larger", A::Subtraction},
+    {P::BorrowNoDecrement, "borrow-no-decrement", A::Subtraction},
+    {P::BorrowAcrossZero, "borrow-across-zero", A::Subtraction},
+    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction},
+    {P::CarryForgotten, "carry-forgotten", A::Addition},
+    {P::CarryWrittenInPlace, "carry-written-in-place", A::Addition},
+    {P::PartialNotShifted, "partial-not-shifted", A::Multiplication},
+    {P::CarryNotAdded, "carry-not-added", A::Multiplication},
+    {P::CarryBeforeMultiplying, "carry-before-multiplying", A::Multiplication},
+    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division},
+    {P::RemainderNotLess, "remainder-not-less", A::Division},
+}};
+
+// The digits of a number, units first; 0 has one digit.
+std::vector<int> digitsOf(std::int64_t value) {
+    std::vector<int> digits;
+    do {
+        digits.push_back(int(value % 10));
+        value /= 10;
+    } while (value > 0);
+    return digits;
+}
+
+int digitAt(const std::vector<int>& digits, std::size_t i) {
+    return i < digits.size() ? digits[i] : 0;
+}
+
+// What is written column by column, units first: a column may hold more than one digit (a whole sum
+// written in place), so the columns are joined as text.
+std::int64_t joinColumns(const std::vector<std::int64_t>& columns) {
+    std::string text;
+    for (auto it = columns.rbegin(); it != columns.rend(); ++it)
+        text += std::to_string(*it);
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+std::int64_t smallerFromLarger(std::int32_t first, std::int32_t second) {
+    const auto a = digitsOf(first), b = digitsOf(second);
+    std::vector<std::int64_t> columns;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        columns.push_back(std::abs(a[i] - digitAt(b, i)));
+    return joinColumns(columns);
+}
+
+// Column subtraction with a borrow rule that may go wrong. `columnRule` sees a column's digits and
+// whether a borrow has touched its top digit, and may write a digit of its own (returns it) instead.
+enum class BorrowFault { NoDecrement, StopAtZero, ZeroGivesLower };
+
+std::int64_t subtractWith(BorrowFault fault, std::int32_t first, std::int32_t second) {
+    std::vector<int> top = digitsOf(first);
+    const auto b = digitsOf(second);
+    std::vector<bool> touched(top.size() + 1, false);
+    top.push_back(0);
+    std::vector<std::int64_t> columns;
+    for (std::size_t i = 0; i + 1 < top.size(); ++i) {
+        const int lower = digitAt(b, i);
+        if (fault == BorrowFault::ZeroGivesLower && top[i] == 0 && !touched[i] && lower > 0) {
+            columns.push_back(lower);
+            continue;
+        }
+        if (top[i] < lower) {
+            top[i] += 10;
+            if (fault != BorrowFault::NoDecrement) {
+                for (std::size_t j = i + 1; j < top.size(); ++j) {
+                    touched[j] = true;
+                    if (top[j] > 0) {
+                        --top[j];
+                        break;
+                    }
+                    top[j] = 9; // borrowed across a 0
+                    if (fault == BorrowFault::StopAtZero) break;
+                }
+            }
+        }
+        columns.push_back(top[i] - lower);
+    }
+    return joinColumns(columns);
+}
+
+// Column addition: with the carry dropped (the last column still writes its whole sum), or with each
+// column's whole sum written.
+std::int64_t addWith(bool carryWrittenInPlace, std::int32_t first, std::int32_t second) {
+    const auto a = digitsOf(first), b = digitsOf(second);
+    const std::size_t n = std::max(a.size(), b.size());
+    std::vector<std::int64_t> columns;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int sum = digitAt(a, i) + digitAt(b, i);
+        columns.push_back(carryWrittenInPlace || i + 1 == n ? sum : sum % 10);
+    }
+    return joinColumns(columns);
+}
+
+enum class CarryFault { None, NotAdded, BeforeMultiplying };
+
+// One row of a column multiplication by a one-digit multiplier.
+std::int64_t multiplyRow(CarryFault fault, std::int32_t first, int multiplier) {
+    const auto a = digitsOf(first);
+    std::vector<std::int64_t> columns;
+    int carry = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int product = a[i] * multiplier + carry;
+        if (fault == CarryFault::NotAdded) product = a[i] * multiplier;
+        if (fault == CarryFault::BeforeMultiplying) product = (a[i] + carry) * multiplier;
+        const bool last = i + 1 == a.size();
+        columns.push_back(last ? product : product % 10);
+        carry = product / 10;
+    }
+    return joinColumns(columns);
+}
+
+std::int64_t multiplyWith(CarryFault fault, bool shifted, std::int32_t first, std::int32_t second) {
+    if (second < 10) return multiplyRow(fault, first, second);
+    const std::int64_t units = multiplyRow(fault, first, second % 10);
+    const std::int64_t tens = multiplyRow(fault, first, second / 10 % 10);
+    return units + (shifted ? 10 * tens : tens);
+}
+
+WrittenAnswer quotientZeroMissed(const ArithmeticTask& t) {
+    const auto right = rightAnswer(t);
+    const std::string quotient = std::to_string(right.value);
+    std::string written = quotient.substr(0, 1);
+    for (char c : quotient.substr(1))
+        if (c != '0') written += c;
+    return {std::strtoll(written.c_str(), nullptr, 10), right.remainder};
+}
+
+WrittenAnswer remainderNotLess(const ArithmeticTask& t) {
+    const auto right = rightAnswer(t);
+    if (right.value % 10 == 0 || right.value < 2) return right;
+    return {right.value - 1, right.remainder + t.second};
+}
+
+} // namespace
+
+std::span<const ProcedureInfo> allProcedures() {
+    return procedures;
+}
+
+const ProcedureInfo& infoOf(Procedure procedure) {
+    return procedures[std::size_t(procedure)];
+}
+
+std::optional<Procedure> procedureById(std::string_view id) {
+    for (const ProcedureInfo& p : procedures)
+        if (p.id == id) return p.procedure;
+    return std::nullopt;
+}
+
+WrittenAnswer rightAnswer(const ArithmeticTask& t) {
+    const std::int64_t a = t.first, b = t.second;
+    switch (t.operation) {
+    case A::Addition:
+        return {a + b};
+    case A::Subtraction:
+        return {a - b};
+    case A::Multiplication:
+        return {a * b};
+    case A::Division:
+        return b != 0 ? WrittenAnswer{a / b, a % b} : WrittenAnswer{};
+    }
+    return {};
+}
+
+WrittenAnswer applyProcedure(Procedure procedure, const ArithmeticTask& t) {
+    const bool fits = infoOf(procedure).operation == t.operation && t.first >= 0 && t.second >= 0 &&
+                      (t.operation != A::Subtraction || t.first >= t.second) &&
+                      (t.operation != A::Division || t.second > 0);
+    if (!fits) return rightAnswer(t);
+    switch (procedure) {
+    case P::SmallerFromLarger:
+        return {smallerFromLarger(t.first, t.second)};
+    case P::BorrowNoDecrement:
+        return {subtractWith(BorrowFault::NoDecrement, t.first, t.second)};
+    case P::BorrowAcrossZero:
+        return {subtractWith(BorrowFault::StopAtZero, t.first, t.second)};
+    case P::ZeroMinusDigit:
+        return {subtractWith(BorrowFault::ZeroGivesLower, t.first, t.second)};
+    case P::CarryForgotten:
+        return {addWith(false, t.first, t.second)};
+    case P::CarryWrittenInPlace:
+        return {addWith(true, t.first, t.second)};
+    case P::PartialNotShifted:
+        return {multiplyWith(CarryFault::None, false, t.first, t.second)};
+    case P::CarryNotAdded:
+        return {multiplyWith(CarryFault::NotAdded, true, t.first, t.second)};
+    case P::CarryBeforeMultiplying:
+        return {multiplyWith(CarryFault::BeforeMultiplying, true, t.first, t.second)};
+    case P::QuotientZeroMissed:
+        return quotientZeroMissed(t);
+    case P::RemainderNotLess:
+        return remainderNotLess(t);
+    }
+    return rightAnswer(t);
+}
+
+bool showsOn(Procedure procedure, const ArithmeticTask& task) {
+    return applyProcedure(procedure, task) != rightAnswer(task);
+}
+
+namespace {
+
+constexpr std::string_view remainderWord = "ост.";
+constexpr std::size_t mostDigits = 18; // an int64 holds any 18 digits
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// Digits and gaps; the gaps are left out. Nothing for any other character or too many digits; an
+// empty number when there is no digit.
+std::optional<std::string> cellDigits(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if (c == '_') continue;
+        if (c < '0' || c > '9' || digits.size() == mostDigits) return std::nullopt;
+        digits += c;
+    }
+    return digits;
+}
+
+} // namespace
+
+std::optional<WrittenAnswer> readWritten(std::string_view text) {
+    std::string_view main = trimmed(text), rest;
+    const std::size_t mark = main.find(remainderWord);
+    const bool hasRemainder = mark != std::string_view::npos;
+    if (hasRemainder) {
+        rest = trimmed(main.substr(mark + remainderWord.size()));
+        main = trimmed(main.substr(0, mark));
+    }
+    const auto value = cellDigits(main);
+    const auto remainder = cellDigits(rest);
+    if (!value || value->empty() || !remainder) return std::nullopt;
+    return WrittenAnswer{std::strtoll(value->c_str(), nullptr, 10),
+                         remainder->empty() ? 0 : std::strtoll(remainder->c_str(), nullptr, 10)};
+}
+
+std::string writtenText(const WrittenAnswer& answer) {
+    std::string text = std::to_string(answer.value);
+    if (answer.remainder != 0) text += std::string(remainderWord) + std::to_string(answer.remainder);
+    return text;
+}
+
+} // namespace stolbik

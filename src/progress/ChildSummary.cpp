@@ -1,0 +1,202 @@
+#include "progress/ChildSummary.h"
+
+#include "progress/ProgressModel.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace stolbik {
+
+namespace chr = std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<Arithmetic> arithmeticOf(char operation) {
+    switch (operation) {
+    case '+':
+        return Arithmetic::Addition;
+    case '-':
+        return Arithmetic::Subtraction;
+    case multiplicationSign:
+        return Arithmetic::Multiplication;
+    case ':':
+        return Arithmetic::Division;
+    }
+    return std::nullopt;
+}
+
+// What the child wrote at each wrong answer, in the form the diagnosis reads.
+std::vector<std::string> writtenOf(const JournalEntry& e) {
+    std::vector<std::string> written;
+    for (const auto& given : e.wrongGiven)
+        written.push_back(std::to_string(given));
+    return written;
+}
+
+// A mistake not seen on this many of the latest tasks where it would show counts as overcome.
+constexpr int overcomeAfter = 10;
+
+bool holdsJournal(const fs::path& folder) {
+    std::error_code ec;
+    return fs::exists(folder / std::string(journalFileName), ec) ||
+           fs::exists(folder / std::string(journalOldFileName), ec);
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string dayText(chr::local_days day) {
+    return formatDateTime(day).substr(0, 10);
+}
+
+} // namespace
+
+std::vector<SolvedTask> solvedTasks(std::span<const JournalEntry> entries, char player, char operation) {
+    std::vector<SolvedTask> tasks;
+    const auto arithmetic = arithmeticOf(operation);
+    if (!arithmetic) return tasks;
+    for (const JournalEntry& e : entries)
+        if (e.player == player && e.operation == operation)
+            tasks.push_back({.task = {*arithmetic, e.first, e.second},
+                             .when = e.when,
+                             .wrongAnswers = e.wrongAnswers,
+                             .written = writtenOf(e)});
+    return tasks;
+}
+
+std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation) {
+    std::vector<std::string> ids;
+    const auto arithmetic = arithmeticOf(operation);
+    if (!arithmetic) return ids;
+    for (const NamedMistake& m : diagnose(solvedTasks(entries, player, operation), *arithmetic))
+        if (m.chancesSinceLastSeen < overcomeAfter) ids.emplace_back(infoOf(m.procedure).id);
+    return ids;
+}
+
+int ChildSummary::rightFirstTryPercent() const {
+    return tasks > 0 ? int(std::lround(100.0 * rightFirstTry / tasks)) : 0;
+}
+
+std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
+                                         const PlayerNames& names, chr::local_days today) {
+    std::vector<ChildSummary> rows;
+    for (char player : progressPlayers) {
+        for (const OperationInfo& op : progressOperations()) {
+            ChildSummary row;
+            row.folder = folder;
+            row.player = player;
+            row.name = player == 'A' ? names.A : names.E;
+            row.operation = op.sign;
+            for (const JournalEntry& e : entries) {
+                if (e.player != player || e.operation != op.sign) continue;
+                const auto day = chr::floor<chr::days>(e.when);
+                ++row.tasks;
+                row.thisWeek += day > today - chr::days{7} && day <= today ? 1 : 0;
+                row.rightFirstTry += e.wrongAnswers == 0 ? 1 : 0;
+                row.levelReached = std::max(row.levelReached, e.level);
+                row.lastDay = std::max(row.lastDay.value_or(day), day);
+            }
+            if (row.tasks == 0) continue;
+            row.mistakes = namedMistakes(entries, player, op.sign);
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> reportFolders(const std::string& given, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(given, ec)) {
+        error = ec ? ec.message() : "not a folder";
+        return {};
+    }
+    if (holdsJournal(given)) return {given};
+    std::vector<std::string> children;
+    fs::directory_iterator it(given, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    for (const fs::directory_entry& entry : it) {
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && holdsJournal(entry.path()))
+            children.push_back(entry.path().filename().string());
+    }
+    if (children.empty()) return {given};
+    std::sort(children.begin(), children.end());
+    const std::string base = given.ends_with('/') ? given : given + '/';
+    for (std::string& child : children)
+        child = base + child;
+    return children;
+}
+
+std::string reportHeader() {
+    return "Папка;Игрок;Имя;Действие;Примеров;За неделю;С первой попытки;Уровень;Последний день;Ошибки\n";
+}
+
+std::string reportLine(const ChildSummary& row) {
+    std::string mistakes;
+    for (const std::string& id : row.mistakes)
+        mistakes += (mistakes.empty() ? "" : " ") + id;
+    const OperationInfo* op = operationInfo(row.operation);
+    const std::string fields[] = {csvField(row.folder),
+                                  std::string(1, row.player),
+                                  csvField(row.name),
+                                  row.operation == '-' ? "-"
+                                  : op != nullptr      ? op->shown
+                                                       : "",
+                                  std::to_string(row.tasks),
+                                  std::to_string(row.thisWeek),
+                                  std::to_string(row.rightFirstTryPercent()),
+                                  std::to_string(row.levelReached),
+                                  row.lastDay ? dayText(*row.lastDay) : "",
+                                  mistakes};
+    std::string line;
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        line += (i > 0 ? ";" : "") + fields[i];
+    return line + '\n';
+}
+
+int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err) {
+    int status = 0;
+    std::string text = std::string(byteOrderMark) + reportHeader();
+    for (const std::string& given : folders) {
+        std::string error;
+        const auto children = reportFolders(given, error);
+        if (children.empty()) {
+            std::fprintf(err, "stolbik-progress: %s: %s\n", given.c_str(), error.c_str());
+            status = 1;
+        }
+        for (const std::string& folder : children) {
+            const JournalReading reading = readJournal(folder);
+            if (!reading.found) std::fprintf(err, "stolbik-progress: %s: no journal\n", folder.c_str());
+            if (reading.damagedLines > 0)
+                std::fprintf(err, "stolbik-progress: %s: %d damaged journal lines skipped\n", folder.c_str(),
+                             reading.damagedLines);
+            const std::string settingsPath = (fs::path(folder) / settingsFileName).string();
+            const Settings settings = readSettings(settingsPath, error);
+            if (!error.empty())
+                std::fprintf(err, "stolbik-progress: %s: %s\n", settingsPath.c_str(), error.c_str());
+            for (const ChildSummary& row :
+                 childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today))
+                text += reportLine(row);
+        }
+    }
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+        std::fprintf(err, "stolbik-progress: the report could not be written\n");
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace stolbik
