@@ -81,6 +81,73 @@ More: man stolbik.
     </message>
 </context>
 <context>
+    <name>Folder</name>
+    <message>
+        <source>Чтобы вернуть папку и файлы ребёнку, администратор компьютера может выполнить команду:
+%1</source>
+        <translation>To give the folder and files back to the child, the computer&apos;s administrator can run the command:
+%1</translation>
+    </message>
+    <message>
+        <source>Такой папки нет, и создать её не удалось.
+Папка: %1
+Проверьте, правильно ли она названа, и есть ли право создавать папки там, где она должна быть.</source>
+        <translation>There is no such folder, and it could not be made.
+Folder: %1
+Check that it is named right and that folders may be made where it should be.</translation>
+    </message>
+    <message>
+        <source>Нет права открыть папку с очками и журналом (её владелец — %1).
+Папка: %2
+В папке ничего не изменено.
+%3</source>
+        <translation>No permission to open the folder of the points and the journal (its owner is %1).
+Folder: %2
+Nothing in the folder was changed.
+%3</translation>
+    </message>
+    <message>
+        <source>Нет права открыть папку с очками и журналом.
+Папка: %1
+В папке ничего не изменено.
+%2</source>
+        <translation>No permission to open the folder of the points and the journal.
+Folder: %1
+Nothing in the folder was changed.
+%2</translation>
+    </message>
+    <message>
+        <source>Под этим именем файл, а не папка.
+Папка: %1
+</source>
+        <translation>A file has this name, not a folder.
+Folder: %1
+</translation>
+    </message>
+    <message>
+        <source>Папку не удаётся открыть.
+Папка: %1
+</source>
+        <translation>The folder cannot be opened.
+Folder: %1
+</translation>
+    </message>
+    <message>
+        <source>саму папку</source>
+        <translation>the folder itself</translation>
+    </message>
+    <message>
+        <source>Нет права читать или записывать %1 (владелец — %2).
+Папка: %3
+В папке ничего не изменено: очки и журнал целы, игра их не трогала.
+%4</source>
+        <translation>No permission to read or write %1 (owner: %2).
+Folder: %3
+Nothing in the folder was changed: the points and the journal are whole, the game did not touch them.
+%4</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Программа уже запущена в этой папке.

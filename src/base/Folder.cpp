@@ -1,5 +1,9 @@
 #include "base/Folder.h"
 
+#include "base/Language.h"
+
+#include <QString>
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -23,6 +27,16 @@ constexpr std::array<std::string_view, 12> gameFiles{
     "AV.txt", "EV.txt", "AS.txt",      "ES.txt",          "AU.txt",       "EU.txt",
     "AD.txt", "ED.txt", "journal.csv", "journal-old.csv", "settings.ini", "stolbik.lock"};
 
+// A message in the user's language, its %1, %2... filled in one pass: a folder's name that holds
+// "%1" stays as it is.
+template <typename... Parts> std::string message(const char* source, const Parts&... parts) {
+    const QString text = translated("Folder", source);
+    if constexpr (sizeof...(parts) == 0)
+        return text.toStdString();
+    else
+        return text.arg(QString::fromStdString(parts)...).toStdString();
+}
+
 std::string workingFolder() {
     std::array<char, PATH_MAX> buffer{};
     return ::getcwd(buffer.data(), buffer.size()) != nullptr ? std::string(buffer.data()) : std::string(".");
@@ -36,8 +50,9 @@ std::string ownersText(const std::map<unsigned, int>& owners) {
 }
 
 std::string giveBackAdvice(const std::string& folder) {
-    return "Чтобы вернуть папку и файлы ребёнку, администратор компьютера может выполнить команду:\n" +
-           giveBackCommand(folder);
+    return message(QT_TRANSLATE_NOOP("Folder", "Чтобы вернуть папку и файлы ребёнку, администратор "
+                                               "компьютера может выполнить команду:\n%1"),
+                   giveBackCommand(folder));
 }
 
 } // namespace
@@ -63,27 +78,32 @@ EnteredFolder enterFolder(const std::string& named) {
 }
 
 std::string enterProblem(const EnteredFolder& folder) {
-    const std::string head = "Папка: " + folder.path + "\n";
     switch (folder.state) {
     case FolderState::Ready:
         return {};
     case FolderState::Missing:
-        return "Такой папки нет, и создать её не удалось.\n" + head +
-               "Проверьте, правильно ли она названа, и есть ли право создавать папки там, где она должна "
-               "быть.";
+        return message(QT_TRANSLATE_NOOP("Folder", "Такой папки нет, и создать её не удалось.\nПапка: %1\n"
+                                                   "Проверьте, правильно ли она названа, и есть ли право "
+                                                   "создавать папки там, где она должна быть."),
+                       folder.path);
     case FolderState::Refused: {
         struct stat st {};
-        const std::string owner =
-            ::stat(folder.path.c_str(), &st) == 0 ? " (её владелец — " + ownerName(st.st_uid) + ")" : "";
-        return "Нет права открыть папку с очками и журналом" + owner + ".\n" + head +
-               "В папке ничего не изменено.\n" + giveBackAdvice(folder.path);
+        if (::stat(folder.path.c_str(), &st) == 0)
+            return message(QT_TRANSLATE_NOOP("Folder", "Нет права открыть папку с очками и журналом (её "
+                                                       "владелец — %1).\nПапка: %2\nВ папке ничего не "
+                                                       "изменено.\n%3"),
+                           ownerName(st.st_uid), folder.path, giveBackAdvice(folder.path));
+        return message(QT_TRANSLATE_NOOP("Folder", "Нет права открыть папку с очками и журналом.\nПапка: "
+                                                   "%1\nВ папке ничего не изменено.\n%2"),
+                       folder.path, giveBackAdvice(folder.path));
     }
     case FolderState::Failed:
         break;
     }
-    return std::string(folder.error == ENOTDIR ? "Под этим именем файл, а не папка.\n"
-                                               : "Папку не удаётся открыть.\n") +
-           head;
+    if (folder.error == ENOTDIR)
+        return message(QT_TRANSLATE_NOOP("Folder", "Под этим именем файл, а не папка.\nПапка: %1\n"),
+                       folder.path);
+    return message(QT_TRANSLATE_NOOP("Folder", "Папку не удаётся открыть.\nПапка: %1\n"), folder.path);
 }
 
 std::string folderAccessProblem(const std::string& shownFolder) {
@@ -92,7 +112,7 @@ std::string folderAccessProblem(const std::string& shownFolder) {
     struct stat st {};
     if (::stat(".", &st) != 0) return {};
     if (::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES) {
-        refused.push_back("саму папку");
+        refused.push_back(message(QT_TRANSLATE_NOOP("Folder", "саму папку")));
         ++owners[st.st_uid];
     }
     for (std::string_view name : gameFiles) {
@@ -107,10 +127,10 @@ std::string folderAccessProblem(const std::string& shownFolder) {
     std::string list;
     for (const std::string& what : refused)
         list += (list.empty() ? "" : ", ") + what;
-    return "Нет права читать или записывать " + list + " (владелец — " + ownersText(owners) +
-           ").\nПапка: " + shownFolder +
-           "\nВ папке ничего не изменено: очки и журнал целы, игра их не трогала.\n" +
-           giveBackAdvice(shownFolder);
+    return message(QT_TRANSLATE_NOOP("Folder", "Нет права читать или записывать %1 (владелец — %2).\n"
+                                               "Папка: %3\nВ папке ничего не изменено: очки и журнал "
+                                               "целы, игра их не трогала.\n%4"),
+                   list, ownersText(owners), shownFolder, giveBackAdvice(shownFolder));
 }
 
 std::string giveBackCommand(const std::string& folder) {

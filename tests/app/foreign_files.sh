@@ -2,9 +2,20 @@
 # The real game on a child's folder whose files another user owns (a copy made by root): it does not
 # start, says why on the error stream and in a window (it stays up, showing it), and the folder is
 # exactly as it was: no NAME.bad, no 0 written, the journal whole, no lock file made.
-#   foreign_files.sh STOLBIK
+# The message is in the user's language, all of it: ru (the default) or en.
+#   foreign_files.sh STOLBIK [ru|en]
 set -euo pipefail
 program=$1
+language=${2:-ru}
+if [[ $language = en ]]; then
+    locale=(LANG=C.UTF-8 LC_ALL= LANGUAGE=en_GB)
+    said=("The game was not started" "Folder: " "folder and files back to the child")
+    unsaid="Папка"
+else
+    locale=(LANG=C.UTF-8 LC_ALL= LANGUAGE=ru_RU)
+    said=("Игра не запущена" "Папка: " "вернуть папку и файлы ребёнку")
+    unsaid="Folder"
+fi
 t=$(mktemp -d /tmp/stolbik_foreign.XXXXXX)
 pid=
 cleanup() {
@@ -34,7 +45,7 @@ fi
 chmod 700 "$t/runtime"
 before=$(cd "$folder" && stat -c '%n %s %a %U' -- * | sort)
 
-env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$t/runtime" SDL_AUDIODRIVER=dummy STOLBIK_DIR="$folder" \
+env "${locale[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$t/runtime" SDL_AUDIODRIVER=dummy STOLBIK_DIR="$folder" \
     "${run[@]}" "$program" 2>"$t/stderr" &
 pid=$!
 for _ in $(seq 100); do
@@ -46,9 +57,10 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-for words in "Игра не запущена" "AV.txt" "journal.csv" "Папка: $folder" "sudo chown -R $child: '$folder'"; do
+for words in "${said[@]}" "AV.txt" "journal.csv" "$folder" "sudo chown -R $child: '$folder'"; do
     grep -qF -- "$words" "$t/stderr" || fail "the message does not say «$words»: $(cat "$t/stderr")"
 done
+grep -qF -- "$unsaid" "$t/stderr" && fail "the message mixes two languages: $(cat "$t/stderr")"
 grep -qF "EV.txt" "$t/stderr" && fail "a file the child may use is named: $(cat "$t/stderr")"
 kill -0 "$pid" 2>/dev/null || fail "no window waits for the message to be read"
 kill -9 "$pid" 2>/dev/null || true
