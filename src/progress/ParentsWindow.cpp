@@ -1,14 +1,18 @@
 #include "progress/ParentsWindow.h"
 
+#include "progress/ClassView.h"
 #include "progress/Players.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
+#include "progress/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -54,7 +58,17 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     openFolder_->setToolTip(QCoreApplication::translate(
         "ParentsWindow", "Журнал «journal.csv» открывается в Excel или LibreOffice Calc"));
     connect(openFolder_, &QPushButton::clicked, this, [this, folder] { openFolder(folder); });
-    pages_->setCornerWidget(openFolder_, Qt::TopRightCorner);
+    // A teacher's way to every child of a class at once.
+    class_ = new QPushButton(QCoreApplication::translate("ParentsWindow", "Класс…"));
+    class_->setToolTip(QCoreApplication::translate(
+        "ParentsWindow", "Успехи всех детей класса: выберите папку, в которой лежат папки детей"));
+    connect(class_, &QPushButton::clicked, this, [this] { openClass(); });
+    auto* corner = new QWidget;
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    cornerRow->addWidget(class_);
+    cornerRow->addWidget(openFolder_);
+    pages_->setCornerWidget(corner, Qt::TopRightCorner);
     layout->addWidget(pages_);
     // The page follows the game: a task solved while the window is open shows at once.
     progress_->follow(folder, [] { return std::chrono::floor<std::chrono::days>(localNow()); });
@@ -99,6 +113,19 @@ void ParentsWindow::nameFolder(const QString& name) {
 
 void ParentsWindow::showTitle() {
     setWindowTitle(windowTitleFor(nameA_, nameE_, folder_, shownFolder_));
+}
+
+void ParentsWindow::openClass() {
+    const QString folder =
+        chooseClass_
+            ? chooseClass_()
+            : QFileDialog::getExistingDirectory(
+                  this, QCoreApplication::translate("ParentsWindow", "Папка класса: в ней папки детей"),
+                  QFileInfo(folder_).absolutePath());
+    if (folder.isEmpty()) return;
+    auto* view = new ClassView(folder, std::chrono::floor<std::chrono::days>(localNow()));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    showFitted(*view, ClassView::preferredSize);
 }
 
 void ParentsWindow::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,10 @@ class ParentsWindow final : public QWidget {
     // What opens the folder in the desktop's file manager (QDesktopServices::openUrl unless set);
     // false where nothing could, and the window then shows the folder's path instead.
     void setFolderOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
+    // "Класс…": asks for a class folder and opens the class view on it.
+    QPushButton* classButton() const { return class_; }
+    // What asks for the class folder (a folder dialog unless set); empty where none was chosen.
+    void setClassFolderChooser(std::function<QString()> chooser) { chooseClass_ = std::move(chooser); }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
@@ -48,9 +52,12 @@ class ParentsWindow final : public QWidget {
   private:
     void openFolder(const QString& folder);
     void showTitle();
+    void openClass();
 
     QTabWidget* pages_ = nullptr;
     QPushButton* openFolder_ = nullptr;
+    QPushButton* class_ = nullptr;
+    std::function<QString()> chooseClass_;
     std::function<bool(const QUrl&)> opener_;
     QString folder_;
     QString shownFolder_;

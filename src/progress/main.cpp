@@ -5,6 +5,7 @@
 #include "base/Language.h"
 #include "journal/JournalReader.h"
 #include "progress/ChildSummary.h"
+#include "progress/ClassView.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
@@ -57,6 +58,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     stolbik::displayFound();
     stolbik::useTranslations();
+    // `--class FOLDER`: every child's folder below FOLDER at a glance.
+    if (argc > 1 && std::string_view(argv[1]) == "--class") {
+        if (argc != 3) {
+            std::fprintf(stderr, "usage: stolbik-progress --class FOLDER\n");
+            return 2;
+        }
+        stolbik::ClassView view(QString::fromLocal8Bit(argv[2]),
+                                std::chrono::floor<std::chrono::days>(stolbik::localNow()));
+        stolbik::showFitted(view, stolbik::ClassView::preferredSize);
+        return app.exec();
+    }
     // The parents' window never makes the child's folder: only the game does, when it is started.
     const stolbik::EnteredFolder folder = stolbik::enterFolder(stolbik::namedFolder());
     if (folder.state == stolbik::FolderState::Missing)
