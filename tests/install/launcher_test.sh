@@ -94,6 +94,18 @@ arg $option" HOME="$t/fresh-home" -- "$L" --progress "$option"
         failures=$((failures + 1))
     fi
 done
+# The report and the class view read folders named relative to where they are asked for: started
+# there, and no data folder is made for them.
+for option in --report --class; do
+    check "$option reads the folders named from where it is asked" 0 "dir $t/start
+arg --progress
+arg $option
+arg class 2" HOME="$t/fresh-home" -- "$L" --progress "$option" "class 2"
+    if [[ -e $t/fresh-home ]]; then
+        echo "FAIL: $option made the data folder" >&2
+        failures=$((failures + 1))
+    fi
+done
 check "a folder named -h" 0 "dir $t/start/-h
 folder $t/start/-h" HOME="$t/home" -- "$L" --dir -h
 
