@@ -47,6 +47,7 @@ struct Control {
     Colour textColour = Colour::WindowText;
     Colour background = Colour::Green;
     bool autoSize = false;    // label: the width follows the text, the left edge stays
+    bool centred = false;     // label: the text stands in the middle across, whatever its size
     std::string image;        // picture: the image id in the picture catalogue
     bool transparent = false; // picture: its image has the screen's green as background
     std::string pressedLook;  // picture: its pressed-look partner, when the image-button convention applies

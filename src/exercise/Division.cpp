@@ -1,5 +1,7 @@
 #include "exercise/Division.h"
 
+#include "exercise/Written.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,7 +12,8 @@ namespace {
 
 // Level 1: 20 .. 99 by 2 .. 9, a two-digit quotient. Level 2: 100 .. 999 by 2 .. 9, one task in three
 // with a 0 in the middle of its quotient. Level 3: 100 .. 9999 by 2 .. 9 with a remainder, three and four
-// digits alike. Level 4: 100 .. 999 by 11 .. 99. Level 5: 1000 .. 9999 by 11 .. 99 with a remainder.
+// digits alike. Level 4: 100 .. 999 by 11 .. 99 with a quotient of two digits (672 : 32, never the one
+// step of 360 : 90). Level 5: 1000 .. 9999 by 11 .. 99 with a remainder.
 constexpr std::array<DivisionLevel, 5> levels{{
     {.level = 1,
      .dividendDigitsMin = 2,
@@ -41,7 +44,7 @@ constexpr std::array<DivisionLevel, 5> levels{{
      .dividendDigitsMax = 3,
      .divisorMin = 11,
      .divisorMax = 99,
-     .quotientMin = 2,
+     .quotientMin = 10,
      .remainder = false,
      .zeroInsideOneIn = 0},
     {.level = 5,
@@ -177,6 +180,18 @@ bool inLine(int row) {
 
 } // namespace
 
+namespace {
+
+// The cell of a line where the child writes next: its first empty cell, or its last when it is full.
+DivisionCell writeNext(const DivisionEntry& e, int row) {
+    const std::vector<std::string>& cells = e.rows[std::size_t(row)];
+    for (int i = 0; i < int(cells.size()); ++i)
+        if (cells[std::size_t(i)].empty()) return {row, i};
+    return {row, std::max(0, int(cells.size()) - 1)};
+}
+
+} // namespace
+
 void moveCell(DivisionEntry& e, Move move) {
     if (!e.picked) {
         pickCell(e, {quotientRow, 0});
@@ -199,11 +214,11 @@ void moveCell(DivisionEntry& e, Move move) {
         break;
     case Move::Up:
         if (inLine(at.row)) return;
-        to = at.row == workingRow(0) ? DivisionCell{quotientRow, 0} : DivisionCell{at.row - 1, 0};
+        to = writeNext(e, at.row == workingRow(0) ? quotientRow : at.row - 1);
         break;
     case Move::Down:
         if (e.workingRowCount() == 0 || at.row + 1 >= e.rowCount()) return;
-        to = inLine(at.row) ? DivisionCell{workingRow(0), 0} : DivisionCell{at.row + 1, 0};
+        to = writeNext(e, inLine(at.row) ? workingRow(0) : at.row + 1);
         break;
     }
     pickCell(e, to);
@@ -224,39 +239,33 @@ void eraseDivisionCell(DivisionEntry& e) {
     e.rows[std::size_t(at.row)][std::size_t(at.cell)].clear();
 }
 
-std::optional<std::int32_t> readCells(std::span<const std::string> cells) {
-    std::optional<std::int32_t> value;
-    bool ended = false; // an empty cell after a digit: only empty cells may follow
-    for (const std::string& text : cells) {
-        const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
-        if (!digit) {
-            ended = value.has_value();
-            continue;
-        }
-        if (ended) return std::nullopt; // a gap between digits
-        value = value.value_or(0) * 10 + (text[0] - '0');
-    }
-    return value;
+std::string writtenAnswer(const DivisionEntry& entry) {
+    if (entry.rowCount() < 2) return {};
+    std::string text = writtenCells(entry.rows[quotientRow]);
+    if (!entry.rows[remainderRow].empty()) text += "ост." + writtenAnywhere(entry.rows[remainderRow]);
+    return text;
 }
 
-bool divisionRight(const DivisionTask& task, const DivisionEntry& entry) {
-    if (!task.onBoard() || entry.rowCount() < 2) return false;
-    const auto quotient = readCells(entry.rows[quotientRow]);
-    if (!quotient || *quotient != task.quotient) return false;
-    if (entry.rows[remainderRow].empty()) return task.remainder == 0;
-    const auto remainder = readCells(entry.rows[remainderRow]);
-    return remainder && *remainder == task.remainder;
-}
-
-std::optional<int> firstWrongWorkingRow(const DivisionTask& task, const DivisionEntry& entry) {
+DivisionVerdict checkDivision(const DivisionTask& task, const DivisionEntry& entry) {
+    DivisionVerdict v;
+    if (!task.onBoard() || entry.rowCount() < 2) return v;
+    // Each line has a cell for every digit it must hold: anything but the number itself is wrong.
     const std::vector<WorkingRow> rows = workingRows(task);
-    for (int n = 0; n < int(rows.size()) && n < entry.workingRowCount(); ++n) {
-        const std::vector<std::string>& cells = entry.rows[std::size_t(workingRow(n))];
-        if (std::all_of(cells.begin(), cells.end(), [](const std::string& t) { return t.empty(); })) continue;
-        const auto value = readCells(cells);
-        if (!value || *value != rows[std::size_t(n)].value) return n;
+    for (int n = 0; n < int(rows.size()); ++n) {
+        if (n >= entry.workingRowCount() || writtenCells(entry.rows[std::size_t(workingRow(n))]) !=
+                                                std::to_string(rows[std::size_t(n)].value)) {
+            v.wrongLine = n;
+            break;
+        }
     }
-    return std::nullopt;
+    const bool quotientRight = writtenCells(entry.rows[quotientRow]) == std::to_string(task.quotient);
+    // The remainder stands anywhere in its cells; a level without remainders has none to write.
+    const bool remainderRight =
+        entry.rows[remainderRow].empty()
+            ? task.remainder == 0
+            : writtenAnywhere(entry.rows[remainderRow]) == std::to_string(task.remainder);
+    v.right = quotientRight && remainderRight && !v.wrongLine;
+    return v;
 }
 
 std::string divisionAnswerText(std::int32_t quotient, std::int32_t remainder) {

@@ -96,7 +96,8 @@ enum class Move : std::uint8_t { Left, Right, Up, Down };
 bool pickCell(DivisionEntry& entry, DivisionCell cell);
 // Moves the pick by an arrow key. With nothing picked any arrow picks the quotient's first cell. Left and
 // Right go along a line (from the quotient's last cell on to the remainder); Up and Down go between the
-// quotient and the working lines, to the first cell of the line: a line is written from its left.
+// quotient and the working lines, onto the cell where that line is written next: its first empty cell
+// from the left, or its last cell when it is full.
 void moveCell(DivisionEntry& entry, Move move);
 // Writes a digit into the picked cell and moves on to the next cell of its line; false when no cell is
 // picked (nothing is written).
@@ -104,16 +105,18 @@ bool typeDivisionDigit(DivisionEntry& entry, int digit);
 // Empties the picked cell; on an empty cell it steps back one cell of the line and empties that one.
 void eraseDivisionCell(DivisionEntry& entry);
 
-// The number that a line of cells shows, its empty cells before and after the digits left out (a
-// one-digit remainder stands in the first of two cells). Nothing when every cell is empty or an empty
-// cell lies between digits: a gap is not a 0, so a quotient written without its middle 0 is not right.
-std::optional<std::int32_t> readCells(std::span<const std::string> cells);
+// The answer as written, for the journal: the quotient's cells ("2_4", a gap as "_"), and where the level
+// has remainders "ост." and the remainder joined without spaces: "23ост.5", "23ост._" (none written).
+std::string writtenAnswer(const DivisionEntry& entry);
 
-// The quotient and the remainder as the board shows them; an empty remainder on a level with
-// remainders counts as no answer.
-bool divisionRight(const DivisionTask& task, const DivisionEntry& entry);
-// The first working line the child wrote wrong (a line left wholly empty is not judged), if any.
-std::optional<int> firstWrongWorkingRow(const DivisionTask& task, const DivisionEntry& entry);
+struct DivisionVerdict {
+    bool right = false;
+    std::optional<int> wrongLine; // the first working line missing or wrong, to mark
+};
+// Judges the work as a teacher does: the quotient with every digit in its cell, the remainder without a
+// leading zero, and every line of the working written and right. A right quotient on wrong or missing
+// working is not right.
+DivisionVerdict checkDivision(const DivisionTask& task, const DivisionEntry& entry);
 
 // "96 : 4 = 24", "97 : 4 = 24 (ост. 1)".
 std::string divisionHelpLine(const DivisionTask& task);

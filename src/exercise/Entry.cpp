@@ -1,5 +1,9 @@
 #include "exercise/Entry.h"
 
+#include "exercise/Written.h"
+
+#include <vector>
+
 namespace stolbik {
 
 bool needsMark(Operation op, int upper, int lower, int flag) {
@@ -84,6 +88,13 @@ std::int32_t readResultRow(const EntryBoard& board) {
         if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') value += text[0] - '0';
     }
     return value;
+}
+
+std::string writtenResultRow(const EntryBoard& board) {
+    std::vector<std::string> cells;
+    for (Column c : {Column::DT, Column::T, Column::S, Column::D, Column::E})
+        cells.push_back(board.result(c));
+    return writtenFromRight(cells);
 }
 
 std::string helpLine(Operation op, std::int32_t first, std::int32_t second, std::int32_t result) {

@@ -23,6 +23,8 @@ void eraseColumn(ExerciseState& state, EntryBoard& board);
 
 // The number that the result cells T, S, D and E show; empty cells count as absent.
 std::int32_t readResultRow(const EntryBoard& board);
+// The result row as the child wrote it, for the journal: from the first digit, a gap as "_" ("8_5").
+std::string writtenResultRow(const EntryBoard& board);
 // The text of the help line.
 std::string helpLine(Operation op, std::int32_t first, std::int32_t second, std::int32_t result);
 

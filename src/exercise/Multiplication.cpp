@@ -1,5 +1,7 @@
 #include "exercise/Multiplication.h"
 
+#include "exercise/Written.h"
+
 namespace stolbik {
 
 namespace {
@@ -95,6 +97,18 @@ MultiplicationTask drawMultiplication(std::uint8_t level, RandomSource& random) 
     return {.first = 100 * s + 10 * d + e, .second = 10 * secondD + secondE};
 }
 
+int MultiplicationTask::zeros() const {
+    int z = 0;
+    if (!twoDigitMultiplier()) return z;
+    for (std::int32_t n = first; n > 0 && n % 10 == 0; n /= 10)
+        ++z;
+    return z;
+}
+
+std::int32_t MultiplicationTask::rowMultiplicand() const {
+    return first / power10(zeros());
+}
+
 int MultiplicationTask::rowMultiplier(ProductRow row) const {
     if (row == ProductRow::Second) return digitAt(second, 1);
     return twoDigitMultiplier() ? digitAt(second, 0) : second;
@@ -102,27 +116,40 @@ int MultiplicationTask::rowMultiplier(ProductRow row) const {
 
 std::int32_t MultiplicationTask::rowValue(ProductRow row) const {
     if (row == ProductRow::Sum) return product();
-    return first * rowMultiplier(row);
+    return rowMultiplicand() * rowMultiplier(row);
+}
+
+Column MultiplicationTask::lowest(ProductRow row) const {
+    if (row == ProductRow::Sum) return Column::E;
+    return allColumns[std::size_t(zeros() + shiftOf(row))];
+}
+
+bool MultiplicationTask::hasCell(ProductRow row, Column column) const {
+    return usesRow(row) && rowHasCell(row, column) && index(column) >= index(lowest(row));
 }
 
 int MultiplicationTask::carryOut(ProductRow row, Column column) const {
-    const int place = index(column) - shiftOf(row);
+    const int place = index(column) - index(lowest(row));
     if (place < 0) return 0;
     int carry = 0;
     if (row == ProductRow::Sum) {
-        const std::int32_t firstRow = rowValue(ProductRow::First);
-        const std::int32_t secondRow = rowValue(ProductRow::Second) * 10;
+        // The partial rows as they stand over the sum, in the sum's columns.
+        const std::int32_t firstRow = rowValue(ProductRow::First) * power10(zeros());
+        const std::int32_t secondRow = rowValue(ProductRow::Second) * power10(zeros() + 1);
         for (int i = 0; i <= place; ++i)
             carry = (digitAt(firstRow, i) + digitAt(secondRow, i) + carry) / 10;
         return carry;
     }
+    const std::int32_t multiplicand = rowMultiplicand();
     const int m = rowMultiplier(row);
     for (int i = 0; i <= place; ++i)
-        carry = (digitAt(first, i) * m + carry) / 10;
+        carry = (digitAt(multiplicand, i) * m + carry) / 10;
     return carry;
 }
 
 Column MultiplicationTask::carryColumn(ProductRow row, Column column) const {
+    // A partial row's carry goes over the multiplicand's next digit, which stands one column left of
+    // the digit multiplied; the second row writes under the multiplicand one column further left.
     const int next = index(column) - shiftOf(row) + 1;
     return allColumns[std::size_t(next < 4 ? next : 4)];
 }
@@ -139,40 +166,39 @@ bool rowHasCell(ProductRow row, Column column) {
     return false;
 }
 
-Column lowestColumn(ProductRow row) {
-    return row == ProductRow::Second ? Column::D : Column::E;
-}
-
-int cellWeight(ProductRow row, Column column) {
-    return index(column) - shiftOf(row);
-}
-
 void setUpTask(ProductEntry& entry, ProductBoard& board, const MultiplicationTask& task) {
     entry.task = task;
     entry.active.reset();
     for (ProductRow row : allProductRows) {
-        for (Column column : allColumns)
-            if (rowHasCell(row, column)) board.setCell(row, column, {});
-        board.markWrong(row, false);
         board.showRow(row, task.usesRow(row));
+        for (Column column : allColumns)
+            if (rowHasCell(row, column)) {
+                board.setCell(row, column, {});
+                if (task.usesRow(row)) board.showCell(row, column, task.hasCell(row, column));
+            }
+        board.markWrong(row, false);
     }
     board.hideCarry();
     board.hideMarker();
-    // The numbers stand right-aligned in the columns E, D, S; a place the number does not reach is hidden.
+    // The multiplicand stands right-aligned in the columns E, D, S; the multiplier under its last digit
+    // that is not a zero. A place a number does not reach is hidden.
+    const int shift = task.zeros();
     for (int place = 0; place < 3; ++place) {
         const Column column = allColumns[std::size_t(place)];
         const bool inFirst = place == 0 || task.first >= power10(place);
-        const bool inSecond = place == 0 || task.second >= power10(place);
+        const int multiplierPlace = place - shift;
+        const bool inSecond =
+            multiplierPlace == 0 || (multiplierPlace > 0 && task.second >= power10(multiplierPlace));
         board.setOperand(false, column, inFirst ? std::to_string(digitAt(task.first, place)) : std::string{});
         board.showOperand(false, column, inFirst);
         board.setOperand(true, column,
-                         inSecond ? std::to_string(digitAt(task.second, place)) : std::string{});
+                         inSecond ? std::to_string(digitAt(task.second, multiplierPlace)) : std::string{});
         board.showOperand(true, column, inSecond);
     }
 }
 
 void selectCell(ProductEntry& entry, ProductBoard& board, ProductRow row, Column column) {
-    if (!entry.task.usesRow(row) || !rowHasCell(row, column)) return;
+    if (!entry.task.hasCell(row, column)) return;
     entry.active = ProductEntry::Cell{row, column};
     board.showMarker(row, column);
 }
@@ -189,52 +215,54 @@ bool typeProductDigit(ProductEntry& entry, ProductBoard& board, int key) {
         board.showCarry(row == ProductRow::Sum, entry.task.carryColumn(row, column), carry);
     else
         board.hideCarry();
+    // A row is written from the right: the next digit goes into the cell on the left.
+    if (index(column) < 4 && entry.task.hasCell(row, allColumns[std::size_t(index(column) + 1)]))
+        selectCell(entry, board, row, allColumns[std::size_t(index(column) + 1)]);
     return true;
 }
 
 void eraseProductCell(ProductEntry& entry, ProductBoard& board) {
     if (!entry.active) return;
-    const auto [row, column] = *entry.active;
-    if (column == lowestColumn(row)) return;
+    auto [row, column] = *entry.active;
+    // On an empty cell (where the pick moved after the last digit) the key takes back that digit.
+    if (board.cell(row, column).empty() && column != entry.task.lowest(row)) {
+        column = allColumns[std::size_t(index(column) - 1)];
+        selectCell(entry, board, row, column);
+    }
+    if (column == entry.task.lowest(row)) return;
     for (int left = index(column) + 1; left < 5; ++left)
-        if (rowHasCell(row, allColumns[std::size_t(left)]) &&
+        if (entry.task.hasCell(row, allColumns[std::size_t(left)]) &&
             !board.cell(row, allColumns[std::size_t(left)]).empty())
             return;
     board.setCell(row, column, {});
 }
 
-std::int32_t readProductRow(const ProductBoard& board, ProductRow row) {
-    std::int32_t value = 0;
+Column nextCell(const MultiplicationTask& task, const ProductBoard& board, ProductRow row) {
+    Column last = task.lowest(row);
     for (Column column : allColumns) {
-        if (!rowHasCell(row, column)) continue;
-        const std::string& text = board.cell(row, column);
-        if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
-            value += (text[0] - '0') * power10(cellWeight(row, column));
+        if (!task.hasCell(row, column)) continue;
+        if (board.cell(row, column).empty()) return column;
+        last = column;
     }
-    return value;
+    return last;
+}
+
+std::string writtenRow(const MultiplicationTask& task, const ProductBoard& board, ProductRow row) {
+    std::vector<std::string> cells;
+    for (auto it = allColumns.rbegin(); it != allColumns.rend(); ++it)
+        if (task.hasCell(row, *it)) cells.push_back(board.cell(row, *it));
+    return writtenFromRight(cells);
 }
 
 ProductVerdict checkProduct(const MultiplicationTask& task, const ProductBoard& board) {
     ProductVerdict v;
     if (task.second == 0) return v; // no task on the board
-    v.right = readProductRow(board, task.answerRow()) == task.product();
-    if (v.right) return v;
-    if (!task.twoDigitMultiplier()) {
-        v.wrongRows.push_back(ProductRow::First);
-        return v;
-    }
-    const std::int32_t firstRow = readProductRow(board, ProductRow::First);
-    const std::int32_t secondRow = readProductRow(board, ProductRow::Second);
-    if (firstRow != task.rowValue(ProductRow::First)) v.wrongRows.push_back(ProductRow::First);
-    if (secondRow != task.rowValue(ProductRow::Second)) v.wrongRows.push_back(ProductRow::Second);
-    // With both partial rows right the slip is in the adding; with a slip above, the sum is marked too
-    // when it is empty or does not even add up what stands above it.
-    const std::int32_t sum = readProductRow(board, ProductRow::Sum);
-    bool sumEmpty = true;
-    for (Column column : allColumns)
-        sumEmpty = sumEmpty && board.cell(ProductRow::Sum, column).empty();
-    if (v.wrongRows.empty() || sumEmpty || sum != firstRow + secondRow * 10)
-        v.wrongRows.push_back(ProductRow::Sum);
+    for (ProductRow row : allProductRows)
+        if (task.usesRow(row) && writtenRow(task, board, row) != std::to_string(task.rowValue(row))) {
+            v.wrongRows.push_back(row);
+            return v;
+        }
+    v.right = true;
     return v;
 }
 
@@ -245,11 +273,12 @@ std::string multiplicationHelp(const MultiplicationTask& task) {
 
 std::string partialProductsHelp(const MultiplicationTask& task) {
     if (!task.twoDigitMultiplier()) return {};
-    const int units = task.rowMultiplier(ProductRow::First);
-    const int tens = task.rowMultiplier(ProductRow::Second) * 10;
-    return "  " + std::to_string(task.first) + " × " + std::to_string(units) + " = " +
-           std::to_string(task.first * units) + ",  " + std::to_string(task.first) + " × " +
-           std::to_string(tens) + " = " + std::to_string(task.first * tens);
+    const std::string multiplicand = std::to_string(task.rowMultiplicand());
+    auto row = [&](ProductRow r) {
+        return multiplicand + " × " + std::to_string(task.rowMultiplier(r)) + " = " +
+               std::to_string(task.rowValue(r));
+    };
+    return "  " + row(ProductRow::First) + ",  " + row(ProductRow::Second);
 }
 
 } // namespace stolbik

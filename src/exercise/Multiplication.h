@@ -45,19 +45,30 @@ struct MultiplicationTask {
 
     bool twoDigitMultiplier() const { return second >= 10; }
     std::int32_t product() const { return first * second; }
+    // A multiplicand ending in zeros times a two-digit multiplier is written the school way: the zeros
+    // stand to the right of the multiplier, the rows multiply the number without them, and the sum gets
+    // the zeros appended (720 x 78: 72 x 8 = 576, 72 x 7 = 504, 5616 and the 0).
+    int zeros() const;
+    // The multiplicand the partial rows multiply: without its zeros.
+    std::int32_t rowMultiplicand() const;
     // The row that holds the answer: First for a one-digit multiplier, Sum otherwise.
     ProductRow answerRow() const { return twoDigitMultiplier() ? ProductRow::Sum : ProductRow::First; }
     bool usesRow(ProductRow row) const { return row == ProductRow::First || twoDigitMultiplier(); }
     // The number a row holds when it is right, as written: First the multiplicand times the multiplier's
-    // units (or the product), Second times its tens (written from the tens column on), Sum the product.
+    // units (or the product), Second times its tens (written one column further left), Sum the product.
     std::int32_t rowValue(ProductRow row) const;
     // The digit of the multiplier that a partial row multiplies by.
     int rowMultiplier(ProductRow row) const;
+    // The column of a row's last digit: the partial rows move left past the multiplicand's zeros, the
+    // second one column more.
+    Column lowest(ProductRow row) const;
+    // Whether the row has a cell to write in that column for this task.
+    bool hasCell(ProductRow row, Column column) const;
     // The carry that goes into the next column once the row's cell in `column` is written: the tens of
     // that column's digit product (or sum) with the carry that came in. It can be more than 1.
     int carryOut(ProductRow row, Column column) const;
     // Where that carry is written: over the multiplicand for the partial rows (the column of the digit it
-    // is added to), over the sum row for the sum.
+    // is added to), over the partial rows for the sum.
     Column carryColumn(ProductRow row, Column column) const;
 };
 
@@ -65,11 +76,8 @@ struct MultiplicationTask {
 MultiplicationTask drawMultiplication(std::uint8_t level, RandomSource& random);
 
 // The cells a row has on the board: First E..T (999 x 9 = 8991), Second D..DT (shifted one column),
-// Sum E..DT (999 x 99 = 98901). The lowest column of a row, whose digit is replaced but never erased.
+// Sum E..DT (999 x 99 = 98901). A task may use fewer of them (MultiplicationTask::hasCell).
 bool rowHasCell(ProductRow row, Column column);
-Column lowestColumn(ProductRow row);
-// The power of ten of a row's cell in the number the row holds as written.
-int cellWeight(ProductRow row, Column column);
 
 // The digit cells and marks of the multiplication screen as the exercise sees them. The screen binds
 // it to its controls; the exercise never learns a control's name or where it sits.
@@ -81,6 +89,8 @@ class ProductBoard {
     virtual void showOperand(bool multiplier, Column column, bool shown) = 0;
     // A row's cells, the line over the sum and its sign come and go together.
     virtual void showRow(ProductRow row, bool shown) = 0;
+    // One cell of a shown row; a row that does not reach a column has no cell there.
+    virtual void showCell(ProductRow row, Column column, bool shown) = 0;
     // The rows are display and data at once: what a cell shows is the typed digit.
     virtual const std::string& cell(ProductRow row, Column column) const = 0;
     virtual void setCell(ProductRow row, Column column, std::string text) = 0;
@@ -107,26 +117,29 @@ struct ProductEntry {
 void setUpTask(ProductEntry& entry, ProductBoard& board, const MultiplicationTask& task);
 // Picks a cell of a row that the task uses; anything else is ignored.
 void selectCell(ProductEntry& entry, ProductBoard& board, ProductRow row, Column column);
-// Writes key into the picked cell and shows or hides the carry; takes away the row's wrong mark.
-// Returns false when no cell is picked: the key is answered with the wrong sound.
+// Writes key into the picked cell, shows or hides the carry, takes away the row's wrong mark and moves
+// the pick on to the left, the way a row is written. Returns false when no cell is picked: the key is
+// answered with the wrong sound.
 bool typeProductDigit(ProductEntry& entry, ProductBoard& board, int key);
 // Empties the picked cell when no cell to its left in its row holds a digit; never a row's lowest cell.
+// On an empty cell it first steps back to the cell on its right.
 void eraseProductCell(ProductEntry& entry, ProductBoard& board);
+// The cell of a row where the child writes next: its lowest empty cell, or its highest when it is full.
+Column nextCell(const MultiplicationTask& task, const ProductBoard& board, ProductRow row);
 
-// The number a row holds as written; empty cells count as absent.
-std::int32_t readProductRow(const ProductBoard& board, ProductRow row);
+// What a row holds as written, highest place first: "2_536" (a gap), "_" when nothing is written.
+std::string writtenRow(const MultiplicationTask& task, const ProductBoard& board, ProductRow row);
 
 struct ProductVerdict {
     bool right = false;
-    std::vector<ProductRow> wrongRows; // the rows to mark, top to bottom
+    std::vector<ProductRow> wrongRows; // the row to mark: the first one missing or wrong
 };
-// Judges the answer row against the product. When it is wrong, says where: the partial rows that do not
-// hold their partial products, and the sum row when it is empty or not the sum of the partial rows as
-// written.
+// Judges the work as a teacher does: every row the task has must be written, with no gap and no leading
+// zero, and right; the answer alone is not enough. When it is wrong, says which row to mark.
 ProductVerdict checkProduct(const MultiplicationTask& task, const ProductBoard& board);
 
-// The help line, "  47 × 3 = 141", and for a two-digit multiplier the partial products,
-// "  405 × 6 = 2430,  405 × 30 = 12150"; empty for a one-digit one.
+// The help line, "  47 × 3 = 141", and for a two-digit multiplier the partial rows as they are written,
+// "  405 × 6 = 2430,  405 × 3 = 1215", "  72 × 8 = 576,  72 × 7 = 504"; empty for a one-digit one.
 std::string multiplicationHelp(const MultiplicationTask& task);
 std::string partialProductsHelp(const MultiplicationTask& task);
 

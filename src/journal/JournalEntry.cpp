@@ -69,19 +69,32 @@ std::optional<char> operationOf(std::string_view text) {
 constexpr std::int32_t maxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t minInt = std::numeric_limits<std::int32_t>::min();
 
-// Numbers separated by single spaces, at most `most` of them; empty text is none.
-std::optional<std::vector<std::int32_t>> wrongGivenList(std::string_view text, std::size_t most) {
-    std::vector<std::int32_t> numbers;
+// One answer as written: digits and gaps ("2_536"; a minus first in lines of old journals), for division
+// also "ост." and the remainder's digits and gaps ("23ост.5").
+bool writtenAnswer(std::string_view text) {
+    auto digitsAndGaps = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789_") == std::string_view::npos;
+    };
+    constexpr std::string_view remainderWord = "ост.";
+    if (const std::size_t at = text.find(remainderWord); at != std::string_view::npos)
+        return digitsAndGaps(text.substr(0, at)) && digitsAndGaps(text.substr(at + remainderWord.size()));
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return digitsAndGaps(text);
+}
+
+// Answers separated by single spaces, at most `most` of them; empty text is none.
+std::optional<std::vector<std::string>> wrongGivenList(std::string_view text, std::size_t most) {
+    std::vector<std::string> answers;
     while (!text.empty()) {
         const std::size_t at = text.find(' ');
-        const auto value = number<std::int32_t>(text.substr(0, at), minInt, maxInt);
-        if (!value || numbers.size() == most) return std::nullopt;
-        numbers.push_back(*value);
+        const std::string_view answer = text.substr(0, at);
+        if (!writtenAnswer(answer) || answers.size() == most) return std::nullopt;
+        answers.emplace_back(answer);
         if (at == std::string_view::npos) break;
         text.remove_prefix(at + 1);
         if (text.empty()) return std::nullopt; // a trailing space
     }
-    return numbers;
+    return answers;
 }
 
 } // namespace
@@ -144,7 +157,7 @@ std::string formatLine(const JournalEntry& e) {
     const std::size_t given = std::min(e.wrongGiven.size(), maxWrongGiven);
     for (std::size_t i = 0; i < given; ++i) {
         if (i > 0) line += ' ';
-        line += std::to_string(e.wrongGiven[i]);
+        line += e.wrongGiven[i];
     }
     line += '\n';
     return line;

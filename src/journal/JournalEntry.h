@@ -17,7 +17,7 @@ inline constexpr char multiplicationSign = 'x';
 struct JournalEntry {
     std::chrono::local_seconds when{}; // local wall-clock date and time of the right answer
     char player = 'A';                 // 'A' or 'E'
-    char operation = '+';              // '+' addition, '-' subtraction, multiplicationSign multiplication, ':' division
+    char operation = '+'; // '+' addition, '-' subtraction, multiplicationSign multiplication, ':' division
     int level = 1;
     std::int32_t first = 0; // the task is "first operation second"
     std::int32_t second = 0;
@@ -28,9 +28,11 @@ struct JournalEntry {
     int seconds = 0; // from the task appearing to the right answer, whole seconds
     int points = 0;  // earned by this answer
     std::int32_t scoreAfter = 0;
-    // The wrong answers confirmed before the right one, in their order, at most maxWrongGiven of them.
+    // The wrong answers confirmed before the right one, in their order, at most maxWrongGiven of them,
+    // each as the child wrote it: the answer row's digits from the first one written, an empty cell as
+    // "_" ("2_536"), for division the quotient and "ост." and the remainder joined ("23ост.5").
     // Lines written before the journal kept them have none, however many wrongAnswers says.
-    std::vector<std::int32_t> wrongGiven;
+    std::vector<std::string> wrongGiven;
 
     bool operator==(const JournalEntry&) const = default;
 };
@@ -40,7 +42,7 @@ struct JournalEntry {
 // one line per task ending in "\n". No field ever holds a separator, a quote or a line break, so
 // nothing is quoted. The date is "YYYY-MM-DD HH:MM:SS" (ISO 8601 with a space, which spreadsheets
 // read as a date and time; the reader also takes the "T" form). The last field, the wrong answers
-// given, holds them separated by spaces ("655 645"), or nothing; lines of the first format end before
+// given, holds them separated by spaces ("655 6_5 23ост.5"), or nothing; lines of the first format end before
 // it, with one field less, and are read as ever.
 inline constexpr std::string_view journalFileName = "journal.csv";
 inline constexpr std::string_view journalOldFileName = "journal-old.csv";

@@ -192,7 +192,12 @@ void Canvas::paintLabel(QPainter& painter, const Control& label) {
     painter.scale(view_.scale, view_.scale);
     painter.setFont(qtFont(label.font));
     painter.setPen(qtColour(label.textColour, palette()));
-    painter.drawText(r.left(), r.top() + lineMetrics(label.font).ascent, QString::fromStdString(label.text));
+    const QString text = QString::fromStdString(label.text);
+    // Digits of two sizes in cells of one width stand under each other only when each is centred.
+    const qreal left =
+        label.centred ? r.left() + (r.width() - QFontMetricsF(qtFont(label.font)).horizontalAdvance(text)) / 2
+                      : qreal(r.left());
+    painter.drawText(QPointF(left, r.top() + lineMetrics(label.font).ascent), text);
     painter.restore();
 }
 

@@ -30,10 +30,7 @@ std::optional<Arithmetic> arithmeticOf(char operation) {
 
 // What the child wrote at each wrong answer, in the form the diagnosis reads.
 std::vector<std::string> writtenOf(const JournalEntry& e) {
-    std::vector<std::string> written;
-    for (const auto& given : e.wrongGiven)
-        written.push_back(std::to_string(given));
-    return written;
+    return e.wrongGiven; // kept as written: "2_536", "23ост.5"
 }
 
 // A mistake not seen on this many of the latest tasks where it would show counts as overcome.

@@ -534,8 +534,8 @@ void ProgressWindow::fill(const Progress& p) {
     std::vector<QStringList> wrong;
     for (const JournalEntry& e : p.wrongTasks) {
         QStringList given;
-        for (std::int32_t answer : e.wrongGiven)
-            given << QString::number(answer);
+        for (const std::string& answer : e.wrongGiven)
+            given << QString::fromStdString(answer);
         // Lines written before the answers were kept, or past the ones kept, say how many more.
         const int unknown = e.wrongAnswers - int(e.wrongGiven.size());
         if (unknown > 0)

@@ -131,7 +131,7 @@ void ColumnScreen::ImVvClick() {
     }
     if (phase_ == Phase::Task) {
         ++wrongAnswers_;
-        if (wrongGiven_.size() < maxWrongGiven) wrongGiven_.push_back(state_.enteredResult);
+        if (wrongGiven_.size() < maxWrongGiven) wrongGiven_.push_back(writtenResultRow(board_));
     }
     wrongSound(EchoLook::Tint);
     coinTimer_.stop();

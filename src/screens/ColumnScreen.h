@@ -128,7 +128,7 @@ class ColumnScreen : public Screen {
     // For the journal: when the task on the board appeared, and the wrong answers confirmed since.
     std::chrono::steady_clock::time_point taskShownAt_{};
     int wrongAnswers_ = 0;
-    std::vector<std::int32_t> wrongGiven_;
+    std::vector<std::string> wrongGiven_;
 };
 
 using TFVych = ColumnScreen;

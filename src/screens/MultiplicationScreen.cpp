@@ -7,6 +7,8 @@
 #include "screens/Levels.h"
 #include "screens/Names.h"
 
+#include "journal/JournalEntry.h"
+
 #include <algorithm>
 #include <string>
 
@@ -22,10 +24,11 @@ std::span<const ColumnLevel> levels() {
     return layout::umnPlaces.column.levels;
 }
 
-// The multiplicand and the multiplier are the operands; the multiplicand has no thousands cell and the
-// multiplier only D and E.
+// The multiplicand and the multiplier are the operands, each with the cells S, D and E: the multiplier
+// stands in S and D when the multiplicand ends in a zero.
 bool operandHasCell(bool multiplier, Column column) {
-    return multiplier ? (column == Column::D || column == Column::E) : index(column) < 3;
+    (void)multiplier;
+    return index(column) < 3;
 }
 
 } // namespace
@@ -48,6 +51,10 @@ void ProductScreenBoard::showRow(ProductRow row, bool shown) {
         c_.setVisible(SumLine, shown);
         c_.setVisible(LPlus2, shown);
     }
+}
+
+void ProductScreenBoard::showCell(ProductRow row, Column column, bool shown) {
+    if (rowHasCell(row, column)) c_.setVisible(layout::productCell(row, column), shown);
 }
 
 const std::string& ProductScreenBoard::cell(ProductRow row, Column column) const {
@@ -200,6 +207,7 @@ void MultiplicationScreen::newTask(bool first) {
     setKeypad(true);
     setPhase(Phase::Task);
     wrongAnswers_ = 0;
+    wrongGiven_.clear();
     if (services_.clock) taskShownAt_ = services_.clock->steadyNow();
 }
 
@@ -211,6 +219,8 @@ void MultiplicationScreen::ImVvClick() {
         board_.markWrong(row, false);
     if (!verdict.right) {
         ++wrongAnswers_;
+        if (wrongGiven_.size() < maxWrongGiven)
+            wrongGiven_.push_back(writtenRow(entry_.task, board_, entry_.task.answerRow()));
         for (ProductRow row : verdict.wrongRows)
             board_.markWrong(row, true);
         wrongSound(EchoLook::Tint, verdict.wrongRows);
@@ -278,25 +288,23 @@ std::string MultiplicationScreen::keyControl(Key key) const {
     std::optional<std::string> name = phaseKeyControl(phase_, key);
     if (!name) {
         // The arrows: with no cell picked, the first press picks the units of the first row; then
-        // Left and Right move along the picked row, Up and Down to the row above or below, keeping the
-        // column where that row has a cell and otherwise going to its nearest one.
+        // Left and Right move along the picked row, Up and Down to the row above or below, onto the cell
+        // where that row is written next.
+        const MultiplicationTask& task = entry_.task;
         if (!entry_.active) {
-            name = layout::productCell(ProductRow::First, Column::E);
+            name = layout::productCell(ProductRow::First, task.lowest(ProductRow::First));
         } else {
             auto [row, column] = *entry_.active;
-            int r = static_cast<int>(row);
-            int col = index(column);
             if (key == Key::Left || key == Key::Right) {
-                col += key == Key::Left ? 1 : -1;
-                if (col < 0 || col > 4 || !rowHasCell(row, allColumns[std::size_t(col)])) return {};
+                const int col = index(column) + (key == Key::Left ? 1 : -1);
+                if (col < 0 || col > 4 || !task.hasCell(row, allColumns[std::size_t(col)])) return {};
+                name = layout::productCell(row, allColumns[std::size_t(col)]);
             } else {
-                r += key == Key::Down ? 1 : -1;
-                if (r < 0 || r > 2 || !entry_.task.usesRow(static_cast<ProductRow>(r))) return {};
+                const int r = static_cast<int>(row) + (key == Key::Down ? 1 : -1);
+                if (r < 0 || r > 2 || !task.usesRow(static_cast<ProductRow>(r))) return {};
                 const ProductRow to = static_cast<ProductRow>(r);
-                // The first row has no ten-thousands cell, the second no units: the nearest one.
-                if (!rowHasCell(to, allColumns[std::size_t(col)])) col = col == 4 ? 3 : 1;
+                name = layout::productCell(to, nextCell(task, board_, to));
             }
-            name = layout::productCell(static_cast<ProductRow>(r), allColumns[std::size_t(col)]);
         }
     }
     return controls().takesClick(*name) ? *name : std::string{};
@@ -314,6 +322,7 @@ void MultiplicationScreen::recordTask(std::int32_t scoreBefore, std::chrono::loc
     e.second = entry_.task.second;
     e.answer = entry_.task.product();
     e.wrongAnswers = wrongAnswers_;
+    e.wrongGiven = wrongGiven_;
     e.helpUsed = state_.helpUsed != 0;
     e.seconds = int(std::chrono::round<std::chrono::seconds>(solvedAt - taskShownAt_).count());
     e.points = int(state_.score - scoreBefore);

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace stolbik {
 
@@ -21,6 +23,7 @@ class ProductScreenBoard final : public ProductBoard, public RewardsBoard {
     void setOperand(bool multiplier, Column column, std::string text) override;
     void showOperand(bool multiplier, Column column, bool shown) override;
     void showRow(ProductRow row, bool shown) override;
+    void showCell(ProductRow row, Column column, bool shown) override;
     const std::string& cell(ProductRow row, Column column) const override;
     void setCell(ProductRow row, Column column, std::string text) override;
     void showMarker(ProductRow row, Column column) override;
@@ -80,6 +83,7 @@ class MultiplicationScreen : public Screen {
     Phase phase_ = Phase::Choosing;
     std::chrono::steady_clock::time_point taskShownAt_{};
     int wrongAnswers_ = 0;
+    std::vector<std::string> wrongGiven_; // the answer rows as written when judged wrong
 };
 
 } // namespace stolbik

@@ -21,7 +21,7 @@ struct ProductPlaces {
 };
 extern const ProductPlaces umnPlaces;
 
-// The cells: the multiplicand LS1S..LS1E, the multiplier LS2D, LS2E, the rows under the line LSu1T..LSu1E,
+// The cells: the multiplicand LS1S..LS1E, the multiplier LS2S..LS2E, the rows under the line LSu1T..LSu1E,
 // LSu2DT..LSu2D and the sum LSuDT..LSuE.
 std::string operandCell(bool multiplier, Column column);
 std::string productCell(ProductRow row, Column column);

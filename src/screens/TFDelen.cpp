@@ -8,6 +8,8 @@
 #include "screens/Levels.h"
 #include "screens/Names.h"
 
+#include "journal/JournalEntry.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -136,6 +138,7 @@ void TFDelen::putTask() {
     setKeypad(true);
     setPhase(Phase::Task);
     wrongAnswers_ = 0;
+    wrongGiven_.clear();
     if (services_.clock) taskShownAt_ = services_.clock->steadyNow();
     showBoard();
 }
@@ -194,7 +197,8 @@ void TFDelen::showBoard() {
 
 void TFDelen::ImVvClick() {
     state_.coinTop = 0;
-    if (phase_ == Phase::Task && divisionRight(task_, entry_)) {
+    const DivisionVerdict verdict = checkDivision(task_, entry_);
+    if (phase_ == Phase::Task && verdict.right) {
         const std::int32_t scoreBefore = state_.score;
         // The time of the answer is taken now: the right answer's sound holds the screen a while.
         solvedWhen_ = services_.clock ? services_.clock->localNow() : std::chrono::local_seconds{};
@@ -217,7 +221,8 @@ void TFDelen::ImVvClick() {
     }
     if (phase_ == Phase::Task) {
         ++wrongAnswers_;
-        marked_ = firstWrongWorkingRow(task_, entry_);
+        if (wrongGiven_.size() < maxWrongGiven) wrongGiven_.push_back(writtenAnswer(entry_));
+        marked_ = verdict.wrongLine;
         showBoard();
     }
     wrongSound(EchoLook::Tint);
@@ -282,6 +287,7 @@ void TFDelen::record(std::int32_t scoreBefore, std::chrono::steady_clock::time_p
     e.answer = task_.quotient;
     e.remainder = task_.remainder;
     e.wrongAnswers = wrongAnswers_;
+    e.wrongGiven = wrongGiven_;
     e.helpUsed = state_.helpUsed != 0;
     e.seconds = int(std::chrono::round<std::chrono::seconds>(solvedAt - taskShownAt_).count());
     e.points = int(state_.score - scoreBefore);

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace stolbik {
 
@@ -62,6 +64,7 @@ class TFDelen : public Screen {
     std::chrono::steady_clock::time_point taskShownAt_{};
     std::chrono::local_seconds solvedWhen_{};
     int wrongAnswers_ = 0;
+    std::vector<std::string> wrongGiven_; // the answers as written when judged wrong
 };
 
 } // namespace stolbik

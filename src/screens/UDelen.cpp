@@ -79,30 +79,34 @@ ControlSet delen() {
     s.add(transparent(name::Im5Rub, {1200, 40, 137, 129}, "Rub5Vych", false));
 
     // The board. Text "" everywhere: a task writes what it shows, a cell without a digit is silver.
+    // Every digit stands in the middle of its cell, so the working's smaller digits stand right under the
+    // dividend's.
     const Font big{64, false}, small{48, false};
+    auto cell = [](std::string_view name, Rect rect, Font font, Colour colour) {
+        Control c = label(name, rect, {}, font, colour, Colour::Silver, false);
+        c.centred = true;
+        return c;
+    };
     for (int c = 1; c <= delenColumns; ++c)
-        s.add(label(dividendCell(c), {columnLeft(c), taskTop, 41, 81}, {}, big, Colour::Navy, Colour::Silver,
-                    false));
+        s.add(cell(dividendCell(c), {columnLeft(c), taskTop, 41, 81}, big, Colour::Navy));
     s.add(bar(name::LUgV, {cornerLeft, taskTop - 4, 4, remainderTop - taskTop}, Colour::Yellow, false));
     s.add(bar(name::LUgH, {cornerLeft, quotientTop - 8, 4 * 48 + 16, 4}, Colour::Yellow, false));
     for (int i = 1; i <= 2; ++i)
-        s.add(label(divisorCell(i), {rightLeft + 48 * (i - 1), taskTop, 41, 81}, {}, big, Colour::Purple,
-                    Colour::Silver, false));
+        s.add(cell(divisorCell(i), {rightLeft + 48 * (i - 1), taskTop, 41, 81}, big, Colour::Purple));
     for (int i = 1; i <= delenColumns; ++i)
-        s.add(label(quotientCell(i), {rightLeft + 48 * (i - 1), quotientTop, 41, 81}, {}, big, Colour::Red,
-                    Colour::Silver, false));
+        s.add(cell(quotientCell(i), {rightLeft + 48 * (i - 1), quotientTop, 41, 81}, big, Colour::Red));
     s.add(label(name::LOst, {rightLeft, remainderTop + 12, 95, 58}, "ост.", small, Colour::Yellow,
                 Colour::Green, false, true));
     for (int i = 1; i <= 2; ++i)
-        s.add(label(remainderCell(i), {rightLeft + 112 + 48 * (i - 1), remainderTop, 41, 81}, {}, big,
-                    Colour::Red, Colour::Silver, false));
+        s.add(
+            cell(remainderCell(i), {rightLeft + 112 + 48 * (i - 1), remainderTop, 41, 81}, big, Colour::Red));
     for (int line = 1; line <= delenWorkingLines; ++line) {
         const int top = workingTop + lineStep * (line - 1);
-        s.add(label(minusSign(line), {columnLeft(1) - 30, top - 4, 20, 58}, "-", Font{48, true},
-                    Colour::Yellow, Colour::Green, false, true));
+        // The minus as wide and as thick as the digits' strokes, at their middle height.
+        s.add(bar(minusSign(line), {columnLeft(1) - 30, top + lineHeight / 2 - 3, 22, 6}, Colour::Yellow,
+                  false));
         for (int c = 1; c <= delenColumns; ++c) {
-            s.add(label(workingCell(line, c), {columnLeft(c), top, 41, lineHeight}, {}, small, Colour::Red,
-                        Colour::Silver, false));
+            s.add(cell(workingCell(line, c), {columnLeft(c), top, 41, lineHeight}, small, Colour::Red));
             s.add(bar(underline(line, c), {columnLeft(c) - 4, top + lineHeight + 1, 48, 3}, Colour::Yellow,
                       false));
         }

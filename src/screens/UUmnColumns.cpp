@@ -9,7 +9,7 @@ namespace {
 
 using C = Column;
 constexpr Column multiplicandColumns[] = {C::S, C::D, C::E};
-constexpr Column multiplierColumns[] = {C::D, C::E};
+constexpr Column multiplierColumns[] = {C::S, C::D, C::E};
 constexpr Column firstRowColumns[] = {C::T, C::S, C::D, C::E};
 constexpr Column secondRowColumns[] = {C::DT, C::T, C::S, C::D};
 constexpr Column sumColumns[] = {C::DT, C::T, C::S, C::D, C::E};
@@ -17,7 +17,10 @@ constexpr Column sumColumns[] = {C::DT, C::T, C::S, C::D, C::E};
 // Columns DT..E from 488 to 721, as on the subtraction screen. Under the multiplier's line, each row
 // has a gap below it for the marker.
 constexpr int leftDT = 488;
-constexpr int upperTop = 40, lowerTop = 128, firstTop = 232, secondTop = 360, sumTop = 532;
+// The carries over the multiplicand and over the partial rows have a line of their own above them.
+constexpr int upperTop = 44, lowerTop = 130, firstTop = 264, secondTop = 392, sumTop = 564;
+constexpr int sumLineTop = 520;
+constexpr Font carryFont{36, true};
 constexpr int rowRight = leftDT + 4 * 48 + 41;
 
 const char* rowPrefix(ProductRow row) {
@@ -40,9 +43,9 @@ const ProductPlaces umnPlaces{
                .scoreLeftThreeDigits = 91,
                .coinFall = {.left = 116, .lastMovingTop = 420, .helpVanishTop = 50},
                .levels = multiplicationLevels},
-    .carryTopProduct = 4,
-    .carryTopSum = 497,
-    .carryInset = 13,
+    .carryTopProduct = 2,
+    .carryTopSum = 224,
+    .carryInset = 0,
     .markerGap = 3,
 };
 
@@ -61,7 +64,7 @@ std::string wrongRowMark(ProductRow row) {
 ControlSet umnColumns() {
     ControlSet s;
     s.add(bar(ResultLine, {460, 216, 281, 8}, Colour::Yellow, false));
-    s.add(bar(SumLine, {460, 488, 281, 8}, Colour::Yellow, false));
+    s.add(bar(SumLine, {460, sumLineTop, 281, 8}, Colour::Yellow, false));
 
     // The menu entry stands as the screen's heading; it has no action here.
     s.add(picture(ImUmn, {16, 320, 273, 57}, "ImUmn", true, false));
@@ -105,10 +108,13 @@ ControlSet umnColumns() {
     addDigitRow(s, rowPrefix(ProductRow::First), firstRowColumns, leftDT, firstTop, Colour::Red, true);
     addDigitRow(s, rowPrefix(ProductRow::Second), secondRowColumns, leftDT, secondTop, Colour::Red, false);
     addDigitRow(s, rowPrefix(ProductRow::Sum), sumColumns, leftDT, sumTop, Colour::Red, false);
-    s.add(label(LPlus, {512, 80, 40, 77}, "×", Font{64, true}, Colour::Yellow, Colour::Green, false, true));
-    s.add(label(LPlus2, {436, 300, 52, 77}, "+", Font{64, true}, Colour::Yellow, Colour::Green, false, true));
-    s.add(label(LUm, {leftDT, umnPlaces.carryTopProduct, 28, 33}, {}, Font{27, true}, Colour::Red,
-                Colour::Green, false));
+    s.add(label(LPlus, {512, 84, 40, 77}, "×", Font{64, true}, Colour::Yellow, Colour::Green, false, true));
+    s.add(label(LPlus2, {436, 332, 52, 77}, "+", Font{64, true}, Colour::Yellow, Colour::Green, false, true));
+    // The carried digit, centred over its column, between the line above and the row below it.
+    Control carry = label(LUm, {leftDT, umnPlaces.carryTopProduct, 41, 40}, {}, carryFont, Colour::Red,
+                          Colour::Green, false);
+    carry.centred = true;
+    s.add(carry);
     for (ProductRow row : allProductRows) {
         const int top = row == ProductRow::First ? firstTop : row == ProductRow::Second ? secondTop : sumTop;
         s.add(bar(wrongRowMark(row), {rowRight + 8, top, 12, 81}, Colour::Red, false));

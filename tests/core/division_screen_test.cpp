@@ -141,7 +141,9 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
     EXPECT_FALSE(s.controls().enabled("Ik0"));
     EXPECT_TRUE(s.controls().visible("ImR3"));
     ASSERT_EQ(rig.journal.lines.size(), 1u);
-    EXPECT_EQ(formatLine(rig.journal.lines[0]).substr(20), "A;:;3;2007 : 2;1003 ост. 1;1;0;0;3;12;\n");
+    // The wrong answer as written: the quotient's cells, "ост." and the remainder, a gap as "_".
+    EXPECT_EQ(formatLine(rig.journal.lines[0]).substr(20),
+              "A;:;3;2007 : 2;1003 ост. 1;1;0;0;3;12;13__ост._\n");
 
     EXPECT_EQ(rig.fall(s), 91);
     EXPECT_EQ(s.phase(), Phase::Solved);
@@ -219,6 +221,31 @@ TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
     EXPECT_EQ(workingLine(s, 2), "__..");
     s.click(layout::workingCell(5, 4)); // no such line in this task
     EXPECT_EQ(s.entry().picked, (DivisionCell{workingRow(1), 0}));
+}
+
+// The working is part of the answer: a right quotient with a line left out is not right.
+TEST(DivisionScreen, ARightQuotientWithoutItsWorkingIsAWrongAnswer) {
+    DelenRig rig;
+    auto screen = rig.make();
+    TFDelen& s = *screen;
+    s.click("ImA");
+    rig.draws(draw96by4);
+    s.click("ImZd");
+    typeKeys(s, {Key::Left, Key::Digit2, Key::Digit4, Key::Enter});
+    EXPECT_EQ(rig.sound.played, std::vector<Sound>{Sound::Wrong});
+    EXPECT_EQ(s.phase(), Phase::Task);
+    EXPECT_EQ(s.markedLine(), 0) << "the first line left out";
+    // 8 / 16 / 16 / 0, the third line skipped.
+    typeKeys(s, {Key::Down, Key::Digit8, Key::Down, Key::Digit1, Key::Digit6, Key::Down, Key::Down,
+                 Key::Digit0, Key::Enter});
+    EXPECT_EQ(s.markedLine(), 2);
+    EXPECT_EQ(s.state().score, 0);
+    typeKeys(s, {Key::Up, Key::Digit1, Key::Digit6, Key::Enter});
+    EXPECT_EQ(rig.sound.played.back(), Sound::Right);
+    EXPECT_EQ(s.state().score, 1);
+    ASSERT_EQ(rig.journal.lines.size(), 1u);
+    EXPECT_EQ(rig.journal.lines[0].wrongAnswers, 2);
+    EXPECT_EQ(rig.journal.lines[0].wrongGiven, (std::vector<std::string>{"24", "24"}));
 }
 
 } // namespace

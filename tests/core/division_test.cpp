@@ -40,8 +40,9 @@ TEST(DivisionLevels, EveryDrawIsInRangeAndOfItsLevelsShape) {
             ASSERT_GE(t.quotient, 2);
             ASSERT_GE(t.remainder, 0);
             ASSERT_LT(t.remainder, t.divisor);
-            if (shape.level == 1) {
-                ASSERT_EQ(digitCount(t.quotient), 2) << t.dividend << " : " << t.divisor;
+            if (shape.level == 1 || shape.level == 4) {
+                // Two steps at least: 672 : 32, never the one step of 360 : 90.
+                ASSERT_GE(digitCount(t.quotient), 2) << t.dividend << " : " << t.divisor;
             }
             zeroInsideQuotients += zeroInside(t.quotient);
             withRemainder += t.remainder > 0;
@@ -146,52 +147,54 @@ DivisionEntry board(const DivisionTask& t, bool withRemainder, const std::string
     return e;
 }
 
-TEST(DivisionCheck, QuotientAndRemainderDecide) {
+TEST(DivisionCheck, TheAnswerAndEveryLineOfTheWorkingDecide) {
     const DivisionTask exact{96, 4, 24, 0}, rest{97, 4, 24, 1}, zero{816, 4, 204, 0},
-        twoDigits{5207, 52, 100, 7};
+        twoDigits{5207, 52, 100, 7}, nineNinety{990, 5, 198, 0};
     struct Case {
         const DivisionTask& task;
         bool withRemainder;
         const char* entry;
         bool right;
+        std::optional<int> marked; // the working line marked
     } cases[] = {
-        {exact, false, "24", true},
-        {exact, false, "23", false},
-        {exact, false, "..", false},
-        {exact, false, ".4", false},
-        {rest, true, "24|1", true},
-        {rest, true, "24|.", false}, // the remainder is part of the answer
-        {rest, true, "24|2", false},
-        {rest, true, "25|.", false},
-        {zero, false, "204", true},
-        {zero, false, "2.4", false}, // a gap is not the 0 inside
-        {zero, false, "24.", false},
-        {twoDigits, true, "100|7.", true}, // a one-digit remainder in the first of its two cells
-        {twoDigits, true, "100|.7", true},
-        {twoDigits, true, "100|07", true},
-        {twoDigits, true, "10.|7.", false},
+        {exact, false, "24||8|16|16|0", true, {}},
+        {exact, false, "23||8|16|16|0", false, {}},
+        {exact, false, "..||8|16|16|0", false, {}},
+        {exact, false, ".4||8|16|16|0", false, {}},
+        {rest, true, "24|1|8|17|16|1", true, {}},
+        {rest, true, "24|.|8|17|16|1", false, {}}, // the remainder is part of the answer
+        {rest, true, "24|2|8|17|16|1", false, {}},
+        {zero, false, "204||8|16|16|0", true, {}},
+        {zero, false, "2.4||8|16|16|0", false, {}}, // a gap is not the 0 inside
+        {zero, false, "24.||8|16|16|0", false, {}},
+        {twoDigits, true, "100|7.|52|7", true, {}}, // a one-digit remainder in the first of its two cells
+        {twoDigits, true, "100|.7|52|7", true, {}},
+        {twoDigits, true, "100|07|52|7", false, {}}, // a leading zero is not written
+        {twoDigits, true, "10.|7.|52|7", false, {}},
+        // A right answer on wrong or missing working is not right; the first such line is marked.
+        {nineNinety, false, "198||5|49|44|50|40|0", false, 2}, // 49 - 44: the product should be 45
+        {rest, true, "24|1|8|17|..|1", false, 2},              // a line left out
+        {rest, true, "24|1|..|..|..|.", false, 0},             // the answer alone
+        {rest, true, "24|1|8|1.|16|1", false, 1},              // an unfinished line
+        {rest, true, "23|1|9|17|16|1", false, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(divisionRight(c.task, board(c.task, c.withRemainder, c.entry)), c.right) << c.entry;
-    EXPECT_FALSE(divisionRight(DivisionTask{}, DivisionEntry{})) << "no task on the board";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const DivisionVerdict v = checkDivision(c.task, board(c.task, c.withRemainder, c.entry));
+        EXPECT_EQ(v.right, c.right);
+        EXPECT_EQ(v.wrongLine, c.marked);
+    }
+    EXPECT_FALSE(checkDivision(DivisionTask{}, DivisionEntry{}).right) << "no task on the board";
 }
 
-TEST(DivisionCheck, TheFirstWrongWrittenLineIsFound) {
-    const DivisionTask t{97, 4, 24, 1}; // working: 8 | 17 | 16 | 1
-    struct Case {
-        const char* entry;
-        std::optional<int> wrong;
-    } cases[] = {
-        {"23|1||..|..|.", std::nullopt}, // no line written: nothing to mark
-        {"23|1|8|17|16|1", std::nullopt},
-        {"23|1|8|17|12|5", 2},
-        {"23|1|8|1.|..|.", 1},            // an unfinished line is wrong
-        {"23|1|.|..|16|1", std::nullopt}, // lines left empty are skipped
-        {"23|1|9|17|16|1", 0},
-        {"23|1|.|18|..|1", 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(firstWrongWorkingRow(t, board(t, true, c.entry)), c.wrong) << c.entry;
+TEST(DivisionCheck, TheAnswerIsKeptAsWritten) {
+    const DivisionTask rest{97, 4, 24, 1}, exact{816, 4, 204, 0}, twoDigits{5207, 52, 100, 7};
+    EXPECT_EQ(writtenAnswer(board(exact, false, "2.4")), "2_4");
+    EXPECT_EQ(writtenAnswer(board(exact, false, "...")), "___");
+    EXPECT_EQ(writtenAnswer(board(rest, true, "23|5")), "23ост.5");
+    EXPECT_EQ(writtenAnswer(board(rest, true, "23|.")), "23ост._");
+    EXPECT_EQ(writtenAnswer(board(twoDigits, true, "100|.7")), "100ост.7");
+    EXPECT_EQ(writtenAnswer(board(twoDigits, true, "100|07")), "100ост.07");
 }
 
 TEST(DivisionEntryMoves, ArrowsTypingAndErasing) {
@@ -214,7 +217,15 @@ TEST(DivisionEntryMoves, ArrowsTypingAndErasing) {
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(0), 0}));
     moveCell(e, Move::Down); // 17
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(1), 0}));
-    moveCell(e, Move::Right);
+    typeDivisionDigit(e, 1);
+    moveCell(e, Move::Up);
+    moveCell(e, Move::Down); // onto the cell where the line is written next
+    EXPECT_EQ(e.picked, (DivisionCell{workingRow(1), 1}));
+    moveCell(e, Move::Up);
+    EXPECT_EQ(e.picked, (DivisionCell{workingRow(0), 0}));
+    moveCell(e, Move::Up); // the quotient is full: its last cell
+    EXPECT_EQ(e.picked, (DivisionCell{quotientRow, 1}));
+    pickCell(e, {workingRow(1), 0});
     moveCell(e, Move::Down); // 16: a line is written from its first cell
     EXPECT_EQ(e.picked, (DivisionCell{workingRow(2), 0}));
     moveCell(e, Move::Down); // the remainder 1 has one cell, under the units

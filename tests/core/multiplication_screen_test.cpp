@@ -100,15 +100,15 @@ TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWa
     r.screen.click("Ik0");
     ASSERT_TRUE(r.c().visible("LUm"));
     EXPECT_EQ(r.c().text("LUm"), "3");
-    EXPECT_EQ(r.c().at("LUm").rect.left, r.c().at("LS1D").rect.left + 13);
+    EXPECT_EQ(r.c().at("LUm").rect.left, r.c().at("LS1D").rect.left);
     r.write("LSu1", "2420"); // the carry forgotten in the tens
     r.write("LSu2", "1215", 1);
-    r.write("LSu", "14570");
+    r.write("LSu", "14580");
     r.screen.click("ImVv");
-    EXPECT_EQ(r.sound.played, std::vector{Sound::Wrong});
+    EXPECT_EQ(r.sound.played, std::vector{Sound::Wrong}) << "a right answer on wrong working";
     EXPECT_TRUE(r.c().visible("LOsh1"));
     EXPECT_FALSE(r.c().visible("LOsh2"));
-    EXPECT_FALSE(r.c().visible("LOsh3")) << "the sum adds up what stands above it";
+    EXPECT_FALSE(r.c().visible("LOsh3")) << "the first wrong row is marked";
     ASSERT_EQ(r.echoes.size(), 1u);
     EXPECT_EQ(r.echoes[0].look, EchoLook::Tint);
     EXPECT_EQ(r.echoes[0].areas.size(), 4u) << "the glow lies on the wrong row only";
@@ -116,7 +116,6 @@ TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWa
 
     r.write("LSu1", "2430");
     EXPECT_FALSE(r.c().visible("LOsh1")) << "writing in the row takes its mark away";
-    r.write("LSu", "14580");
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::Right);
     EXPECT_EQ(r.screen.state().score, 305);
@@ -131,6 +130,7 @@ TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWa
     EXPECT_EQ(
         std::tuple(e.player, e.level, e.first, e.second, e.answer, e.wrongAnswers, e.points, e.scoreAfter),
         std::tuple('A', 5, 405, 36, 14580, 1, 5, 305));
+    EXPECT_EQ(e.wrongGiven, std::vector<std::string>{"14580"}) << "the answer row as written";
 
     r.fall();
     EXPECT_FALSE(r.c().visible("ImR5"));
@@ -164,7 +164,9 @@ TEST(MultiplicationScreen, HelpShowsTheTaskAndThePartialProductsAndCostsThePoint
     r.screen.click("ImHalp");
     EXPECT_EQ(r.c().text("LbHelp"), "  415 × 36 = 14940");
     EXPECT_TRUE(r.c().visible("LbHelp2"));
-    EXPECT_EQ(r.c().text("LbHelp2"), "  415 × 6 = 2490,  415 × 30 = 12450");
+    EXPECT_EQ(r.c().text("LbHelp2"), "  415 × 6 = 2490,  415 × 3 = 1245") << "the rows as written";
+    r.write("LSu1", "2490");
+    r.write("LSu2", "1245", 1);
     r.write("LSu", "14940");
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played, std::vector{Sound::RightAfterHelp});
@@ -201,15 +203,25 @@ TEST(MultiplicationScreen, KeysPickCellsAlongAndBetweenTheRows) {
     EXPECT_EQ(press(Key::Left), "LSu2T");
     EXPECT_EQ(press(Key::Left), "LSu2DT");
     EXPECT_EQ(press(Key::Left), "");
-    EXPECT_EQ(press(Key::Up), "LSu1T") << "the first row's nearest cell";
+    // Up and Down land where the row is written next: its lowest empty cell.
+    EXPECT_EQ(press(Key::Up), "LSu1E");
     EXPECT_EQ(press(Key::Up), "");
-    EXPECT_EQ(press(Key::Down), "LSu2T");
-    EXPECT_EQ(press(Key::Down), "LSuT");
+    EXPECT_EQ(press(Key::Digit2), "Ik2");
+    EXPECT_EQ(press(Key::Digit8), "Ik8") << "the pick moved on to the tens";
+    EXPECT_EQ(r.c().text("LSu1E") + r.c().text("LSu1D"), "28");
+    EXPECT_EQ(press(Key::Down), "LSu2D");
+    EXPECT_EQ(press(Key::Down), "LSuE") << "the sum is written from its units";
     EXPECT_EQ(press(Key::Down), "");
+    EXPECT_EQ(press(Key::Up), "LSu2D");
+    EXPECT_EQ(press(Key::Up), "LSu1S") << "next to the digits written";
+    EXPECT_EQ(press(Key::Down), "LSu2D");
+    EXPECT_EQ(press(Key::Down), "LSuE");
     EXPECT_EQ(press(Key::Digit7), "Ik7");
-    EXPECT_EQ(r.c().text("LSuT"), "7");
+    EXPECT_EQ(press(Key::Digit1), "Ik1");
+    EXPECT_EQ(r.c().text("LSuD"), "1");
     EXPECT_EQ(press(Key::Erase), "ImSnd");
-    EXPECT_EQ(r.c().text("LSuT"), "");
+    EXPECT_EQ(r.c().text("LSuD"), "") << "erase takes back the digit just typed";
+    EXPECT_EQ(r.c().text("LSuE"), "7");
     EXPECT_EQ(press(Key::Help), "ImHalp");
     EXPECT_EQ(press(Key::Enter), "ImVv");
 
@@ -221,6 +233,53 @@ TEST(MultiplicationScreen, KeysPickCellsAlongAndBetweenTheRows) {
     one.screen.click("LSu1E");
     EXPECT_EQ(one.screen.keyControl(Key::Down), "") << "one row only";
     EXPECT_FALSE(one.c().takesClick("LSuE"));
+}
+
+TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten) {
+    MultiplicationRig r;
+    r.screen.click("ImA");
+    r.screen.click("bB999");
+    r.draws({2, 4, 1, 0, 5, 7}); // 3 _ 2, the zero in the tens; 6 8
+    r.screen.click("ImZd");
+    ASSERT_EQ(r.screen.task().first, 302);
+    r.write("LSu1", "2416");
+    r.write("LSu2", "1812", 1);
+    // 20536 with the thousands cell left empty: a gap, not a 0.
+    r.screen.click("LSuE");
+    for (const char* key : {"Ik6", "Ik3", "Ik5"})
+        r.screen.click(key);
+    r.screen.click("LSuDT");
+    r.screen.click("Ik2");
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played, std::vector{Sound::Wrong});
+    EXPECT_TRUE(r.c().visible("LOsh3"));
+    r.screen.click("LSuT");
+    r.screen.click("Ik0");
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played.back(), Sound::Right);
+    ASSERT_EQ(r.journal.entries.size(), 1u);
+    EXPECT_EQ(r.journal.entries[0].wrongGiven, std::vector<std::string>{"2_536"});
+    r.fall();
+
+    // 720 x 78 is written 72 x 78 with the 0 to the right of the multiplier.
+    r.draws({6, 1, 8, 1, 6, 7}); // 7 2 _, the zero in the units; 7 8
+    r.screen.click("ImContin");
+    ASSERT_EQ(r.screen.task().first, 720);
+    EXPECT_EQ(r.c().text("LS2S") + r.c().text("LS2D"), "78");
+    EXPECT_FALSE(r.c().visible("LS2E"));
+    EXPECT_FALSE(r.c().visible("LSu1E")) << "the rows leave the zero out";
+    EXPECT_FALSE(r.c().visible("LSu2D"));
+    r.screen.click("ImHalp");
+    EXPECT_EQ(r.c().text("LbHelp2"), "  72 × 8 = 576,  72 × 7 = 504");
+    r.write("LSu1", "576", 1);
+    r.write("LSu2", "504", 2);
+    r.write("LSu", "5616", 1);
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played.back(), Sound::Wrong) << "the 0 not yet appended";
+    r.write("LSu", "0");
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played.back(), Sound::RightAfterHelp);
+    EXPECT_EQ(r.journal.entries.at(1).wrongGiven, std::vector<std::string>{"5616_"});
 }
 
 } // namespace

@@ -96,6 +96,14 @@ struct FakeBoard : ProductBoard {
     };
     std::optional<Carry> carry;
 
+    std::set<std::pair<ProductRow, Column>> hiddenCells;
+
+    void showCell(ProductRow row, Column c, bool shown) override {
+        if (shown)
+            hiddenCells.erase({row, c});
+        else
+            hiddenCells.insert({row, c});
+    }
     void setOperand(bool multiplier, Column c, std::string text) override {
         operands[{multiplier, c}] = text;
     }
@@ -123,8 +131,9 @@ struct FakeBoard : ProductBoard {
             wrongRows.erase(row);
     }
 
-    void write(ProductRow row, const std::string& digits) {
-        int column = index(lowestColumn(row));
+    // Writes a row from its lowest column for the task; "." an empty cell.
+    void write(const MultiplicationTask& t, ProductRow row, const std::string& digits) {
+        int column = index(t.lowest(row));
         for (auto it = digits.rbegin(); it != digits.rend(); ++it)
             cells[{row, allColumns[std::size_t(column++)]}] = *it == '.' ? "" : std::string(1, *it);
     }
@@ -145,6 +154,8 @@ TEST(MultiplicationCarries, FollowTheDigitsAndCanBeMoreThanOne) {
     };
     const Case cases[] = {
         {47, 3, First, C::E, 2, C::D},   // 7 x 3 = 21
+        {58, 7, First, C::D, 4, C::S},   // 5 x 7 + 5 = 40: the carry that came in counts
+        {158, 7, First, C::D, 4, C::S},  // the same, over the 1
         {47, 3, First, C::D, 1, C::S},   // 4 x 3 + 2 = 14: the carry goes on over the empty hundreds
         {47, 3, First, C::S, 0, C::T},   // nothing left
         {99, 9, First, C::E, 8, C::D},   // 81
@@ -161,6 +172,19 @@ TEST(MultiplicationCarries, FollowTheDigitsAndCanBeMoreThanOne) {
         {99, 99, Sum, C::D, 1, C::S}, // 9 + 1
         {99, 99, Sum, C::S, 1, C::T}, // 8 + 9 + 1
         {99, 99, Sum, C::T, 0, C::DT},
+        // 47 x 36: 282 + 1410 carries nothing; added unshifted (282 + 141) the tens would carry
+        {47, 36, Sum, C::E, 0, C::D},
+        {47, 36, Sum, C::D, 0, C::S},
+        {47, 36, Sum, C::S, 0, C::T},
+        // 999 x 99: 8991 + 89910 = 98901, the thousands carry into the ten-thousands
+        {999, 99, Sum, C::S, 1, C::T},
+        {999, 99, Sum, C::T, 1, C::DT},
+        // 720 x 78, written 72 x 78 with the 0 to the right: 72 x 8 = 576 from the tens
+        {720, 78, First, C::D, 1, C::S},  // 2 x 8 = 16, carried to the 7
+        {720, 78, First, C::S, 5, C::T},  // 7 x 8 + 1 = 57
+        {720, 78, Second, C::S, 1, C::S}, // 2 x 7 = 14, carried to the 7 of 72
+        {720, 78, Sum, C::E, 0, C::D},    // the 0 appended
+        {720, 78, Sum, C::S, 1, C::T},    // 5760 + 50400: 7 + 4 = 11
     };
     for (const Case& c : cases) {
         const MultiplicationTask t{c.first, c.second};
@@ -225,8 +249,9 @@ TEST(MultiplicationEntry, OneDigitMultiplierHasOneRowAndNoOtherCells) {
 TEST(MultiplicationEntry, ErasesFromTheLeftAndNeverTheLowestCell) {
     FakeBoard b;
     ProductEntry e;
-    setUpTask(e, b, {405, 36});
-    b.write(Second, "1215");
+    const MultiplicationTask t{405, 36};
+    setUpTask(e, b, t);
+    b.write(t, Second, "1215");
     selectCell(e, b, Second, C::S);
     eraseProductCell(e, b);
     EXPECT_EQ(b.cell(Second, C::S), "1") << "the thousands and ten-thousands hold digits";
@@ -236,18 +261,67 @@ TEST(MultiplicationEntry, ErasesFromTheLeftAndNeverTheLowestCell) {
     eraseProductCell(e, b);
     selectCell(e, b, Second, C::S);
     eraseProductCell(e, b);
-    EXPECT_EQ(readProductRow(b, Second), 5);
+    EXPECT_EQ(writtenRow(t, b, Second), "5");
     selectCell(e, b, Second, C::D);
     eraseProductCell(e, b);
     EXPECT_EQ(b.cell(Second, C::D), "5") << "the row's lowest cell is replaced, never erased";
-    b.write(First, "0");
-    b.write(Sum, "7");
+    b.write(t, First, "0");
+    b.write(t, Sum, "7");
     selectCell(e, b, First, C::E);
     eraseProductCell(e, b);
     EXPECT_EQ(b.cell(First, C::E), "0");
 }
 
-TEST(MultiplicationCheck, JudgesTheLastRowAndSaysWhichRowIsWrong) {
+TEST(MultiplicationEntry, TheCursorMovesOnTheWayARowIsWritten) {
+    FakeBoard b;
+    ProductEntry e;
+    const MultiplicationTask t{405, 36};
+    setUpTask(e, b, t);
+    selectCell(e, b, First, C::E);
+    typeProductDigit(e, b, 0);
+    EXPECT_EQ(b.marker, std::pair(First, C::D)) << "a row is written from the right";
+    typeProductDigit(e, b, 3);
+    typeProductDigit(e, b, 4);
+    typeProductDigit(e, b, 2);
+    EXPECT_EQ(b.marker, std::pair(First, C::T)) << "and stays on its last cell";
+    EXPECT_EQ(writtenRow(t, b, First), "2430");
+    // Erase on the empty cell the pick moved to takes back the digit just typed.
+    selectCell(e, b, Second, C::D);
+    typeProductDigit(e, b, 5);
+    typeProductDigit(e, b, 7);
+    eraseProductCell(e, b);
+    EXPECT_EQ(writtenRow(t, b, Second), "5") << "erase steps back from the empty cell and empties it";
+    EXPECT_EQ(b.marker, std::pair(Second, C::S));
+    // Where a row is written next: its lowest empty cell, its highest when full.
+    EXPECT_EQ(nextCell(t, b, Second), C::S);
+    EXPECT_EQ(nextCell(t, b, Sum), C::E);
+    EXPECT_EQ(nextCell(t, b, First), C::T);
+    EXPECT_EQ(nextCell({720, 78}, FakeBoard{}, First), C::D) << "past the multiplicand's zero";
+}
+
+TEST(MultiplicationEntry, AMultiplicandEndingInZeroStandsWithItsZeroToTheRight) {
+    FakeBoard b;
+    ProductEntry e;
+    const MultiplicationTask t{720, 78};
+    setUpTask(e, b, t);
+    EXPECT_EQ(t.zeros(), 1);
+    EXPECT_EQ(b.operands[std::pair(false, C::S)] + b.operands[std::pair(false, C::D)] +
+                  b.operands[std::pair(false, C::E)],
+              "720");
+    EXPECT_EQ(b.operands[std::pair(true, C::S)] + b.operands[std::pair(true, C::D)], "78")
+        << "the multiplier under 72";
+    EXPECT_EQ(b.operands[std::pair(true, C::E)], "");
+    EXPECT_EQ(b.hiddenCells, (std::set{std::pair(First, C::E), std::pair(Second, C::D)}))
+        << "the rows do not write the zero";
+    selectCell(e, b, First, C::E);
+    EXPECT_FALSE(b.marker);
+    EXPECT_EQ(t.rowValue(First), 576);
+    EXPECT_EQ(t.rowValue(Second), 504);
+    EXPECT_EQ(MultiplicationTask({405, 36}).zeros(), 0) << "a zero inside stays where it is";
+    EXPECT_EQ(MultiplicationTask({320, 7}).zeros(), 0) << "one row: the product is written whole";
+}
+
+TEST(MultiplicationCheck, EveryRowMustBeWrittenAndRightAndTheFirstWrongIsMarked) {
     struct Case {
         int first, second;
         std::string firstRow, secondRow, sum; // as written; "." an empty cell
@@ -256,30 +330,34 @@ TEST(MultiplicationCheck, JudgesTheLastRowAndSaysWhichRowIsWrong) {
     };
     const Case cases[] = {
         {47, 3, "141", "", "", true, {}},
-        {47, 3, "0141", "", "", true, {}}, // a leading zero reads as the number without it
+        {47, 3, "0141", "", "", false, {First}}, // a leading zero is not written
         {47, 3, "131", "", "", false, {First}},
         {47, 3, "", "", "", false, {First}},
         {47, 3, "", "", "141", false, {First}}, // only the result row counts
         {405, 36, "2430", "1215", "14580", true, {}},
-        {405, 36, "", "", "14580", true, {}},                    // the product written straight away is right
-        {405, 36, "2430", "1215", "14480", false, {Sum}},        // the adding slipped
-        {405, 36, "2420", "1215", "14570", false, {First}},      // adds up what stands above
-        {405, 36, "2430", "1205", "14480", false, {Second}},     // the zero inside
-        {405, 36, "2420", "1215", "99999", false, {First, Sum}}, // both
-        {405, 36, "", "", "", false, {First, Second, Sum}},      // nothing written
-        {320, 17, "2240", "320", "5440", true, {}},
-        {320, 17, "224", "32", "544", false, {First, Second}}, // the zeros forgotten, consistently
-        {99, 99, "891", "891", "98901", false, {Sum}},         // 891 + 8910 is 9801
-        {999, 99, "8991", "8991", "98901", true, {}},          // five digits
+        {405, 36, "", "", "14580", false, {First}},          // the product without the working
+        {405, 36, "2430", "", "14580", false, {Second}},     // a row left out
+        {405, 36, "2430", "1215", "14480", false, {Sum}},    // the adding slipped
+        {405, 36, "2420", "1215", "14580", false, {First}},  // wrong working, right answer
+        {358, 63, "1064", "2148", "22554", false, {First}},  // 358 x 3 is 1074
+        {405, 36, "2430", "1205", "14480", false, {Second}}, // the zero inside
+        {405, 36, "2420", "1215", "99999", false, {First}},  // the first wrong row is marked
+        {302, 68, "2416", "1812", "2.536", false, {Sum}},    // a gap inside is not a 0
+        {720, 78, "576", "504", "5616.", false, {Sum}},      // nor a gap at the end
+        {720, 78, "576", "504", "56160", true, {}},          // the rows without the zero, then the zero
+        {320, 17, "224", "32", "5440", true, {}},
+        {47, 36, "0282", "141", "1692", false, {First}}, // a leading zero in a partial row
+        {99, 99, "891", "891", "98901", false, {Sum}},   // 891 + 8910 is 9801
+        {999, 99, "8991", "8991", "98901", true, {}},    // five digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " x " + std::to_string(c.second) + ": " + c.firstRow + " / " +
                      c.secondRow + " / " + c.sum);
         FakeBoard b;
         const MultiplicationTask t{c.first, c.second};
-        b.write(First, c.firstRow);
-        b.write(Second, c.secondRow);
-        b.write(Sum, c.sum);
+        b.write(t, First, c.firstRow);
+        b.write(t, Second, c.secondRow);
+        b.write(t, Sum, c.sum);
         const ProductVerdict v = checkProduct(t, b);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(std::set(v.wrongRows.begin(), v.wrongRows.end()), c.wrong);
@@ -306,7 +384,10 @@ TEST(MultiplicationHelp, TheWholeTaskInOneLineAndThePartialProducts) {
     EXPECT_EQ(multiplicationHelp({47, 3}), "  47 × 3 = 141");
     EXPECT_EQ(partialProductsHelp({47, 3}), "");
     EXPECT_EQ(multiplicationHelp({405, 36}), "  405 × 36 = 14580");
-    EXPECT_EQ(partialProductsHelp({405, 36}), "  405 × 6 = 2430,  405 × 30 = 12150");
+    // The partial rows as they are written: the second one shifted, the multiplicand's zeros left out.
+    EXPECT_EQ(partialProductsHelp({405, 36}), "  405 × 6 = 2430,  405 × 3 = 1215");
+    EXPECT_EQ(multiplicationHelp({720, 78}), "  720 × 78 = 56160");
+    EXPECT_EQ(partialProductsHelp({720, 78}), "  72 × 8 = 576,  72 × 7 = 504");
 }
 
 } // namespace

@@ -46,8 +46,8 @@ struct ErrorStream {
 
 TEST(JournalLine, HoldsTheFieldsInTheirOrderSeparatedBySemicolons) {
     auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '-', 3, 47, 38, 2, false, 14, 3, 57);
-    e.wrongGiven = {19, -1};
-    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;19 -1\n");
+    e.wrongGiven = {"19", "1_9"};
+    EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;19 1_9\n");
     EXPECT_EQ(parseLine(formatLine(e)), e);
     const auto helped = entryAt(at("2027-01-02 08:05:09"), 'E', '+', 5, 450, 275, 0, true, 61, 0, 2147483647);
     EXPECT_EQ(formatLine(helped), "2027-01-02 08:05:09;E;+;5;450 + 275;725;0;1;61;0;2147483647;\n");
@@ -64,6 +64,14 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
     e.remainder = 1;
     EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;0;0;40;3;60;\n");
     EXPECT_EQ(parseLine(formatLine(e)), e);
+    // The wrong answers as written: the quotient, "ост." and the remainder, a gap as "_".
+    e.wrongAnswers = 3;
+    e.wrongGiven = {"23ост.5", "2_ост.1", "24ост._"};
+    EXPECT_EQ(formatLine(e),
+              "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;3;0;40;3;60;23ост.5 2_ост.1 24ост._\n");
+    EXPECT_EQ(parseLine(formatLine(e)), e);
+    e.wrongAnswers = 0;
+    e.wrongGiven.clear();
     e.first = 96;
     e.remainder = 0;
     EXPECT_EQ(formatLine(e), "2026-12-16 10:15:03;A;:;3;96 : 4;24;0;0;40;3;60;\n");
@@ -74,6 +82,9 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
              "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 0;0;0;40;3;60", // "ост. 0" is never written
              "2026-12-16 10:15:03;A;:;3;0 : 0;0;0;0;40;3;60",          // by zero
              "2026-12-16 10:15:03;A;-;3;97 - 4;93 ост. 1;0;0;40;3;60", // a remainder on a subtraction
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;1;0;40;3;60;23 ост. 5", // spaces inside an answer
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;1;0;40;3;60;2x",        // not digits and gaps
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;1;0;40;3;60;ост.5",     // no quotient
          })
         EXPECT_FALSE(parseLine(line)) << line;
 }
@@ -81,11 +92,11 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
 TEST(JournalLine, KeepsAtMostTheFirstTwentyWrongAnswersGiven) {
     auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '+', 1, 2, 3, 25);
     for (int i = 0; i < 25; ++i)
-        e.wrongGiven.push_back(i);
+        e.wrongGiven.push_back(std::to_string(i));
     const auto read = parseLine(formatLine(e));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->wrongAnswers, 25);
-    EXPECT_EQ(read->wrongGiven, std::vector<std::int32_t>(e.wrongGiven.begin(), e.wrongGiven.begin() + 20));
+    EXPECT_EQ(read->wrongGiven, std::vector<std::string>(e.wrongGiven.begin(), e.wrongGiven.begin() + 20));
 }
 
 // Journals written before the wrong answers were kept: their lines end one field earlier.
@@ -97,12 +108,14 @@ TEST(JournalLine, ReadsLinesWithoutTheWrongAnswersGivenAsEver) {
                         "Дата и время;Игрок;Действие;Уровень;Пример;Ответ;Ошибок до ответа;Подсказка;Секунд;"
                         "Очков получено;Очков всего\n"
                         "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\n" +
-                        std::string(journalHeader) + "\n2026-12-16 10:16:03;A;-;3;47 - 38;9;1;0;14;3;60;8\n",
+                        std::string(journalHeader) +
+                        "\n2026-12-16 10:16:03;A;-;3;47 - 38;9;2;0;14;3;60;8 -8\n",
                     reading);
     EXPECT_EQ(reading.damagedLines, 0);
     ASSERT_EQ(reading.entries.size(), 2u);
     EXPECT_EQ(reading.entries[0], e);
-    EXPECT_EQ(reading.entries[1].wrongGiven, std::vector<std::int32_t>{8});
+    // Numbers as the journal kept them before the answers were kept as written, a minus included.
+    EXPECT_EQ(reading.entries[1].wrongGiven, (std::vector<std::string>{"8", "-8"}));
 }
 
 TEST(JournalLine, AcceptsTheIsoTFormAndAWindowsLineEnd) {

@@ -232,7 +232,7 @@ TEST(TaskKinds, EachTaskHasTheKindOfItsHardestStep) {
 
 TEST(Progress, ShareRightAtTheFirstTryByKindAndTheWrongTasksWithTheirAnswers) {
     auto wrong = entryAt(daysAgo(1), 'A', '-', 3, 603, 45, 2);
-    wrong.wrongGiven = {568, 658};
+    wrong.wrongGiven = {"568", "658"};
     const std::vector<JournalEntry> entries{
         entryAt(daysAgo(3), 'A', '-', 3, 68, 45),          entryAt(daysAgo(3), 'A', '-', 3, 63, 45, 1),
         entryAt(daysAgo(2), 'A', '-', 3, 64, 45),          wrong,

@@ -20,7 +20,7 @@ const chr::local_days today = chr::floor<chr::days>(at("2026-12-16 00:00:00"));
 JournalEntry wrongOnce(chr::local_seconds when, char player, char op, int level, int first, int second,
                        std::int32_t written) {
     JournalEntry e = entryAt(when, player, op, level, first, second, 1);
-    e.wrongGiven = {written};
+    e.wrongGiven = {std::to_string(written)};
     return e;
 }
 

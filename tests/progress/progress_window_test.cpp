@@ -232,7 +232,7 @@ TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathN
 TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     QFile journal(folder.filePath("journal.csv"));
     ASSERT_TRUE(journal.open(QIODevice::Append));
-    journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 658\n");
+    journal.write("2026-12-16 19:00:00;A;-;3;603 - 45;558;2;0;14;3;952;568 6_8\n");
     journal.close();
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
@@ -241,7 +241,7 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     const QTableWidget* wrong = tables[1];
     ASSERT_GE(wrong->rowCount(), 2);
     EXPECT_EQ(wrong->item(0, 1)->text(), "603 − 45 = 558");
-    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 658");
+    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 6_8") << "as written, the gap included";
     EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::StartsWith("не записан"));
 
     const std::string shown = shownText(window).toStdString();

@@ -95,7 +95,17 @@ TEST_F(DivisionRoad, AWholeTaskWithTheKeyboardFromTheMenuToTheExit) {
     EXPECT_EQ(sound.played, std::vector<std::string>{"Sounds/boing.wav async"});
     EXPECT_EQ(delen().markedLine(), 0);
 
-    // Mended with the mouse: the quotient's last cell, then confirmed with the keypad.
+    // The working mended from the keyboard, every line of it: the first erased and written again, the
+    // others written from where each line is written next.
+    const std::vector<WorkingRow> lines = workingRows(task);
+    for (int i = 0; i < lines.front().digits(); ++i)
+        key(Qt::Key_Backspace);
+    type(lines.front().value);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        key(Qt::Key_Down);
+        type(lines[n].value);
+    }
+    // And the quotient with the mouse: its last cell, then confirmed with the keypad.
     const std::string lastCell = layout::quotientCell(digitCount(task.quotient));
     click(lastCell);
     click("Ik" + std::to_string(task.quotient % 10));

@@ -69,7 +69,7 @@ class JournalRoad : public ScratchFolderTest {
             const int wrongUnits = (units + 1 + i) % 10;
             driver::typeDigit(program->window(screen), controls(), 0, wrongUnits);
             click("ImVv");
-            task.wrongGiven.push_back(task.answer - units + wrongUnits);
+            task.wrongGiven.push_back(std::to_string(task.answer - units + wrongUnits));
         }
         driver::typeDigit(program->window(screen), controls(), 0, units);
         clock.pass(time);

@@ -86,13 +86,11 @@ TEST_F(MultiplicationRoad, AWholeTaskWithTheSwitchOn) {
     random.values = {3, 7, 4, 0, 2, 5}; // 405 x 36
     click("ImZd");
 
-    // The first row from the keyboard: the first arrow picks its units, Left goes on along it.
+    // The first row from the keyboard: the first arrow picks its units, each digit moves on to the left.
     key(Qt::Key_Left);
-    for (const Qt::Key k :
-         {Qt::Key_0, Qt::Key_Left, Qt::Key_2, Qt::Key_Left, Qt::Key_4}) // the carried 3 forgotten
+    for (const Qt::Key k : {Qt::Key_0, Qt::Key_2, Qt::Key_4}) // the carried 3 forgotten
         key(k);
     EXPECT_EQ(controls().text("LUm"), "2") << "4 x 6 = 24: the 2 is carried over the thousands";
-    key(Qt::Key_Left);
     key(Qt::Key_2);
     EXPECT_EQ(controls().text("LSu1T") + controls().text("LSu1S") + controls().text("LSu1D") +
                   controls().text("LSu1E"),
@@ -101,14 +99,13 @@ TEST_F(MultiplicationRoad, AWholeTaskWithTheSwitchOn) {
     key(Qt::Key_Down);
     EXPECT_TRUE(controls().visible("ImT"));
     writeRow("LSu2", "1215", 1);
-    writeRow("LSu", "14570");
+    writeRow("LSu", "14580"); // the right answer on wrong working
     key(Qt::Key_Return);
     EXPECT_TRUE(controls().visible("LOsh1")) << "the first row is marked wrong";
     EXPECT_FALSE(controls().visible("LOsh2"));
     EXPECT_EQ(sound.played.back(), "Sounds/boing.wav async");
 
     writeRow("LSu1", "2430");
-    writeRow("LSu", "14580");
     click("ImVv");
     EXPECT_FALSE(controls().visible("LOsh1"));
     EXPECT_EQ(sound.played.back(), "Sounds/Drum1.wav sync");
