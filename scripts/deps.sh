@@ -8,7 +8,7 @@ packages=(
     xvfb xauth imagemagick pulseaudio pulseaudio-utils
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     desktop-file-utils appstream man-db dpkg-dev file lintian xdotool x11-utils
-    openbox libx11-dev python3 clang libclang-rt-14-dev valgrind
+    openbox libx11-dev python3 clang libclang-rt-14-dev valgrind poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

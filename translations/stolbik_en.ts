@@ -15,6 +15,8 @@ $XDG_DATA_HOME/stolbik (обычно ~/.local/share/stolbik), она созда�
   --progress --report ПАПКА...
                 напечатать успехи и ошибки каждого ребёнка таблицей CSV (ПАПКА
                 с папками детей — все они); дисплей не нужен
+  --progress --class ПАПКА
+                открыть таблицу успехов всех детей, чьи папки лежат в ПАПКЕ
   -h, --help    показать эту справку и выйти
   --version     показать версию и выйти
 
@@ -41,6 +43,8 @@ journal of solved tasks and the settings are kept in $XDG_DATA_HOME/stolbik (usu
   --progress --report FOLDER...
                 print each child&apos;s figures and mistakes as CSV (a FOLDER of
                 children&apos;s folders stands for all of them); needs no display
+  --progress --class FOLDER
+                open the table of the progress of every child whose folder is in FOLDER
   -h, --help    print this text and exit
   --version     print the version and exit
 
@@ -78,6 +82,73 @@ reach it from the game.
 
 More: man stolbik.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Folder</name>
+    <message>
+        <source>Чтобы вернуть папку и файлы ребёнку, администратор компьютера может выполнить команду:
+%1</source>
+        <translation>To give the folder and files back to the child, the computer&apos;s administrator can run the command:
+%1</translation>
+    </message>
+    <message>
+        <source>Такой папки нет, и создать её не удалось.
+Папка: %1
+Проверьте, правильно ли она названа, и есть ли право создавать папки там, где она должна быть.</source>
+        <translation>There is no such folder, and it could not be made.
+Folder: %1
+Check that it is named right and that folders may be made where it should be.</translation>
+    </message>
+    <message>
+        <source>Нет права открыть папку с очками и журналом (её владелец — %1).
+Папка: %2
+В папке ничего не изменено.
+%3</source>
+        <translation>No permission to open the folder of the points and the journal (its owner is %1).
+Folder: %2
+Nothing in the folder was changed.
+%3</translation>
+    </message>
+    <message>
+        <source>Нет права открыть папку с очками и журналом.
+Папка: %1
+В папке ничего не изменено.
+%2</source>
+        <translation>No permission to open the folder of the points and the journal.
+Folder: %1
+Nothing in the folder was changed.
+%2</translation>
+    </message>
+    <message>
+        <source>Под этим именем файл, а не папка.
+Папка: %1
+</source>
+        <translation>A file has this name, not a folder.
+Folder: %1
+</translation>
+    </message>
+    <message>
+        <source>Папку не удаётся открыть.
+Папка: %1
+</source>
+        <translation>The folder cannot be opened.
+Folder: %1
+</translation>
+    </message>
+    <message>
+        <source>саму папку</source>
+        <translation>the folder itself</translation>
+    </message>
+    <message>
+        <source>Нет права читать или записывать %1 (владелец — %2).
+Папка: %3
+В папке ничего не изменено: очки и журнал целы, игра их не трогала.
+%4</source>
+        <translation>No permission to read or write %1 (owner: %2).
+Folder: %3
+Nothing in the folder was changed: the points and the journal are whole, the game did not touch them.
+%4</translation>
     </message>
 </context>
 <context>
@@ -119,6 +190,32 @@ Folder: %1</translation>
     <message>
         <source>звук %1: пропущен, %2</source>
         <translation>sound %1: skipped, %2</translation>
+    </message>
+    <message>
+        <source>Игра не запущена. %1</source>
+        <translation>The game was not started. %1</translation>
+    </message>
+    <message>
+        <source>С этой папкой уже играют на другом компьютере.
+Папка: %1
+Закройте игру там и запустите её здесь снова: иначе одна игра сотрёт очки другой.</source>
+        <translation>This folder is already in play on another computer.
+Folder: %1
+Close the game there and start it here again: otherwise one game will wipe out the other&apos;s points.</translation>
+    </message>
+    <message>
+        <source>С этой папкой уже играют на компьютере «%1».
+Папка: %2
+Закройте игру там и запустите её здесь снова: иначе одна игра сотрёт очки другой.</source>
+        <translation>This folder is already in play on the computer &quot;%1&quot;.
+Folder: %2
+Close the game there and start it here again: otherwise one game will wipe out the other&apos;s points.</translation>
+    </message>
+    <message>
+        <source>Такой папки нет: %1
+Успехов пока нет. Папка появится, когда ребёнок в первый раз запустит игру с ней. Если она уже должна быть, проверьте, правильно ли она названа.</source>
+        <translation>There is no such folder: %1
+No progress yet. The folder appears when the child first starts the game with it. If it should already be there, check that it is named right.</translation>
     </message>
 </context>
 <context>
@@ -164,6 +261,107 @@ The journal &quot;journal.csv&quot; and the settings &quot;settings.ini&quot; ar
     <message>
         <source>Отмена</source>
         <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Успехи и настройки</source>
+        <translation type="unfinished">Progress and settings</translation>
+    </message>
+    <message>
+        <source>Класс…</source>
+        <translation type="unfinished">Class…</translation>
+    </message>
+    <message>
+        <source>Успехи всех детей класса: выберите папку, в которой лежат папки детей</source>
+        <translation type="unfinished">The progress of every child of a class: choose the folder that holds the children&apos;s folders</translation>
+    </message>
+    <message>
+        <source>Папка класса: в ней папки детей</source>
+        <translation type="unfinished">The class folder: the children&apos;s folders are in it</translation>
+    </message>
+</context>
+<context>
+    <name>stolbik::ClassView</name>
+    <message>
+        <source>Класс</source>
+        <translation type="unfinished">Class</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation type="unfinished">Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation type="unfinished">Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Ребёнок</source>
+        <translation type="unfinished">Child</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation type="unfinished">Player</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation type="unfinished">Operation</translation>
+    </message>
+    <message>
+        <source>За неделю</source>
+        <translation type="unfinished">This week</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation type="unfinished">In all</translation>
+    </message>
+    <message>
+        <source>С первой попытки</source>
+        <translation type="unfinished">Right at the first try</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation type="unfinished">Level</translation>
+    </message>
+    <message>
+        <source>Последний день</source>
+        <translation type="unfinished">Last day</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation type="unfinished">Mistakes</translation>
+    </message>
+    <message>
+        <source>Щелчок по имени или двойной щелчок по строке открывает успехи ребёнка</source>
+        <translation type="unfinished">A click on the name or a double click on the row opens the child&apos;s progress</translation>
+    </message>
+    <message>
+        <source>примеров пока нет</source>
+        <translation type="unfinished">no tasks yet</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нет папок детей с журналом.</source>
+        <translation type="unfinished">The folder &quot;%1&quot; holds no child&apos;s folder with a journal.</translation>
+    </message>
+    <message>
+        <source>Папка класса: %1. Детей: %2, занимались на этой неделе: %3, ещё не решали примеров: %4. Неделя — семь дней по %5.</source>
+        <translation type="unfinished">Class folder: %1. Children: %2, practised this week: %3, no task solved yet: %4. The week is the seven days up to %5.</translation>
+    </message>
+    <message>
+        <source>Папку «%1» не удаётся прочитать: %2</source>
+        <translation type="unfinished">The folder &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation type="unfinished">Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished">PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл:
+%1</source>
+        <translation type="unfinished">The file could not be written:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,14 @@ Program::~Program() {
     windows_.clear(); // before the screens whose controls they show
 }
 
+void Program::nameFolder(const std::string& name) {
+    for (auto& [id, window] : windows_) {
+        const std::string_view title = screens_.at(id)->title();
+        window->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())) + " — " +
+                               QString::fromStdString(name));
+    }
+}
+
 void Program::start() {
     host_->show(screenList().front().id);
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace stolbik {
 
@@ -29,6 +30,9 @@ class Program {
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // Names the child's folder in every window's title: "Сложение чисел — маша".
+    void nameFolder(const std::string& name);
 
     // Shows the main window, the first screen of the list.
     void start();

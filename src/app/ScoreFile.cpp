@@ -144,12 +144,9 @@ int openRegular(const std::string& name, struct stat& st) {
     return fd;
 }
 
-// Why a score file is kept aside before a save, for the message should that fail.
-enum class KeepReason { NotANumber, Unreadable };
-
 // Keeps a score file the program could not take a number from under a new NAME.bad, never over an
 // earlier one. The name itself moves: a link stays a link, and a large file costs nothing.
-bool keepAsBad(const std::string& fileName, KeepReason why, std::string& backup, std::string& error) {
+bool keepAsBad(const std::string& fileName, std::string& backup, std::string& error) {
     int failure = 0;
     for (int attempt = 0;; ++attempt) {
         backup = backupName(fileName);
@@ -167,9 +164,8 @@ bool keepAsBad(const std::string& fileName, KeepReason why, std::string& backup,
             break;
         }
     }
-    const char* what = why == KeepReason::NotANumber ? "(не число)" : "(его нельзя прочитать)";
-    error = failureMessage("Не удалось сохранить очки: прежнее содержимое файла \"" + fileName + "\" " +
-                               what + " не удалось сберечь как \"" + backup + "\".",
+    error = failureMessage("Не удалось сохранить очки: прежнее содержимое файла \"" + fileName +
+                               "\" (не число) не удалось сберечь как \"" + backup + "\".",
                            failure);
     return false;
 }
@@ -275,12 +271,19 @@ bool FileScores::save(const std::string& fileName, std::int32_t score, std::stri
         return false;
     }
     // What the program could not take a number from is kept aside, never replaced unseen.
+    // A file the program may not read (another user's, after a copy) is someone's points all the
+    // same: it is left as it is and the save fails, so that whoever gives it back finds it whole.
     std::string backup;
     if (hasTarget) {
         const LoadedScore old = readScoreFile(fileName);
-        if ((!old.found || !old.token.valid) &&
-            !keepAsBad(fileName, old.found ? KeepReason::NotANumber : KeepReason::Unreadable, backup, error))
+        if (!old.found) {
+            const int failure = ::faccessat(AT_FDCWD, fileName.c_str(), R_OK, AT_EACCESS) != 0 ? errno : EIO;
+            error = failureMessage("Не удалось сохранить очки: файл \"" + fileName +
+                                       "\" не удаётся прочитать, и он оставлен как есть.",
+                                   failure);
             return false;
+        }
+        if (!old.token.valid && !keepAsBad(fileName, backup, error)) return false;
     }
 
     const std::string text = scoreText(score);

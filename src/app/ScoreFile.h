@@ -27,9 +27,9 @@ LoadedScore readScoreFile(const std::string& fileName);
 // synced with every step checked, which then replaces the old name in one step: a link is replaced
 // itself, never written through. A failed save leaves the old file as it was and puts a message
 // naming the file, the folder and the reason into error. Only where the folder refuses new files is a
-// writable old file overwritten in place. A file that holds no number, or that the program may not
-// read, is first renamed NAME.bad (a link is renamed itself, nothing is copied), so nothing in it is
-// lost by the save; should the save then fail, it gets its name back. A FIFO, device, socket or
+// writable old file overwritten in place. A file that holds no number is first renamed NAME.bad (a
+// link is renamed itself, nothing is copied), so nothing in it is lost by the save; should the save
+// then fail, it gets its name back. A file the program may not read is not touched: the save fails. A FIFO, device, socket or
 // directory under the name is refused. New files left by a save that was killed are removed.
 class FileScores final : public ScoreFiles {
   public:

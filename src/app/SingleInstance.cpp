@@ -89,7 +89,78 @@ int openLock(const struct stat& folder) {
     return ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+constexpr const char* folderLockName = "stolbik.lock";
+constexpr std::size_t holderLimit = 64; // bytes of a computer's name shown
+
+// A write lock over the whole file: an open file description lock, or a POSIX one where the kernel
+// has none. 0, or why not.
+int lockWhole(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return 0;
+    if (errno == EINVAL && ::fcntl(fd, F_SETLK, &whole) == 0) return 0;
+    return errno;
+}
+
+bool heldElsewhere(int error) {
+    return error == EAGAIN || error == EACCES;
+}
+
+// The first line of the lock file, with nothing in it that is not text.
+std::string readHolder(int fd) {
+    char buffer[256];
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+    std::string name;
+    for (ssize_t i = 0; i < n && buffer[i] != '\n' && name.size() < holderLimit; ++i) {
+        const auto c = static_cast<unsigned char>(buffer[i]);
+        if (c >= 0x20 && c != 0x7f) name += static_cast<char>(c);
+    }
+    return name;
+}
+
+void writeHolder(int fd) {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) return;
+    const std::string line = std::string(host) + "\n";
+    if (::ftruncate(fd, 0) != 0) return;
+    [[maybe_unused]] const ssize_t n = ::pwrite(fd, line.data(), line.size(), 0);
+}
+
 } // namespace
+
+// The folder's own lock. A lock file that is not this user's own regular file (left by a copy made
+// by another user, or put there by one) is taken over only when no one holds it, and then replaced by
+// a private one of this user's, so that no other user can open it to hold the folder.
+bool SingleInstance::lockFolder() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(folderLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == ELOOP && ::unlink(folderLockName) == 0) continue; // a link: never followed
+        if (fd < 0) return true; // a folder that takes no lock file: nothing to go by
+        struct stat st {};
+        const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+        const int error = lockWhole(fd);
+        if (heldElsewhere(error)) {
+            holder_ = readHolder(fd);
+            ::close(fd);
+            return false;
+        }
+        if (!own && attempt == 0) {
+            ::unlink(folderLockName);
+            ::close(fd);
+            continue;
+        }
+        if (error != 0) { // a file system without record locks
+            ::close(fd);
+            return true;
+        }
+        if (own && (st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+        writeHolder(fd);
+        folderLockFd_ = fd;
+        return true;
+    }
+    return true;
+}
 
 SingleInstance::Start SingleInstance::start() {
     struct stat folder {};
@@ -102,6 +173,7 @@ SingleInstance::Start SingleInstance::start() {
         if (errno != EWOULDBLOCK) return Start::First; // a file system without locks: nothing to go by
         return askToRaise(address, length) ? Start::Raised : Start::AlreadyRunning;
     }
+    if (!lockFolder()) return Start::OtherComputer;
     listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listenFd_ >= 0 && ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
         ::listen(listenFd_, 4) == 0) {
@@ -115,6 +187,7 @@ SingleInstance::~SingleInstance() {
     delete notifier_;
     if (listenFd_ >= 0) ::close(listenFd_);
     if (lockFd_ >= 0) ::close(lockFd_);
+    if (folderLockFd_ >= 0) ::close(folderLockFd_);
 }
 
 void SingleInstance::answer() {

@@ -17,6 +17,13 @@ namespace stolbik {
 // runtime folder, the folder itself is locked.) The program holding it listens on an abstract local
 // socket named after the folder and the user; a second start asks it there to come to the front, and
 // both sides talk only to a process of the same user.
+//
+// A child's folder on a file server may be opened from two computers, whose runtime folders know
+// nothing of each other. So the first program also locks a file in the folder itself, "stolbik.lock",
+// with an fcntl record lock (open file description locks, or POSIX ones where those are missing),
+// which NFS and SMB carry to the server, and writes its computer's name into it. The lock goes with
+// the process, or with the computer once the server finds it gone; the name stays only as a hint.
+// The file is private, and one left there by another user is replaced, so no one else can hold it.
 class SingleInstance final : public QObject {
     Q_OBJECT
   public:
@@ -24,19 +31,25 @@ class SingleInstance final : public QObject {
         First,          // this program runs in the folder; the lock is held until it ends
         Raised,         // another one runs and was asked to come to the front
         AlreadyRunning, // another one runs and does not answer (or another user answers in its name)
+        OtherComputer,  // the folder's own lock is held: a program runs in it elsewhere (holder())
     };
 
     // Looks at the working folder. Where no lock can be taken at all, the program runs.
     Start start();
     // While this is the first program: what a second start asks for.
     void setRaiseAction(std::function<void()> action) { raise_ = std::move(action); }
+    // After OtherComputer: the name of the computer that holds the folder, as it wrote it (may be empty).
+    const std::string& holder() const { return holder_; }
 
     ~SingleInstance() override;
 
   private:
     void answer();
+    bool lockFolder();
 
     int lockFd_ = -1;
+    int folderLockFd_ = -1;
+    std::string holder_;
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::function<void()> raise_;

@@ -59,7 +59,16 @@ JournalReading readJournal(const std::string& folder) {
     for (std::string_view name : {journalOldFileName, journalFileName}) {
         std::string text;
         bool cut = false;
-        if (!readFile(folder + "/" + std::string(name), text, cut)) continue;
+        const std::string path = folder + "/" + std::string(name);
+        if (!readFile(path, text, cut)) {
+            struct stat info {};
+            if ((errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &info) == 0 &&
+                reading.unreadable.empty()) {
+                reading.unreadable = name;
+                reading.unreadableOwner = info.st_uid;
+            }
+            continue;
+        }
         reading.found = true;
         reading.partial = reading.partial || cut;
         readJournalText(text, reading);

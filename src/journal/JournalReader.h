@@ -13,12 +13,14 @@ struct JournalReading {
     int damagedLines = 0;              // lines skipped because they are not a journal line
     bool found = false;                // a journal file was there to read
     bool partial = false;              // a file was too large: only its last readLimitBytes were read
+    std::string unreadable;            // the name of a journal file that is there but may not be read
+    unsigned unreadableOwner = 0;      // that file's owner
 };
 
 // Reads "journal-old.csv" and then "journal.csv" of a folder, never writing anything. A missing
-// file is no error; a damaged line is skipped and counted; the header row and blank lines are
-// neither. Anything but a regular file is not read (a FIFO would block), and of a file larger than
-// readLimitBytes only the last readLimitBytes are read.
+// file is no error, one that may not be read is named in unreadable; a damaged line is skipped and counted;
+// the header row and blank lines are neither. Anything but a regular file is not read (a FIFO would block),
+// and of a file larger than readLimitBytes only the last readLimitBytes are read.
 JournalReading readJournal(const std::string& folder);
 
 inline constexpr std::int64_t readLimitBytes = 8 * 1024 * 1024;

@@ -13,17 +13,25 @@ using P = Procedure;
 using A = Arithmetic;
 
 constexpr std::array<ProcedureInfo, 11> procedures{{
-    {P::SmallerFromLarger, "smaller-from-larger", A::Subtraction},
-    {P::BorrowNoDecrement, "borrow-no-decrement", A::Subtraction},
-    {P::BorrowAcrossZero, "borrow-across-zero", A::Subtraction},
-    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction},
-    {P::CarryForgotten, "carry-forgotten", A::Addition},
-    {P::CarryWrittenInPlace, "carry-written-in-place", A::Addition},
-    {P::PartialNotShifted, "partial-not-shifted", A::Multiplication},
-    {P::CarryNotAdded, "carry-not-added", A::Multiplication},
-    {P::CarryBeforeMultiplying, "carry-before-multiplying", A::Multiplication},
-    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division},
-    {P::RemainderNotLess, "remainder-not-less", A::Division},
+    {P::SmallerFromLarger, "smaller-from-larger", A::Subtraction,
+     "в каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху"},
+    {P::BorrowNoDecrement, "borrow-no-decrement", A::Subtraction,
+     "занимает десяток, но не уменьшает соседний разряд"},
+    {P::BorrowAcrossZero, "borrow-across-zero", A::Subtraction,
+     "занимая у нуля, пишет там 9, но не уменьшает цифру левее"},
+    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction, "ноль сверху: пишет нижнюю цифру (0 − 1 = 1)"},
+    {P::CarryForgotten, "carry-forgotten", A::Addition, "теряет перенос в следующий разряд"},
+    {P::CarryWrittenInPlace, "carry-written-in-place", A::Addition,
+     "записывает всю сумму разряда, не перенося десяток"},
+    {P::PartialNotShifted, "partial-not-shifted", A::Multiplication,
+     "второе неполное произведение не сдвигает влево"},
+    {P::CarryNotAdded, "carry-not-added", A::Multiplication,
+     "не прибавляет перенос к следующему произведению"},
+    {P::CarryBeforeMultiplying, "carry-before-multiplying", A::Multiplication,
+     "прибавляет перенос к цифре до умножения"},
+    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division, "пропускает ноль в частном"},
+    {P::RemainderNotLess, "remainder-not-less", A::Division,
+     "останавливается раньше: остаток не меньше делителя"},
 }};
 
 // The digits of a number, units first; 0 has one digit.

@@ -47,6 +47,7 @@ struct ProcedureInfo {
     Procedure procedure;
     std::string_view id; // stable: reports and stored notes name a procedure by it
     Arithmetic operation;
+    std::string_view description; // what the child does, for a parent or a teacher (Russian, UTF-8)
 };
 
 std::span<const ProcedureInfo> allProcedures();

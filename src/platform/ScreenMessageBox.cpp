@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
@@ -62,6 +63,12 @@ void ScreenMessageBox::resizeEvent(QResizeEvent* event) {
 
 void ScreenMessageBox::centreOverScreen() {
     const auto* screen = owner_ != nullptr ? qobject_cast<const ScreenWindow*>(owner_->window()) : nullptr;
+    // A box with no window under it (the game could not start): the middle of the display.
+    if (owner_ == nullptr && QGuiApplication::primaryScreen() != nullptr) {
+        move(QGuiApplication::primaryScreen()->availableGeometry().center() -
+             QPoint(width() / 2, height() / 2));
+        return;
+    }
     if (screen == nullptr || !screen->isVisible()) return;
     const QRectF layout = screen->view().map({0, 0, LayoutSize.width(), LayoutSize.height()});
     const QPoint centre = screen->mapToGlobal(layout.center().toPoint());

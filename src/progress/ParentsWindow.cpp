@@ -1,14 +1,18 @@
 #include "progress/ParentsWindow.h"
 
+#include "progress/ClassView.h"
 #include "progress/Players.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
+#include "progress/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,7 +25,7 @@ namespace stolbik {
 
 ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, const QString& folder,
                              QWidget* parent)
-    : QWidget(parent), progress_(progress), settings_(settings) {
+    : QWidget(parent), folder_(folder), progress_(progress), settings_(settings) {
     setWindowTitle(windowTitleFor({}, {}, folder));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -44,11 +48,13 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
         if (pages_->widget(index) == scroll && scroll->widget() == nullptr) scroll->setWidget(settings_);
     });
 
-    const auto showNames = [this, folder](const Settings& s) {
+    const auto showNames = [this](const Settings& s) {
         const QString a = QString::fromStdString(s.playerA), e = QString::fromStdString(s.playerE);
         progress_->setPlayerNames(a, e);
         progress_->setPractising(s.practiceMistakes);
-        setWindowTitle(windowTitleFor(a, e, folder));
+        nameA_ = a;
+        nameE_ = e;
+        showTitle();
     };
     showNames(settings_->shown());
     settings_->setSavedListener(showNames);
@@ -58,18 +64,34 @@ ParentsWindow::ParentsWindow(ProgressWindow* progress, SettingsPage* settings, c
     openFolder_->setToolTip(QCoreApplication::translate(
         "ParentsWindow", "Журнал «journal.csv» открывается в Excel или LibreOffice Calc"));
     connect(openFolder_, &QPushButton::clicked, this, [this, folder] { openFolder(folder); });
-    pages_->setCornerWidget(openFolder_, Qt::TopRightCorner);
+    // A teacher's way to every child of a class at once.
+    class_ = new QPushButton(QCoreApplication::translate("ParentsWindow", "Класс…"));
+    class_->setToolTip(QCoreApplication::translate(
+        "ParentsWindow", "Успехи всех детей класса: выберите папку, в которой лежат папки детей"));
+    connect(class_, &QPushButton::clicked, this, [this] { openClass(); });
+    auto* corner = new QWidget;
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    cornerRow->addWidget(class_);
+    cornerRow->addWidget(openFolder_);
+    pages_->setCornerWidget(corner, Qt::TopRightCorner);
     layout->addWidget(pages_);
     // The page follows the game: a task solved while the window is open shows at once.
     progress_->follow(folder, [] { return std::chrono::floor<std::chrono::days>(localNow()); });
 }
 
-QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder) {
+QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder,
+                                      const QString& shownFolder) {
     QStringList names;
     for (const QString& name : {nameA, nameE})
         if (const QString isolated = isolatedName(name); !isolated.isEmpty()) names << isolated;
     QString whose = names.join(" и ");
-    if (whose.isEmpty()) whose = isolatedName(QFileInfo(folder).fileName());
+    const QString folderName =
+        isolatedName(shownFolder.isEmpty() ? QFileInfo(folder).fileName() : shownFolder);
+    if (whose.isEmpty())
+        whose = folderName;
+    else if (!shownFolder.isEmpty() && !folderName.isEmpty())
+        whose += " (" + folderName + ")";
     // "[*]" in a title is where Qt marks unsaved changes; doubled, it is shown as typed.
     whose.replace("[*]", "[*][*]");
     return whose.isEmpty() ? QString("Успехи и настройки") : "Успехи и настройки — " + whose;
@@ -88,6 +110,28 @@ void ParentsWindow::openFolder(const QString& folder) {
     box.setTextFormat(Qt::PlainText); // a folder's name is shown as it is, never as markup
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+}
+
+void ParentsWindow::nameFolder(const QString& name) {
+    shownFolder_ = name;
+    showTitle();
+}
+
+void ParentsWindow::showTitle() {
+    setWindowTitle(windowTitleFor(nameA_, nameE_, folder_, shownFolder_));
+}
+
+void ParentsWindow::openClass() {
+    const QString folder =
+        chooseClass_
+            ? chooseClass_()
+            : QFileDialog::getExistingDirectory(
+                  this, QCoreApplication::translate("ParentsWindow", "Папка класса: в ней папки детей"),
+                  QFileInfo(folder_).absolutePath());
+    if (folder.isEmpty()) return;
+    auto* view = new ClassView(folder, std::chrono::floor<std::chrono::days>(localNow()));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    showFitted(*view, ClassView::preferredSize);
 }
 
 void ParentsWindow::closeEvent(QCloseEvent* event) {

@@ -25,14 +25,23 @@ class ParentsWindow final : public QWidget {
     // The size the window takes where the screen has room for it, in logical pixels.
     static constexpr QSize preferredSize{1200, 860};
 
-    // "Успехи и настройки — Маша и Петя": the names given, or the folder's name where none is.
-    static QString windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder);
+    // "Успехи и настройки — Маша и Петя": the names given, or the folder's name where none is; with
+    // shownFolder (a folder named on the command line), the names are followed by the folder's name:
+    // "Успехи и настройки — Маша и Петя (маша)".
+    static QString windowTitleFor(const QString& nameA, const QString& nameE, const QString& folder,
+                                  const QString& shownFolder = {});
+    // Names the child's folder in the title beside the children's names, as above.
+    void nameFolder(const QString& name);
 
     QTabWidget* pages() const { return pages_; }
     QPushButton* openFolderButton() const { return openFolder_; }
     // What opens the folder in the desktop's file manager (QDesktopServices::openUrl unless set);
     // false where nothing could, and the window then shows the folder's path instead.
     void setFolderOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
+    // "Класс…": asks for a class folder and opens the class view on it.
+    QPushButton* classButton() const { return class_; }
+    // What asks for the class folder (a folder dialog unless set); empty where none was chosen.
+    void setClassFolderChooser(std::function<QString()> chooser) { chooseClass_ = std::move(chooser); }
     ProgressWindow* progress() const { return progress_; }
     SettingsPage* settings() const { return settings_; }
 
@@ -42,10 +51,17 @@ class ParentsWindow final : public QWidget {
 
   private:
     void openFolder(const QString& folder);
+    void showTitle();
+    void openClass();
 
     QTabWidget* pages_ = nullptr;
     QPushButton* openFolder_ = nullptr;
+    QPushButton* class_ = nullptr;
+    std::function<QString()> chooseClass_;
     std::function<bool(const QUrl&)> opener_;
+    QString folder_;
+    QString shownFolder_;
+    QString nameA_, nameE_; // the players' names as last saved
     ProgressWindow* progress_ = nullptr;
     SettingsPage* settings_ = nullptr;
 };

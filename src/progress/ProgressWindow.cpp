@@ -1,5 +1,6 @@
 #include "progress/ProgressWindow.h"
 
+#include "base/Folder.h"
 #include "progress/MistakeNotes.h"
 
 #include "progress/Charts.h"
@@ -7,6 +8,7 @@
 #include "progress/RussianText.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFrame>
@@ -252,6 +254,10 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     layout->addWidget(damaged_);
     partial_ = note("Журнал очень большой: показаны только последние записи.");
     layout->addWidget(partial_);
+    // A journal the parents may not read is not an empty one: whose it is and how to give it back.
+    cannotRead_ = note();
+    cannotRead_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(cannotRead_);
 
     // The players who have played, each as the game's picture with the name; under them the chosen
     // player's operations. Neither row scrolls: a long name is shortened, the whole of it in the tip.
@@ -276,12 +282,13 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     layout->addWidget(operations_);
 
     pages_ = new QStackedWidget;
-    auto* empty = wrapped("Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.");
-    empty->setAlignment(Qt::AlignCenter);
-    QFont larger = empty->font();
+    empty_ = wrapped();
+    empty_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    empty_->setAlignment(Qt::AlignCenter);
+    QFont larger = empty_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.4);
-    empty->setFont(larger);
-    pages_->addWidget(empty);
+    empty_->setFont(larger);
+    pages_->addWidget(empty_);
     noTasks_ = wrapped();
     noTasks_->setAlignment(Qt::AlignCenter);
     noTasks_->setFont(larger);
@@ -324,6 +331,12 @@ void ProgressWindow::showTabs() {
                           : QString());
     damaged_->setVisible(reading_.damagedLines > 0);
     partial_->setVisible(reading_.partial);
+    const QString unreadable = unreadableText();
+    cannotRead_->setText(unreadable);
+    cannotRead_->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
+    empty_->setText(unreadable.isEmpty()
+                        ? "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример."
+                        : unreadable);
     choosing_ = true;
     for (char player : progressPlayers)
         players_->setTabVisible(playerIndex(player), hasTab(tabIndex({player, '-'})));
@@ -346,6 +359,16 @@ void ProgressWindow::showTabs() {
     if (shown >= 0 && hasTab(shown)) return choose(shown_.first, shown_.second);
     const JournalEntry& last = reading_.entries.back();
     choose(last.player, last.operation);
+}
+
+QString ProgressWindow::unreadableText() const {
+    if (reading_.unreadable.empty()) return {};
+    const QString folder = folder_.isEmpty() ? QDir::currentPath() : folder_;
+    return QString("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
+                   "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
+        .arg(QString::fromStdString(reading_.unreadable),
+             QString::fromStdString(ownerName(reading_.unreadableOwner)),
+             QString::fromStdString(giveBackCommand(folder.toStdString())));
 }
 
 void ProgressWindow::setReading(JournalReading reading, chr::local_days today) {

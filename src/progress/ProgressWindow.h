@@ -56,6 +56,7 @@ class ProgressWindow final : public QWidget {
     void showTabs(); // which tabs there are, after a new reading
     void choose(char player, char operation);
     void watchFiles();
+    QString unreadableText() const; // empty unless a journal file is there but may not be read
 
     JournalReading reading_;
     std::chrono::local_days today_;
@@ -65,6 +66,8 @@ class ProgressWindow final : public QWidget {
     bool choosing_ = false;
     QLabel* damaged_ = nullptr;
     QLabel* partial_ = nullptr;
+    QLabel* cannotRead_ = nullptr;
+    QLabel* empty_ = nullptr;
     QTabBar* players_ = nullptr;
     QTabBar* operations_ = nullptr;
     QString folder_;

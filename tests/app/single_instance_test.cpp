@@ -1,5 +1,6 @@
 // One program per folder, between real processes: a second start that hangs up early, another user
-// who tries to hold or answer for the child's folder, and a folder the user may write but not read.
+// who tries to hold or answer for the child's folder, a folder the user may write but not read, and
+// one folder opened from two computers (two runtime folders that know nothing of each other).
 // Each start is a process of its own (forked before any Qt object exists) that reports on a pipe
 // what its start found and, while it runs, each time it was asked to come to the front.
 #include "app/SingleInstance.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <csignal>
@@ -83,7 +85,8 @@ template <class Work> Process spawn(uid_t user, const fs::path& runtime, Work wo
     return {pid, fds[0]};
 }
 
-// A start of the program in the folder: reports "First", "Raised" or "AlreadyRunning", and the
+// A start of the program in the folder: reports "First", "Raised", "AlreadyRunning" or
+// "OtherComputer" and the name of the computer that holds the folder, and the
 // first one then runs, reporting "raised" each time a second start asks.
 Process start(const fs::path& folder, uid_t user, const fs::path& runtime) {
     return spawn(user, runtime, [&](int out) {
@@ -94,9 +97,10 @@ Process start(const fs::path& folder, uid_t user, const fs::path& runtime) {
         QCoreApplication app(argc, argv);
         SingleInstance instance;
         const SingleInstance::Start result = instance.start();
-        report(out, result == SingleInstance::Start::First    ? "First"
-                    : result == SingleInstance::Start::Raised ? "Raised"
-                                                              : "AlreadyRunning");
+        report(out, result == SingleInstance::Start::First           ? "First"
+                    : result == SingleInstance::Start::Raised        ? "Raised"
+                    : result == SingleInstance::Start::OtherComputer ? "OtherComputer " + instance.holder()
+                                                                     : "AlreadyRunning");
         if (result != SingleInstance::Start::First) return;
         instance.setRaiseAction([out] { report(out, "raised"); });
         app.exec();
@@ -209,4 +213,47 @@ TEST_F(SingleInstanceTest, AFolderThatCanBeWrittenButNotReadHasOneProgramAllTheS
     Process& second = keep(start(folder, user, userRuntime));
     EXPECT_EQ(second.line(), "Raised");
     EXPECT_EQ(first.line(), "raised");
+}
+
+std::string thisComputer() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return host;
+}
+
+TEST_F(SingleInstanceTest, ASecondComputerIsToldWhichOneHoldsTheFolderUntilThatOneIsGone) {
+    otherRuntime = made("stolbik-runtime-XXXXXX");
+    Process& first = keep(start(folder, ::geteuid(), runtime));
+    ASSERT_EQ(first.line(), "First");
+
+    Process& second = keep(start(folder, ::geteuid(), otherRuntime));
+    EXPECT_EQ(second.line(), "OtherComputer " + thisComputer()) << "the folder's own lock names its holder";
+    EXPECT_TRUE(first.running());
+    struct stat lock {};
+    ASSERT_EQ(::stat((folder / "stolbik.lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u) << "no other user may open the lock to hold the folder";
+
+    first.stop(); // a crash, or a computer switched off: the lock goes with the process
+    Process& again = keep(start(folder, ::geteuid(), otherRuntime));
+    EXPECT_EQ(again.line(), "First") << "a folder left behind is free again";
+}
+
+TEST_F(SingleInstanceTest, ALockFileLeftByAnotherUserIsReplacedByAPrivateOne) {
+    if (!asRoot()) GTEST_SKIP() << "needs root to leave a file as another user";
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    std::ofstream(folder / "stolbik.lock") << "old-computer\n";
+    ASSERT_EQ(::chown((folder / "stolbik.lock").c_str(), otherUser, otherUser), 0);
+    ASSERT_EQ(::chmod((folder / "stolbik.lock").c_str(), 0666), 0);
+
+    Process& first = keep(start(folder, 0, runtime));
+    ASSERT_EQ(first.line(), "First");
+    struct stat lock {};
+    ASSERT_EQ(::stat((folder / "stolbik.lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, 0u);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
+    // The other user can no longer open it, let alone hold it.
+    Process& squatter = keep(spawn(otherUser, runtime, [&](int out) {
+        report(out, ::open((folder / "stolbik.lock").c_str(), O_RDONLY) < 0 ? "refused" : "opened");
+    }));
+    EXPECT_EQ(squatter.line(), "refused");
 }

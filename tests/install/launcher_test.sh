@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The launcher, with a stand-in program that records where it was started and with what:
-# it makes the per-user folder (or the --dir one) the working folder, creating it, passes every
-# other argument on in order, and becomes the program (exec), or stops with a message.
+# it makes the per-user folder (or the --dir one) the working folder, creating it for the game but
+# never for the parents' window, names it to the program in STOLBIK_DIR where it was given with --dir
+# or could not be entered, passes every other argument on in order, and becomes the program (exec),
+# or stops with a message.
 #   launcher_test.sh LAUNCHER PROGRAM_FROM_LAUNCHER
 set -euo pipefail
 launcher=$1
@@ -15,7 +17,11 @@ program=$t/bin/$program_from_launcher
 mkdir -p "$(dirname "$program")"
 cat >"$program" <<'STANDIN'
 #!/bin/sh
-{ echo "pid $$"; echo "umask $(umask)"; echo "dir $(pwd)"; for a in "$@"; do echo "arg $a"; done; } >"$RECORD"
+{
+    echo "pid $$"; echo "umask $(umask)"; echo "dir $(pwd)"
+    [ -z "${STOLBIK_DIR+set}" ] || echo "folder $STOLBIK_DIR"
+    for a in "$@"; do echo "arg $a"; done
+} >"$RECORD"
 STANDIN
 chmod +x "$program"
 ln -s "$t/bin/stolbik" "$t/start/linked-launcher"
@@ -46,23 +52,32 @@ check "XDG data home" 0 "dir $t/data/stolbik" HOME="$t/home" XDG_DATA_HOME="$t/d
 check "no XDG data home: ~/.local/share" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
 check "an empty one counts as unset" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" XDG_DATA_HOME= -- "$L"
 check "a relative one is ignored" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" XDG_DATA_HOME=data -- "$L"
-check "--dir, relative to where it starts" 0 "dir $t/start/class 2/masha" HOME="$t/home" -- "$L" --dir "class 2/masha"
-check "--dir=" 0 "dir $t/school" HOME="$t/home" -- "$L" "--dir=$t/school"
-check "--dir needs no HOME" 0 "dir $t/school" -- "$L" --dir "$t/school"
-check "a folder named like an option" 0 "dir $t/start/-n" HOME="$t/home" -- "$L" --dir -n
+check "--dir, relative to where it starts" 0 "dir $t/start/class 2/masha
+folder $t/start/class 2/masha" HOME="$t/home" -- "$L" --dir "class 2/masha"
+check "--dir=" 0 "dir $t/school
+folder $t/school" HOME="$t/home" -- "$L" "--dir=$t/school"
+check "--dir needs no HOME" 0 "dir $t/school
+folder $t/school" -- "$L" --dir "$t/school"
+check "a folder named like an option" 0 "dir $t/start/-n
+folder $t/start/-n" HOME="$t/home" -- "$L" --dir -n
 check "other arguments pass in order" 0 "dir $t/school
+folder $t/school
 arg --progress
 arg two words
 arg 
 arg --dir2" HOME="$t/home" -- "$L" --progress --dir "$t/school" "two words" "" --dir2
 check "started through a link" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$t/start/linked-launcher"
-check "a folder named -, not the previous one" 0 "dir $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir -
-check "--dir=-" 0 "dir $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir=-
+check "a folder named -, not the previous one" 0 "dir $t/start/-
+folder $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir -
+check "--dir=-" 0 "dir $t/start/-
+folder $t/start/-" HOME="$t/home" OLDPWD="$t/home" -- "$L" --dir=-
 check "--dir without a folder" 1 "not started" HOME="$t/home" -- "$L" --dir
 check "--dir with an empty folder" 1 "not started" HOME="$t/home" -- "$L" --dir ""
 check "no HOME and no XDG data home" 1 "not started" -- "$L"
 touch "$t/a-file"
-check "a file where the folder should be" 1 "not started" HOME="$t/home" -- "$L" --dir "$t/a-file/sub"
+# The program says why in a window: started from the menu, the game has no terminal.
+check "a file where the folder should be" 0 "dir $t/start
+folder $t/a-file/sub" HOME="$t/home" -- "$L" --dir "$t/a-file/sub"
 grep -q "stolbik: cannot make the folder $t/a-file/sub" "$t/stderr" || {
     echo "FAIL: no message for a folder that cannot be made: $(cat "$t/stderr")" >&2
     failures=$((failures + 1))
@@ -79,7 +94,20 @@ arg $option" HOME="$t/fresh-home" -- "$L" --progress "$option"
         failures=$((failures + 1))
     fi
 done
-check "a folder named -h" 0 "dir $t/start/-h" HOME="$t/home" -- "$L" --dir -h
+# The report and the class view read folders named relative to where they are asked for: started
+# there, and no data folder is made for them.
+for option in --report --class; do
+    check "$option reads the folders named from where it is asked" 0 "dir $t/start
+arg --progress
+arg $option
+arg class 2" HOME="$t/fresh-home" -- "$L" --progress "$option" "class 2"
+    if [[ -e $t/fresh-home ]]; then
+        echo "FAIL: $option made the data folder" >&2
+        failures=$((failures + 1))
+    fi
+done
+check "a folder named -h" 0 "dir $t/start/-h
+folder $t/start/-h" HOME="$t/home" -- "$L" --dir -h
 
 # The launcher's own messages are in the user's language, chosen as the program chooses it.
 while IFS='|' read -r name want env; do
@@ -108,6 +136,8 @@ expect_mode() {
     fi
 }
 rm -rf "$t/home/.local/share/stolbik"
+check "an inherited STOLBIK_DIR is not passed on" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" STOLBIK_DIR=/elsewhere -- "$L"
+rm -rf "$t/home/.local/share/stolbik"
 check "a new folder" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
 expect_mode 700 "$t/home/.local/share/stolbik"
 grep -qx "umask 0077" "$t/record" || {
@@ -117,10 +147,22 @@ grep -qx "umask 0077" "$t/record" || {
 chmod 755 "$t/home/.local/share/stolbik"
 check "an older, open folder" 0 "dir $t/home/.local/share/stolbik" HOME="$t/home" -- "$L"
 expect_mode 700 "$t/home/.local/share/stolbik"
-check "a new --dir folder" 0 "dir $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
+check "the parents' window makes no folder" 0 "dir $t/start
+folder $t/class
+arg --progress" HOME="$t/home" -- "$L" --progress --dir "$t/class"
+check "nor the usual one" 0 "dir $t/start
+folder $t/fresh/.local/share/stolbik
+arg --progress" HOME="$t/fresh" -- "$L" --progress
+if [[ -e $t/class || -e $t/fresh ]]; then
+    echo "FAIL: the parents' window made a folder" >&2
+    failures=$((failures + 1))
+fi
+check "a new --dir folder" 0 "dir $t/class
+folder $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
 expect_mode 700 "$t/class"
 chmod 750 "$t/class"
-check "an existing --dir folder" 0 "dir $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
+check "an existing --dir folder" 0 "dir $t/class
+folder $t/class" HOME="$t/home" -- "$L" --dir "$t/class"
 expect_mode 750 "$t/class"
 if [[ $(id -u) = 0 ]]; then
     chmod 755 "$t" "$t/home" "$t/home/.local" "$t/home/.local/share"

@@ -194,6 +194,20 @@ TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
+// A journal the parents may not read (a copy that kept another owner) is not an empty one.
+TEST(UnreadableJournal, SaysWhoseItIsAndHowToGiveItBackInsteadOfEmpty) {
+    JournalReading reading;
+    reading.unreadable = "journal.csv";
+    ProgressWindow window(reading, sampleToday);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::string shown = shownText(window).toStdString();
+    EXPECT_THAT(shown, HasSubstr("Журнал «journal.csv» не удаётся прочитать"));
+    EXPECT_THAT(shown, HasSubstr("владелец — root"));
+    EXPECT_THAT(shown, HasSubstr("sudo chown -R "));
+    EXPECT_THAT(shown, Not(HasSubstr("пока пуст")));
+}
+
 TEST_F(SampleJournal, ShowsEachPlayerAsTheGamesPictureWithTheNameGivenAndNoPathNorJargon) {
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.setPlayerNames("Маша", "  ");
@@ -594,6 +608,67 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
     // A name's own isolates and overrides could reach past its isolate: they are left out, unseen.
     EXPECT_EQ(isolatedName(QString::fromUtf8("\u2069\u202eМаша")), isolated("Маша"));
     EXPECT_EQ(isolatedName("  "), "");
+}
+
+// The title names the children and, where a folder was named on the command line, the folder too.
+TEST(ParentsWindow, TheTitleNamesTheChildrenAndTheFolderNamed) {
+    struct Case {
+        QString a, e, shownFolder, title;
+    };
+    const Case cases[] = {
+        {"", "", "", "Успехи и настройки — " + isolated("stolbik")},
+        {"", "", "маша", "Успехи и настройки — " + isolated("маша")},
+        {"Маша", "", "", "Успехи и настройки — " + isolated("Маша")},
+        {"Маша", "Петя", "класс-2б",
+         "Успехи и настройки — " + isolated("Маша") + " и " + isolated("Петя") + " (" + isolated("класс-2б") +
+             ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        EXPECT_EQ(ParentsWindow::windowTitleFor(c.a, c.e, "/home/child/.local/share/stolbik", c.shownFolder),
+                  c.title);
+    }
+    // Named after the window is made, the folder stays in the title when names are saved.
+    QTemporaryDir folder;
+    const std::string settingsPath = folder.filePath("settings.ini").toStdString();
+    ParentsWindow window(new ProgressWindow(readJournal(folder.path().toStdString()), sampleToday),
+                         new SettingsPage(settingsPath), folder.path());
+    window.nameFolder("маша");
+    EXPECT_EQ(window.windowTitle(), "Успехи и настройки — " + isolated("маша"));
+    for (QLineEdit* name : window.settings()->findChildren<QLineEdit*>())
+        if (name->accessibleName().endsWith("А")) name->setText("Маша");
+    ASSERT_TRUE(window.settings()->save());
+    EXPECT_EQ(window.windowTitle(),
+              "Успехи и настройки — " + isolated("Маша") + " (" + isolated("маша") + ")");
+}
+
+// The window follows the journal: a journal given back to the child is shown, one taken away is
+// named again, at each reading.
+TEST(UnreadableJournal, TheNoteFollowsEachReading) {
+    QTemporaryDir folder;
+    append(folder.filePath("journal.csv"), line('A', "-", "9 - 2", "7"));
+    JournalReading unreadable;
+    unreadable.unreadable = "journal.csv";
+    ProgressWindow window(unreadable, sampleToday);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto noteShown = [&window] {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("не удаётся прочитать")) return true;
+        return false;
+    };
+    EXPECT_TRUE(noteShown());
+
+    window.setReading(readJournal(folder.path().toStdString()), sampleToday);
+    EXPECT_FALSE(noteShown());
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
+
+    // The old journal readable, the new one not: the figures and, above them, the note.
+    JournalReading both = readJournal(folder.path().toStdString());
+    both.unreadable = "journal.csv";
+    window.setReading(both, sampleToday);
+    EXPECT_TRUE(noteShown());
+    EXPECT_THAT(shownText(window).toStdString(), HasSubstr("Всего: 1 пример"));
 }
 
 // Open before the game, the window shows each task as it is solved: a new journal, more lines, a new

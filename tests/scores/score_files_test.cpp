@@ -346,15 +346,17 @@ const BadFileCase badFiles[] = {
      }},
     {"DanglingLink", [](auto&) { fs::create_symlink(outside / "none", "AV.txt"); }, 0, true,
      [](auto&) { EXPECT_FALSE(fs::exists(outside / "none")) << "nothing is made at the link's target"; }},
+    // Someone's points all the same (a copy that kept another owner): left whole, not set aside.
     {"WithoutReadPermission",
      [](auto&) {
          writeFile("AV.txt", "30");
          fs::permissions("AV.txt", fs::perms::owner_write);
      },
-     0, true,
+     0, false,
      [](auto&) {
-         fs::permissions("AV.txt.bad", fs::perms::owner_read, fs::perm_options::add);
-         EXPECT_EQ(readFile("AV.txt.bad"), "30") << "the points the program could not read are kept";
+         EXPECT_FALSE(fs::exists("AV.txt.bad")) << "nothing is set aside";
+         fs::permissions("AV.txt", fs::perms::owner_read, fs::perm_options::add);
+         EXPECT_EQ(readFile("AV.txt"), "30") << "the points the program could not read are untouched";
      }},
     {"ReadOnlyFolder",
      [](const fs::path& folder) {

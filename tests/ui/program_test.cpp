@@ -66,6 +66,13 @@ TEST_F(Shell, StartsOnTheSubtractionScreenAloneWithTheScreensTitles) {
     EXPECT_EQ(window(ScreenId::Vych).geometry(), QRect(0, 0, 1366, 768));
 }
 
+TEST_F(Shell, AFolderNamedAtTheStartIsInEveryWindowsTitle) {
+    program->nameFolder("маша");
+    EXPECT_EQ(window(ScreenId::Vych).windowTitle(), "Вычитание — маша");
+    EXPECT_EQ(window(ScreenId::Sum).windowTitle(), "Сложение чисел — маша");
+    EXPECT_EQ(window(ScreenId::Umn).windowTitle(), "Умножение — маша");
+}
+
 // The window is given the drawings a window system draws it with (up to 64 pixels at the display's
 // pixel ratio), not the larger ones, which would only be decoded at the start.
 TEST_F(Shell, EveryWindowShowsTheProgramsIconAndNamesItsDesktopEntry) {
