@@ -118,8 +118,8 @@ struct Run {
         click("ImA");
         click("bB999");
         click("ImZd");
-        for (const Qt::Key k : {Qt::Key_Left, Qt::Key_0, Qt::Key_Left, Qt::Key_3, Qt::Key_Left, Qt::Key_4,
-                                Qt::Key_Left, Qt::Key_2})
+        // The first Left picks the units; after each digit the cursor moves on to the left by itself.
+        for (const Qt::Key k : {Qt::Key_Left, Qt::Key_0, Qt::Key_3, Qt::Key_4, Qt::Key_2})
             key(k);
         write("LSu2D", 5);
         QTest::qWait(300); // the last key's pressed look is over
