@@ -9,11 +9,13 @@
 #include "progress/WindowFit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScrollArea>
 #include <QTest>
 
 #include <chrono>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,7 +30,11 @@ int main(int argc, char** argv) {
     named.playerA = "Маша";
     const std::string settingsPath = std::string(argv[3]) + "/settings.ini";
     std::string error;
-    if (!stolbik::writeSettings(settingsPath, named, error)) return 2;
+    // The folder the window shows: its settings name player A as the sample's pictures expect.
+    if (!QDir().mkpath(QString::fromLocal8Bit(argv[3])) || !stolbik::writeSettings(settingsPath, named, error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", settingsPath.c_str(), error.c_str());
+        return 2;
+    }
     stolbik::ParentsWindow window(
         new stolbik::ProgressWindow(reading, std::chrono::floor<std::chrono::days>(*today)),
         new stolbik::SettingsPage(settingsPath), argv[3]);
