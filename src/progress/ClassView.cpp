@@ -36,10 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ClassView", text);
-}
-
 // A cell sorted by its number (a count, a share, a level, a day) rather than by its words.
 class Cell final : public QTableWidgetItem {
   public:
