@@ -1,5 +1,6 @@
 #include "progress/ChildSummary.h"
 
+#include "mistakes/JournalOperations.h"
 #include "progress/ProgressModel.h"
 #include "settings/Settings.h"
 
@@ -13,20 +14,6 @@ namespace chr = std::chrono;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<Arithmetic> arithmeticOf(char operation) {
-    switch (operation) {
-    case '+':
-        return Arithmetic::Addition;
-    case '-':
-        return Arithmetic::Subtraction;
-    case multiplicationSign:
-        return Arithmetic::Multiplication;
-    case ':':
-        return Arithmetic::Division;
-    }
-    return std::nullopt;
-}
 
 // What the child wrote at each wrong answer, in the form the diagnosis reads.
 std::vector<std::string> writtenOf(const JournalEntry& e) {

@@ -4,26 +4,13 @@
 #include "exercise/Multiplication.h"
 #include "journal/TaskJournal.h"
 #include "mistakes/Diagnosis.h"
+#include "mistakes/JournalOperations.h"
 #include "screens/Services.h"
 #include "settings/Settings.h"
 
 namespace stolbik {
 
 namespace {
-
-std::optional<Arithmetic> arithmeticOf(char operation) {
-    switch (operation) {
-    case '+':
-        return Arithmetic::Addition;
-    case '-':
-        return Arithmetic::Subtraction;
-    case multiplicationSign:
-        return Arithmetic::Multiplication;
-    case ':':
-        return Arithmetic::Division;
-    }
-    return std::nullopt;
-}
 
 // Writes down every draw it passes on.
 class Recording final : public RandomSource {
