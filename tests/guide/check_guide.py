@@ -33,15 +33,6 @@ REPOSITORY_ONLY = (".cpp", ".h", ".sh", ".py", ".md", ".json", ".ts", ".cmake", 
 WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 
 
-def fail_list():
-    faults = []
-
-    def add(message):
-        faults.append(message)
-
-    return faults, add
-
-
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
@@ -99,7 +90,7 @@ def check_layers(root, text, add):
         add('no layer table: it must have a table headed "| layer | folder | includes |"')
         return
     src_parts = sorted(d for d in os.listdir(os.path.join(root, "src")) if os.path.isdir(os.path.join(root, "src", d)))
-    layer, arrows, row_of = {}, {}, {}
+    layer, arrows = {}, {}
     for row in rows:
         if len(row) < 3 or not row[0].isdigit():
             add(f"layer table: the row {'|'.join(row)!r} is not \"| number | `folder/` | `folder/`, ... |\": fix it")
@@ -109,7 +100,6 @@ def check_layers(root, text, add):
                 add(f"layer table: `{folder}/` has two rows: keep one")
             layer[folder] = int(row[0])
             arrows[folder] = folders_in(row[2])
-            row_of[folder] = row
     for part in src_parts:
         if part not in layer:
             add(f"layer table: src/{part}/ has no row: add \"| N | `{part}/` | the folders it includes |\"")
@@ -167,7 +157,7 @@ def looks_like_path(span):
 
 
 def path_exists(root, files, span):
-    """Whether the span names a file or folder of the repository; and if not, why not."""
+    """Whether the span names a file or folder of the repository."""
     if "*" in span or "?" in span:
         pattern = span.rstrip("/")
         if "/" in pattern:
@@ -186,7 +176,8 @@ def main():
     guide_path = sys.argv[2] if len(sys.argv) == 3 else os.path.join(root, "docs", "ARCHITECTURE.md")
     guide = read(guide_path)
     text = guide_text(guide)
-    faults, add = fail_list()
+    faults = []
+    add = faults.append
 
     check_layers(root, text, add)
 
@@ -223,7 +214,8 @@ def main():
                 f"not exist yet for the example"
             )
 
-    for span in sorted(set(re.findall(r"`([^`\n]+)`", text))):
+    # Inline code may run over a line's end: `{.id = ...,\n .enabled = ...}`.
+    for span in sorted({" ".join(s.split()) for s in re.findall(r"`([^`]+)`", text)}):
         if looks_like_path(span) and any(name in span for name in examples):
             continue  # a file of the example screen
         if looks_like_path(span):
