@@ -40,19 +40,19 @@ void ColumnBoard::hideMark() {
     c_.hide(name::LUm);
 }
 
-void ColumnBoard::showScore(std::string text, int digits) {
+void ScreenRewards::showScore(std::string text, int digits) {
     if (digits >= 2) c_.setLeft(name::LBall, places_.scoreLeftTwoDigits);
     if (digits >= 3) c_.setLeft(name::LBall, places_.scoreLeftThreeDigits);
     c_.setText(name::LBall, std::move(text));
 }
 
-std::optional<std::int32_t> ColumnBoard::coinVanishTop(std::uint8_t level) const {
+std::optional<std::int32_t> ScreenRewards::coinVanishTop(std::uint8_t level) const {
     const ColumnLevel* l = findLevel(places_.levels, level);
     if (l == nullptr) return std::nullopt;
     return l->fallingCoinGone;
 }
 
-void ColumnBoard::showCoin(std::uint8_t level, std::int32_t left, std::int32_t top) {
+void ScreenRewards::showCoin(std::uint8_t level, std::int32_t left, std::int32_t top) {
     const ColumnLevel* l = findLevel(places_.levels, level);
     if (l == nullptr) return;
     c_.show(l->fallingCoin);
@@ -60,11 +60,11 @@ void ColumnBoard::showCoin(std::uint8_t level, std::int32_t left, std::int32_t t
     c_.setLeft(l->fallingCoin, left);
 }
 
-void ColumnBoard::hideCoin(std::uint8_t level) {
+void ScreenRewards::hideCoin(std::uint8_t level) {
     if (const ColumnLevel* l = findLevel(places_.levels, level)) c_.hide(l->fallingCoin);
 }
 
-void ColumnBoard::uncover(int square) {
+void ScreenRewards::uncover(int square) {
     c_.hide(layout::coverSquare(square));
 }
 

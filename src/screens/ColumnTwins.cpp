@@ -7,18 +7,20 @@ namespace {
 
 using S = Step;
 
+// The sign and the line under the two numbers come with the keypad when a player is chosen.
+constexpr name::Name columnFrame[] = {name::LPlus, name::ResultLine};
+constexpr name::Name helpLine[] = {name::LbHelp};
+
 // New task runs the same steps on both screens; the other flows differ in their order.
 constexpr Step newTask[] = {S::DisableLevels,  S::EnableKeypad, S::HideCoin,   S::HideHelp,    S::ZeroNumbers,
                             S::DisableNewTask, S::ClearFlags,   S::ClearEntry, S::GenerateTask};
 
-// Addition: the level buttons come back when the coin is in the chest; help costs the points.
+// Addition: the level buttons come back when the coin is in the chest (rightAnswerSteps, fallEndSteps);
+// help costs the points.
 constexpr std::uint8_t sumSwitchOrder[] = {5, 2, 1};
 constexpr Step sumContinue[] = {S::ClearHelpUsed, S::DisableLevels,  S::HideHelp,    S::HideMark,
                                 S::ZeroNumbers,   S::DisableNewTask, S::ClearFlags,  S::ClearEntry,
                                 S::GenerateTask,  S::HideContinue,   S::EnableKeypad};
-constexpr Step sumRight[] = {S::StartTimer, S::HideMarker,    S::DisableConfirm, S::PlayRightSound,
-                             S::AddPoints,  S::DisableKeypad, S::HideCoin,       S::PlaceCoin};
-constexpr Step sumFallEnd[] = {S::StopTimer, S::ShowScore, S::ShowContinue, S::EnableLevels};
 
 // Subtraction: the level buttons come back with the right answer; points with or without help; the
 // picture-reveal board follows the score.
@@ -33,10 +35,10 @@ constexpr Step vychFallEnd[] = {S::StopTimer, S::ShowContinue, S::ShowScore};
 
 } // namespace
 
-const ColumnTwin vychTwin{
+const ExerciseFlow vychTwin{
     .id = ScreenId::Vych,
     .title = "Вычитание",
-    .op = Operation::Subtraction,
+    .operation = '-',
     .places = layout::vychPlaces,
     .scoreFiles = {"AV.txt", "EV.txt"},
     .levelSwitchOrder = vychSwitchOrder,
@@ -44,21 +46,25 @@ const ColumnTwin vychTwin{
     .continueTask = vychContinue,
     .rightAnswer = vychRight,
     .fallEnd = vychFallEnd,
+    .shownWithPlayer = columnFrame,
+    .helpLines = helpLine,
     .helpCostsPoints = false,
     .revealBoard = true,
 };
 
-const ColumnTwin sumTwin{
+const ExerciseFlow sumTwin{
     .id = ScreenId::Sum,
     .title = "Сложение чисел",
-    .op = Operation::Addition,
+    .operation = '+',
     .places = layout::sumPlaces,
     .scoreFiles = {"AS.txt", "ES.txt"},
     .levelSwitchOrder = sumSwitchOrder,
     .newTask = newTask,
     .continueTask = sumContinue,
-    .rightAnswer = sumRight,
-    .fallEnd = sumFallEnd,
+    .rightAnswer = rightAnswerSteps,
+    .fallEnd = fallEndSteps,
+    .shownWithPlayer = columnFrame,
+    .helpLines = helpLine,
     .helpCostsPoints = true,
     .revealBoard = false,
 };

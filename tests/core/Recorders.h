@@ -4,6 +4,7 @@
 
 #include "ScriptedDialogs.h"
 #include "exercise/Random.h"
+#include "journal/TaskJournal.h"
 #include "screens/Screen.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,12 @@ struct HostRecorder : ScreenHost {
     void show(ScreenId s) override { calls.emplace_back("show", s); }
     void hide(ScreenId s) override { calls.emplace_back("hide", s); }
     void close(ScreenId s) override { calls.emplace_back("close", s); }
+};
+
+// The journal lines that the screens note, kept in order.
+struct JournalRecorder : TaskJournal {
+    std::vector<JournalEntry> lines;
+    void record(const JournalEntry& entry) override { lines.push_back(entry); }
 };
 
 // Everything a screen needs from outside, recorded.

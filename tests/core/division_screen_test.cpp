@@ -1,7 +1,6 @@
 #include "Recorders.h"
-#include "journal/TaskJournal.h"
 #include "screens/DelenLayout.h"
-#include "screens/TFDelen.h"
+#include "screens/DivisionScreen.h"
 #include "settings/Settings.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +14,12 @@ using namespace stolbik::testing;
 
 namespace {
 
-struct JournalRecorder : TaskJournal {
-    std::vector<JournalEntry> lines;
-    void record(const JournalEntry& entry) override { lines.push_back(entry); }
-};
-
 struct DelenRig : Rig {
     JournalRecorder journal;
     DelenRig() { services.journal = &journal; }
-    std::unique_ptr<TFDelen> make() { return std::make_unique<TFDelen>(layout::delen(), services, timer); }
+    std::unique_ptr<DivisionScreen> make() { return std::make_unique<DivisionScreen>(layout::delen(), services, timer); }
     void draws(std::initializer_list<int> values) { random.script.insert(random.script.end(), values); }
-    int fall(TFDelen& s) {
+    int fall(DivisionScreen& s) {
         int ticks = 0;
         while (timer.on && ticks < 500) {
             s.tick();
@@ -63,7 +57,7 @@ std::string workingLine(const Screen& s, int line) {
     return out;
 }
 
-void typeKeys(TFDelen& s, std::initializer_list<Key> keys) {
+void typeKeys(DivisionScreen& s, std::initializer_list<Key> keys) {
     for (Key k : keys) {
         const std::string control = s.keyControl(k);
         ASSERT_FALSE(control.empty()) << "key " << int(k) << " works nothing";
@@ -75,7 +69,7 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
     DelenRig rig;
     rig.scores.files["AD.txt"] = 9;
     auto screen = rig.make();
-    TFDelen& s = *screen;
+    DivisionScreen& s = *screen;
     EXPECT_EQ(s.title(), "Деление");
     EXPECT_EQ(s.keyControl(Key::Enter), "") << "no player yet";
 
@@ -170,7 +164,7 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
 TEST(DivisionScreen, HelpShowsTheLineAndTheWorkingAndCostsThePoints) {
     DelenRig rig;
     auto screen = rig.make();
-    TFDelen& s = *screen;
+    DivisionScreen& s = *screen;
     s.click("ImE");
     rig.draws(draw96by4);
     s.click("ImZd");
@@ -200,7 +194,7 @@ TEST(DivisionScreen, HelpShowsTheLineAndTheWorkingAndCostsThePoints) {
 TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
     DelenRig rig;
     auto screen = rig.make();
-    TFDelen& s = *screen;
+    DivisionScreen& s = *screen;
     s.click("ImA");
     EXPECT_EQ(s.keyControl(Key::Digit5), "") << "no task yet";
     EXPECT_EQ(s.keyControl(Key::Down), "");
@@ -227,7 +221,7 @@ TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
 TEST(DivisionScreen, ARightQuotientWithoutItsWorkingIsAWrongAnswer) {
     DelenRig rig;
     auto screen = rig.make();
-    TFDelen& s = *screen;
+    DivisionScreen& s = *screen;
     s.click("ImA");
     rig.draws(draw96by4);
     s.click("ImZd");

@@ -126,6 +126,7 @@ TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
         SCOPED_TRACE(l.name);
         ControlSet s = l.controls();
         ColumnBoard board(s, l.places);
+        ScreenRewards rewards(s, l.places);
         for (Column c : allColumns) {
             board.showMarker(c);
             EXPECT_EQ(s.at("ImT").rect.left, l.places.markerLeft.at(c));
@@ -148,14 +149,14 @@ TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
             EXPECT_FALSE(s.visible(layout::lowerCell(c)));
         }
         for (const ColumnLevel& level : l.places.levels) {
-            EXPECT_EQ(board.coinVanishTop(level.level), level.fallingCoinGone);
-            board.showCoin(level.level, 11, 22);
+            EXPECT_EQ(rewards.coinVanishTop(level.level), level.fallingCoinGone);
+            rewards.showCoin(level.level, 11, 22);
             EXPECT_TRUE(s.visible(level.fallingCoin));
             EXPECT_EQ(s.at(level.fallingCoin).rect.left, 11);
             EXPECT_EQ(s.at(level.fallingCoin).rect.top, 22);
-            board.hideCoin(level.level);
+            rewards.hideCoin(level.level);
             EXPECT_FALSE(s.visible(level.fallingCoin));
         }
-        EXPECT_EQ(board.coinVanishTop(0), std::nullopt);
+        EXPECT_EQ(rewards.coinVanishTop(0), std::nullopt);
     }
 }

@@ -2,7 +2,6 @@
 // task from the player to Continue, the wrong row marked, help and its price, the keys.
 
 #include "Recorders.h"
-#include "journal/TaskJournal.h"
 #include "screens/MultiplicationScreen.h"
 #include "screens/TFUmn.h"
 #include "settings/Settings.h"
@@ -13,11 +12,6 @@
 
 namespace stolbik::testing {
 namespace {
-
-struct JournalRecorder : TaskJournal {
-    std::vector<JournalEntry> entries;
-    void record(const JournalEntry& e) override { entries.push_back(e); }
-};
 
 struct MultiplicationRig : Rig {
     JournalRecorder journal;
@@ -124,8 +118,8 @@ TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWa
     EXPECT_FALSE(r.c().visible("ImT"));
     EXPECT_FALSE(r.c().enabled("Ik1"));
     EXPECT_FALSE(r.c().enabled("bB9")) << "the levels come back when the coin is in the chest";
-    ASSERT_EQ(r.journal.entries.size(), 1u);
-    const JournalEntry& e = r.journal.entries[0];
+    ASSERT_EQ(r.journal.lines.size(), 1u);
+    const JournalEntry& e = r.journal.lines[0];
     EXPECT_EQ(e.operation, multiplicationSign);
     EXPECT_EQ(
         std::tuple(e.player, e.level, e.first, e.second, e.answer, e.wrongAnswers, e.points, e.scoreAfter),
@@ -171,8 +165,8 @@ TEST(MultiplicationScreen, HelpShowsTheTaskAndThePartialProductsAndCostsThePoint
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played, std::vector{Sound::RightAfterHelp});
     EXPECT_EQ(r.screen.state().score, 0);
-    EXPECT_EQ(r.journal.entries.at(0).points, 0);
-    EXPECT_TRUE(r.journal.entries.at(0).helpUsed);
+    EXPECT_EQ(r.journal.lines.at(0).points, 0);
+    EXPECT_TRUE(r.journal.lines.at(0).helpUsed);
     r.fall();
     r.draws({0, 0, 0, 0, 0}); // 111 x 11
     r.screen.click("ImContin");
@@ -257,8 +251,8 @@ TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten)
     r.screen.click("Ik0");
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::Right);
-    ASSERT_EQ(r.journal.entries.size(), 1u);
-    EXPECT_EQ(r.journal.entries[0].wrongGiven, std::vector<std::string>{"2_536"});
+    ASSERT_EQ(r.journal.lines.size(), 1u);
+    EXPECT_EQ(r.journal.lines[0].wrongGiven, std::vector<std::string>{"2_536"});
     r.fall();
 
     // 720 x 78 is written 72 x 78 with the 0 to the right of the multiplier.
@@ -279,7 +273,7 @@ TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten)
     r.write("LSu", "0");
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::RightAfterHelp);
-    EXPECT_EQ(r.journal.entries.at(1).wrongGiven, std::vector<std::string>{"5616_"});
+    EXPECT_EQ(r.journal.lines.at(1).wrongGiven, std::vector<std::string>{"5616_"});
 }
 
 } // namespace

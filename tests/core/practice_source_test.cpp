@@ -10,7 +10,7 @@
 #include "screens/Levels.h"
 #include "screens/MultiplicationScreen.h"
 #include "screens/ScreenList.h"
-#include "screens/TFDelen.h"
+#include "screens/DivisionScreen.h"
 #include "screens/TaskSource.h"
 #include "settings/Settings.h"
 
@@ -211,7 +211,7 @@ TEST(PracticeSource, EveryScreenDrawsThroughIt) {
                 shown = {Arithmetic::Multiplication, product->task().first, product->task().second};
                 level = product->state().level;
             } else {
-                auto& division = dynamic_cast<TFDelen&>(*screen);
+                auto& division = dynamic_cast<DivisionScreen&>(*screen);
                 shown = {Arithmetic::Division, division.task().dividend, division.task().divisor};
                 level = division.state().level;
             }

@@ -25,7 +25,7 @@ TEST(ShowScore, LeftEdgeMovesAtTenAndAtAHundred) {
              {std::pair{&layout::sum, &layout::sumPlaces}, std::pair{&layout::vych, &layout::vychPlaces}}) {
             ControlSet controls = layoutOf();
             const int startLeft = controls.at("LBall").rect.left;
-            ColumnBoard board(controls, *places);
+            ScreenRewards board(controls, *places);
             showScore(c.score, board);
             EXPECT_EQ(controls.text("LBall"), c.text);
             const int left = c.digits == 1   ? startLeft
@@ -70,7 +70,7 @@ TEST(CoinFall, EveryCaseOfTheFallTable) {
         SCOPED_TRACE(c.name);
         const layout::ColumnPlaces& places = c.addition ? layout::sumPlaces : layout::vychPlaces;
         ControlSet controls = c.addition ? layout::sum() : layout::vych();
-        ColumnBoard board(controls, places);
+        ScreenRewards board(controls, places);
         ExerciseState state;
         state.level = c.level;
         state.helpUsed = c.help;
@@ -128,7 +128,7 @@ TEST(RevealBoard, RebuildTakesAwayASquareForEveryFullTen) {
     };
     for (const auto& c : cases) {
         ControlSet controls = layout::vych();
-        ColumnBoard squares(controls, layout::vychPlaces);
+        ScreenRewards squares(controls, layout::vychPlaces);
         RevealBoard board;
         board.rebuild(c.score, squares);
         EXPECT_EQ(uncovered(controls), c.gone) << c.score;
@@ -148,7 +148,7 @@ TEST(RevealBoard, RevealCellOnlyAtAnExactTenAndThePictureIsDoneOnlyAt180) {
     };
     for (const auto& c : cases) {
         ControlSet controls = layout::vych();
-        ColumnBoard squares(controls, layout::vychPlaces);
+        ScreenRewards squares(controls, layout::vychPlaces);
         RevealBoard board;
         EXPECT_EQ(board.revealCell(c.score, squares), c.done) << c.score;
         EXPECT_EQ(uncovered(controls), c.gone) << c.score;

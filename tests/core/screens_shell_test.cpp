@@ -115,7 +115,7 @@ TEST(ProfileChoice, ColumnScreensOpenForWorkWithTheLoadedScore) {
             EXPECT_FALSE(k.visible(coin));
         if (vych) {
             EXPECT_FALSE(k.visible("Im3Rub") || k.visible("Im4Rub"));
-            EXPECT_EQ(s.board().covered(1), c.stored < 10);
+            EXPECT_EQ(s.reveal().covered(1), c.stored < 10);
             EXPECT_EQ(k.visible("LG8"), c.stored < 10);
             EXPECT_EQ(k.visible("LG13"), c.stored < 40);
         }

@@ -1,55 +1,30 @@
 // A child's whole division task through the real program: the parents' switch on, the division entry,
 // a player and a level, New task, the quotient and the remainder written with the keyboard, a wrong
 // answer with a wrong working line marked, the right answer, the coin's fall, Continue and the exit.
-#include "Driver.h"
-#include "Fakes.h"
-#include "ScratchFolder.h"
-#include "app/Program.h"
-#include "app/WindowHost.h"
+#include "ProgramRoad.h"
 #include "screens/DelenLayout.h"
-#include "screens/TFDelen.h"
+#include "screens/DivisionScreen.h"
 #include "settings/Settings.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace stolbik;
 
 namespace {
 
-class DivisionRoad : public ScratchFolderTest {
+class DivisionRoad : public stolbik::testing::ProgramRoad {
   protected:
-    void TearDown() override {
-        program.reset();
-        ScratchFolderTest::TearDown();
-    }
     void start(bool division) {
         settings.division = division;
-        program.emplace(ProgramOverrides{&dialogs, &sound, nullptr, nullptr, &settings});
-        program->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
+        ProgramRoad::start({.settings = &settings});
     }
-    ScreenWindow& window() const { return program->window(screen); }
-    ControlSet& controls() const { return program->screen(screen).controls(); }
-    const TFDelen& delen() const { return dynamic_cast<const TFDelen&>(program->screen(ScreenId::Delen)); }
-    void click(std::string_view name) const { driver::click(window(), controls(), name); }
-    void key(Qt::Key k) const {
-        QTest::keyClick(window().windowHandle(), k);
-        QCoreApplication::processEvents();
-    }
+    const DivisionScreen& delen() const { return dynamic_cast<const DivisionScreen&>(program->screen(ScreenId::Delen)); }
     void type(std::int32_t value) const {
         for (char c : std::to_string(value))
             key(Qt::Key(Qt::Key_0 + (c - '0')));
     }
 
     Settings settings;
-    ScriptedDialogs dialogs;
-    SilentSound sound;
-    std::optional<Program> program;
-    ScreenId screen = ScreenId::Vych;
 };
 
 TEST_F(DivisionRoad, SwitchedOffTheEntryIsShownButDoesNothing) {

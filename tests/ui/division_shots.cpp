@@ -8,7 +8,7 @@
 #include "app/Program.h"
 #include "platform/ViewScale.h"
 #include "screens/DelenLayout.h"
-#include "screens/TFDelen.h"
+#include "screens/DivisionScreen.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     key(Qt::Key_Down);
     type("25");
     key(Qt::Key_Return);
-    check(dynamic_cast<const TFDelen&>(program.screen(ScreenId::Delen)).markedLine() == 3, "no line marked");
+    check(dynamic_cast<const DivisionScreen&>(program.screen(ScreenId::Delen)).markedLine() == 3, "no line marked");
     click(layout::quotientCell(3));
     shoot("division-task");
 

@@ -1,20 +1,12 @@
 // Multiplication in columns through the real program: switched on by "settings.ini" in the working
 // folder, a whole task played with real pointer events and keys, with a wrong row on the way, the
 // coin, the score file and the journal line; and the entry that stays off without a sound switch.
-#include "Driver.h"
-#include "Fakes.h"
-#include "app/Program.h"
-#include "app/WindowHost.h"
+#include "ProgramRoad.h"
 #include "screens/MultiplicationScreen.h"
-
-#include "ScratchFolder.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <optional>
 
 using namespace stolbik;
 
@@ -31,28 +23,11 @@ struct Draws final : RandomSource {
     }
 };
 
-class MultiplicationRoad : public ScratchFolderTest {
+class MultiplicationRoad : public stolbik::testing::ProgramRoad {
   protected:
-    void TearDown() override {
-        program.reset();
-        ScratchFolderTest::TearDown();
-    }
     void start(const QByteArray& settings) {
         if (!settings.isNull()) write("settings.ini", settings);
-        program.emplace(ProgramOverrides{&dialogs, &sound, &random});
-        program->start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->window(ScreenId::Vych)));
-    }
-    static void write(const QString& name, const QByteArray& content) {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    ControlSet& controls() const { return program->screen(screen).controls(); }
-    void click(std::string_view name) const { driver::click(program->window(screen), controls(), name); }
-    void key(Qt::Key k) const {
-        QTest::keyClick(program->window(screen).windowHandle(), k);
-        QCoreApplication::processEvents();
+        ProgramRoad::start({.random = &random});
     }
     // A row written with the mouse, lowest cell first: a click on the cell, a click on the key.
     void writeRow(const std::string& prefix, const std::string& digits, int lowest = 0) const {
@@ -64,11 +39,7 @@ class MultiplicationRoad : public ScratchFolderTest {
         }
     }
 
-    ScriptedDialogs dialogs;
-    SilentSound sound;
     Draws random;
-    std::optional<Program> program;
-    ScreenId screen = ScreenId::Vych;
 };
 
 TEST_F(MultiplicationRoad, AWholeTaskWithTheSwitchOn) {
