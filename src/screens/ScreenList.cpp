@@ -18,7 +18,7 @@ std::span<const ScreenEntry> screenList() {
 
 const ScreenEntry* menuEntry(std::string_view picture) {
     for (const ScreenEntry& e : screenEntries)
-        if (e.menuPicture == picture) return &e;
+        if (e.menuPicture.name == picture) return &e;
     return nullptr;
 }
 

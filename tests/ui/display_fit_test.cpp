@@ -6,6 +6,7 @@
 #include "platform/MessageDialogs.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QDir>
