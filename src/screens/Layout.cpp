@@ -113,7 +113,7 @@ void addMenu(ControlSet& s, int left, int top) {
         const std::string name(m.name);
         const std::string pressed = "ImD" + name.substr(2);
         // Until the settings are read, each picture takes clicks as its rule says with every default.
-        const bool enabled = entry.enabled(nullptr);
+        const bool enabled = menuEnabled(entry, nullptr);
         const int rowTop = top + 56 * m.row;
         s.add(pressable(name, {left, rowTop, m.width, 57}, name, m.pressable ? pressed : std::string(), true,
                         enabled));

@@ -45,18 +45,9 @@ enum class ExitCloses : std::uint8_t {
     UpToItself,  // the screens created before it, in list order, then itself
 };
 
-// Whether a screen's menu entry takes clicks, from the settings (null: every setting at its default).
-using MenuRule = bool (*)(const Settings*);
-constexpr bool always(const Settings*) {
-    return true;
-}
-constexpr bool never(const Settings*) {
-    return false;
-}
-// The division entry opens long division only when the parents have switched it on.
-bool divisionOn(const Settings* settings); // ScreenList.cpp
-// Multiplication leads somewhere only once a parent has switched it on.
-bool multiplicationOn(const Settings* settings);
+// Multiplication leads to column multiplication only once a parent has switched it on (null: every
+// setting at its default); otherwise to the picture screen.
+bool multiplicationOn(const Settings* settings); // ScreenList.cpp
 
 // The screen's picture in the operation menu of the main screen, 57 pixels high at the menu's left
 // edge, one row every 56 pixels. The picture shows the image of its own name; its pressed look is the
@@ -74,7 +65,9 @@ struct ScreenEntry {
     MenuPicture menuPicture; // the operation menu's picture that opens the screen
     ControlSet (*layout)();
     std::unique_ptr<Screen> (*make)(ControlSet, const Services&, Timer&);
-    MenuRule enabled;
+    // The key of the parents' switch (a row of settings/Settings.h) without which the menu entry takes no
+    // clicks; none: it always does.
+    std::string_view switchedOnBy{};
     ExitCloses exitCloses;
 };
 
@@ -84,25 +77,23 @@ inline constexpr ScreenEntry screenEntries[] = {
      .menuPicture = {.name = name::ImMin, .row = 1, .pressable = false},
      .layout = layout::vych,
      .make = makeVych,
-     .enabled = always,
      .exitCloses = ExitCloses::ItselfFirst},
     {.id = ScreenId::Sum,
      .menuPicture = {.name = name::ImSum, .row = 0, .width = 265},
      .layout = layout::sum,
      .make = makeSum,
-     .enabled = always,
      .exitCloses = ExitCloses::ItselfFirst},
     {.id = ScreenId::Umn,
      .menuPicture = {.name = name::ImUmn, .row = 2},
      .layout = layout::umn,
      .make = makeUmn,
-     .enabled = multiplicationOn,
+     .switchedOnBy = "Multiplication",
      .exitCloses = ExitCloses::UpToItself},
     {.id = ScreenId::Delen,
      .menuPicture = {.name = name::ImDelen, .row = 3, .pressable = false, .pressedLookDrop = 8},
      .layout = layout::delen,
      .make = makeDelen,
-     .enabled = divisionOn,
+     .switchedOnBy = "Division",
      .exitCloses = ExitCloses::UpToItself},
 };
 
@@ -121,6 +112,9 @@ inline constexpr auto menuPictures = [] {
 std::span<const ScreenEntry> screenList();
 // The screen that a menu picture opens, if any.
 const ScreenEntry* menuEntry(std::string_view picture);
+// Whether a screen's menu entry takes clicks, from the settings (null: every setting at its default).
+// An entry switched by a key that is no switch of the settings never does.
+bool menuEnabled(const ScreenEntry& entry, const Settings* settings);
 // Whether the main screen's menu picture takes clicks: a picture with no screen behind it never does.
 bool menuEnabled(std::string_view picture, const Settings* settings);
 // The screens that the exit of `self` closes, in order.

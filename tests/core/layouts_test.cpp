@@ -2,6 +2,7 @@
 #include "screens/Boards.h"
 #include "screens/Layout.h"
 #include "screens/ProductLayout.h"
+#include "settings/Settings.h"
 #include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(Layouts, TheMenuHasAPictureForEachScreenAndEachFits) {
     for (name::Name picture : menuPictures) {
         const Control& c = s.at(picture);
         EXPECT_TRUE(c.visible) << c.name;
-        EXPECT_EQ(c.enabled, menuEntry(picture)->enabled(nullptr)) << c.name;
+        EXPECT_EQ(c.enabled, menuEnabled(picture, nullptr)) << c.name;
         if (!menu.empty()) EXPECT_GT(c.rect.top, menu.back().top) << c.name << " is out of the menu's order";
         menu.push_back(c.rect);
     }
@@ -81,6 +82,27 @@ TEST(Layouts, TheMenuHasAPictureForEachScreenAndEachFits) {
         EXPECT_LE(r.top + r.height, 768);
         for (const Control& c : s.all())
             if (c.visible && !inMenu(c.name)) EXPECT_FALSE(overlap(r, c.rect)) << c.name << " overlaps the menu";
+    }
+}
+
+// A menu entry switched by a setting follows that switch both ways, so a misspelt key cannot leave an
+// entry dark for good.
+TEST(Layouts, ASwitchedMenuEntryFollowsItsSwitch) {
+    for (const ScreenEntry& e : screenList()) {
+        if (e.switchedOnBy.empty()) {
+            EXPECT_TRUE(menuEnabled(e, nullptr)) << e.menuPicture.name;
+            continue;
+        }
+        const auto row = std::find_if(settingRows.begin(), settingRows.end(),
+                                      [&](const SettingRow& r) { return r.key == e.switchedOnBy; });
+        ASSERT_NE(row, settingRows.end()) << e.switchedOnBy << " is no setting";
+        const auto* on = std::get_if<bool Settings::*>(&row->field);
+        ASSERT_NE(on, nullptr) << e.switchedOnBy << " is no switch";
+        for (const bool value : {true, false}) {
+            Settings settings;
+            settings.**on = value;
+            EXPECT_EQ(menuEnabled(e, &settings), value) << e.menuPicture.name;
+        }
     }
 }
 
