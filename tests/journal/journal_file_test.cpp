@@ -215,7 +215,7 @@ TEST_F(JournalWriting, AFullDiskLeavesTheJournalAsItWasAndSaysSoOnce) {
 
     EXPECT_EQ(read("journal.csv"), before); // no half line left behind
     EXPECT_EQ(errors.lines(), 1);
-    EXPECT_THAT(errors.text(), HasSubstr("journal.csv: task not recorded ("));
+    EXPECT_THAT(errors.text(), HasSubstr("journal.csv: пример не записан ("));
 
     file.record(second); // room again: written, and the next failure is reported anew
     EXPECT_EQ(read("journal.csv"), before + formatLine(second));
