@@ -991,6 +991,10 @@ The journal &quot;journal.csv&quot; and the settings &quot;settings.ini&quot; ar
         <source>ошибка системы номер %1</source>
         <translation>system error number %1</translation>
     </message>
+    <message>
+        <source>под этим именем папка, а не файл</source>
+        <translation>a folder has this name, not a file</translation>
+    </message>
 </context>
 <context>
     <name>TaskKinds</name>

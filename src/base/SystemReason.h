@@ -22,6 +22,8 @@ inline std::string systemReason(int error, Translator language = keepRussian) {
     case ENOENT:
     case ENOTDIR:
         return language("SystemReason", userText("SystemReason", "папки нет"));
+    case EISDIR:
+        return language("SystemReason", userText("SystemReason", "под этим именем папка, а не файл"));
     case EIO:
         return language("SystemReason", userText("SystemReason", "ошибка чтения или записи диска"));
     default:

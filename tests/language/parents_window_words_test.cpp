@@ -5,9 +5,12 @@
 // so any Cyrillic letter seen under English is the program's own word left untranslated.
 #include "base/Language.h"
 #include "journal/JournalEntry.h"
+#include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
 #include "mistakes/Procedures.h"
+#include "platform/WavReader.h"
 #include "progress/Charts.h"
+#include "progress/ChildSummary.h"
 #include "progress/ClassView.h"
 #include "progress/MistakeNotes.h"
 #include "progress/ParentsWindow.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -275,6 +279,47 @@ TEST(Words, TheChartsAndTheOperationsKindsAndProceduresInTheDesktopsLanguage) {
     } else {
         EXPECT_EQ(level.toStdString(), "Level 999");
         EXPECT_TRUE(cyrillicOf(shown).isEmpty()) << cyrillicOf(shown).join("\n").toStdString();
+    }
+}
+
+// What the programs write on stderr, and the reasons inside: a damaged settings line, a folder the
+// report cannot read, a task the journal could not keep, a sound file skipped.
+TEST(Words, TheMessagesOnStderrInTheDesktopsLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LoadedSettings loaded;
+    loaded.own = parseSettingsText("[Sound]\nVolume=1e99\n");
+    QStringList said;
+    for (const std::string& line : describeProblems(loaded, translatedText))
+        said << QString::fromStdString(line);
+
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    const std::string missing = dir.filePath("no-such-child").toStdString();
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(writeReport(std::vector<std::string>{missing}, today, out, err, translatedText), 1);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("journal.csv")); // a folder where the journal should be
+    JournalFile journal(dir.path().toStdString(), JournalFile::sizeLimitBytes, err, translatedText);
+    journal.record(JournalEntry{});
+    std::rewind(err);
+    char buffer[4096] = {};
+    said << QString::fromUtf8(buffer, qsizetype(std::fread(buffer, 1, sizeof buffer - 1, err)));
+    std::fclose(err);
+    std::fclose(out);
+
+    std::string why;
+    EXPECT_FALSE(parsePcmWav({'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'}, why));
+    said << QString::fromStdString(why);
+    const QString all = said.join("\n");
+    if (russianRun()) {
+        for (const char* russian : {"здесь должно быть целое число от 0 до 100", "папки нет",
+                                    "пример не записан", "это не файл WAV"})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(russian))) << all.toStdString();
+    } else {
+        EXPECT_TRUE(cyrillicOf(said).isEmpty()) << all.toStdString();
+        for (const char* english : {"this must be a whole number from 0 to 100", "the folder does not exist",
+                                    "task not recorded", "not a WAV file"})
+            EXPECT_TRUE(all.contains(english)) << all.toStdString();
     }
 }
 
