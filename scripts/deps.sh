@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev googletest libgtest-dev libgmock-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libsdl2-dev libjpeg62-turbo-dev libpng-dev googletest libgtest-dev libgmock-dev
     fonts-wine
     xvfb xauth imagemagick pulseaudio pulseaudio-utils
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

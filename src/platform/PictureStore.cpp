@@ -4,6 +4,8 @@
 #include "assets/PictureResources.h"
 #include "platform/JpegDecoder.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -51,6 +53,21 @@ QImage decode(std::string_view imageId, int factor) {
     return image;
 }
 
+// The source resampled to a larger size. Both QImage::scaled's smooth path and QPainter's filter
+// interpolate bilinearly between the four nearest source pixels (their results differ by at most 1
+// in a channel), but the first has no vector code for enlarging: at 3840 x 2160 it took 16.5 M
+// instructions for the four menu pictures, the painter 4.5 M. Reductions keep QImage::scaled, which
+// averages every source pixel a destination pixel covers.
+QImage enlarged(const QImage& source, QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    if (out.isNull()) return {};
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(QPoint(0, 0), size), source);
+    return out;
+}
+
 // The picture made for a scale other than 1: at 2 the twice-size picture as it is; otherwise its
 // source (the twice-size set from 1.5 on, else the picture itself) smoothly resampled to the
 // catalogue's size times the scale. Only the result is kept: the source is dropped once it is made.
@@ -65,6 +82,7 @@ QImage made(std::string_view imageId, double deviceScale) {
     const QSize own = row ? QSize(row->width, row->height) : source.size() / factor;
     const QSize size(int(std::lround(own.width() * deviceScale)),
                      int(std::lround(own.height() * deviceScale)));
+    if (size.width() > source.width() && size.height() > source.height()) return enlarged(source, size);
     return source.scaled(size.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }

@@ -22,7 +22,7 @@ debs=("$t"/stolbik_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libjpeg62-turbo libc6; do
+for package in fonts-wine qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libjpeg62-turbo libpng16-16 libc6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = stolbik ] || fail "the package is not named stolbik"

@@ -2,10 +2,12 @@
 #include "assets/PictureResources.h"
 #include "platform/JpegDecoder.h"
 #include "platform/PictureStore.h"
+#include "platform/PngDecoder.h"
 #include "screens/DelenLayout.h"
 #include "screens/Layout.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,4 +176,47 @@ TEST(JpegDecoder, ADamagedFileIsReportedByNameAndGivesANullPicture) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(image.isNull());
     EXPECT_NE(err.find("Broken.jpg"), std::string::npos) << err;
+}
+
+// The window's icon is decoded without Qt's image reader: every drawing must come out as that reader
+// gives it, transparent corners and half-covered edge pixels included.
+TEST(PngDecoder, EveryIconDrawingDecodesAsQtsReaderDecodesIt) {
+    pictures::registerPictures();
+    const QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.png")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        QFile f(QStringLiteral(":/icons/") + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray bytes = f.readAll();
+        const QImage expected = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage decoded = decodePng(bytes);
+        ASSERT_EQ(decoded.format(), QImage::Format_ARGB32) << file.toStdString();
+        EXPECT_EQ(decoded, expected) << file.toStdString();
+    }
+}
+
+TEST(PngDecoder, DamagedDrawingsGiveNoImage) {
+    pictures::registerPictures();
+    QFile f(QStringLiteral(":/icons/stolbik-64.png"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    QByteArray scribbled = good;
+    for (int i = scribbled.size() / 2; i < scribbled.size() / 2 + 64; ++i)
+        scribbled[i] = static_cast<char>(0x5A);
+    QByteArray hugeHeader = good; // the IHDR's width, bytes 16 to 19, made 2^31 - 1
+    hugeHeader[16] = char(0x7F);
+    hugeHeader[17] = hugeHeader[18] = hugeHeader[19] = char(0xFF);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"not a PNG", QByteArray("GIF89a, certainly not a PNG file at all")},
+        {"signature and header only", good.left(33)},
+        {"cut in half", good.left(good.size() / 2)},
+        {"scribbled image data", scribbled},
+        {"absurd width", hugeHeader},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(decodePng(c.bytes).isNull()) << c.what;
 }

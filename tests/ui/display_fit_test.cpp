@@ -74,6 +74,18 @@ const QSize DisplaySizes[] = {{1024, 600}, {1280, 720}, {1366, 738}, {1366, 768}
 
 const QString ReferenceDir = QStringLiteral(STOLBIK_REFERENCE_DIR);
 
+// The largest difference in any colour channel between two images of one size.
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 } // namespace
 
 // The reference images were taken from the program as it drew before the view learnt to scale;
@@ -235,12 +247,27 @@ TEST(DisplayFit, FromOneAndAHalfThePicturesComeFromTheTwiceSizeSet) {
     const QImage twice = picture("ImA", 2.0).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(twice.size(), QSize(132, 130));
     EXPECT_TRUE(s.frame().copy(16, 208, 130, 130) == twice.copy(0, 0, 130, 130));
-    // Below 1.5 the picture itself, smoothly resampled; from 1.5 the twice-size one.
-    EXPECT_EQ(picture("ImA", 1.4).size(), QSize(92, 91));
-    EXPECT_TRUE(picture("ImA", 1.4) ==
-                picture("ImA").scaled(92, 91, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    EXPECT_TRUE(picture("ImA", 1.6) ==
-                picture("ImA", 2.0).scaled(106, 104, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Below 1.5 the picture itself, smoothly resampled; from 1.5 the twice-size one. Enlarged, the
+    // pixels are QImage::scaled's smooth ones to within 1 in a channel (both are bilinear); reduced,
+    // they are exactly its averages.
+    const struct {
+        double scale;
+        QImage source; // a copy: making another scale's picture drops the one before
+        QSize size;
+        int tolerance;
+    } cases[] = {
+        {1.4, picture("ImA"), {92, 91}, 1},
+        {1.6, picture("ImA", 2.0), {106, 104}, 1},
+        {2.81, picture("ImA", 2.0), {185, 183}, 1},
+        {0.78, picture("ImA"), {51, 51}, 0},
+    };
+    for (const auto& c : cases) {
+        const QImage smooth = c.source.scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage& made = picture("ImA", c.scale);
+        ASSERT_EQ(made.size(), c.size) << c.scale;
+        EXPECT_LE(largestChannelDifference(made, smooth), c.tolerance) << c.scale;
+    }
 }
 
 // Only what shows is decoded: the hidden picture lies wholly under its 18 cover squares on the start
