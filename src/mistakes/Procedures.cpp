@@ -1,5 +1,6 @@
 #include "mistakes/Procedures.h"
 
+#include "base/UserText.h"
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -14,24 +15,27 @@ using A = Arithmetic;
 
 constexpr std::array<ProcedureInfo, 11> procedures{{
     {P::SmallerFromLarger, "smaller-from-larger", A::Subtraction,
-     "в каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху"},
+     userText("Procedures", "в каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху")},
     {P::BorrowNoDecrement, "borrow-no-decrement", A::Subtraction,
-     "занимает десяток, но не уменьшает соседний разряд"},
+     userText("Procedures", "занимает десяток, но не уменьшает соседний разряд")},
     {P::BorrowAcrossZero, "borrow-across-zero", A::Subtraction,
-     "занимая у нуля, пишет там 9, но не уменьшает цифру левее"},
-    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction, "ноль сверху: пишет нижнюю цифру (0 − 1 = 1)"},
-    {P::CarryForgotten, "carry-forgotten", A::Addition, "теряет перенос в следующий разряд"},
+     userText("Procedures", "занимая у нуля, пишет там 9, но не уменьшает цифру левее")},
+    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction,
+     userText("Procedures", "ноль сверху: пишет нижнюю цифру (0 − 1 = 1)")},
+    {P::CarryForgotten, "carry-forgotten", A::Addition,
+     userText("Procedures", "теряет перенос в следующий разряд")},
     {P::CarryWrittenInPlace, "carry-written-in-place", A::Addition,
-     "записывает всю сумму разряда, не перенося десяток"},
+     userText("Procedures", "записывает всю сумму разряда, не перенося десяток")},
     {P::PartialNotShifted, "partial-not-shifted", A::Multiplication,
-     "второе неполное произведение не сдвигает влево"},
+     userText("Procedures", "второе неполное произведение не сдвигает влево")},
     {P::CarryNotAdded, "carry-not-added", A::Multiplication,
-     "не прибавляет перенос к следующему произведению"},
+     userText("Procedures", "не прибавляет перенос к следующему произведению")},
     {P::CarryBeforeMultiplying, "carry-before-multiplying", A::Multiplication,
-     "прибавляет перенос к цифре до умножения"},
-    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division, "пропускает ноль в частном"},
+     userText("Procedures", "прибавляет перенос к цифре до умножения")},
+    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division,
+     userText("Procedures", "пропускает ноль в частном")},
     {P::RemainderNotLess, "remainder-not-less", A::Division,
-     "останавливается раньше: остаток не меньше делителя"},
+     userText("Procedures", "останавливается раньше: остаток не меньше делителя")},
 }};
 
 // The digits of a number, units first; 0 has one digit.

@@ -1,5 +1,7 @@
 #include "progress/ChildSummary.h"
 
+#include "base/SystemReason.h"
+#include "base/UserText.h"
 #include "mistakes/JournalOperations.h"
 #include "progress/ProgressModel.h"
 #include "settings/Settings.h"
@@ -96,17 +98,18 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
     return rows;
 }
 
-std::vector<std::string> reportFolders(const std::string& given, std::string& error) {
+std::vector<std::string> reportFolders(const std::string& given, std::string& error, Translator language) {
     std::error_code ec;
     if (!fs::is_directory(given, ec)) {
-        error = ec ? ec.message() : "not a folder";
+        error =
+            ec ? systemReason(ec.value(), language) : language("Report", userText("Report", "это не папка"));
         return {};
     }
     if (holdsJournal(given)) return {given};
     std::vector<std::string> children;
     fs::directory_iterator it(given, ec);
     if (ec) {
-        error = ec.message();
+        error = systemReason(ec.value(), language);
         return {};
     }
     for (const fs::directory_entry& entry : it) {
@@ -149,26 +152,31 @@ std::string reportLine(const ChildSummary& row) {
     return line + '\n';
 }
 
-int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err) {
+int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err,
+                Translator language) {
+    const auto say = [&](const char* russian, std::initializer_list<std::string_view> values) {
+        const std::string line =
+            "stolbik-progress: " + filledText(language("Report", russian), values) + "\n";
+        std::fputs(line.c_str(), err);
+    };
     int status = 0;
     std::string text = std::string(byteOrderMark) + reportHeader();
     for (const std::string& given : folders) {
         std::string error;
-        const auto children = reportFolders(given, error);
+        const auto children = reportFolders(given, error, language);
         if (children.empty()) {
-            std::fprintf(err, "stolbik-progress: %s: %s\n", given.c_str(), error.c_str());
+            say(userText("Report", "%1: %2"), {given, error});
             status = 1;
         }
         for (const std::string& folder : children) {
             const JournalReading reading = readJournal(folder);
-            if (!reading.found) std::fprintf(err, "stolbik-progress: %s: no journal\n", folder.c_str());
+            if (!reading.found) say(userText("Report", "%1: журнала нет"), {folder});
             if (reading.damagedLines > 0)
-                std::fprintf(err, "stolbik-progress: %s: %d damaged journal lines skipped\n", folder.c_str(),
-                             reading.damagedLines);
+                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
+                    {folder, std::to_string(reading.damagedLines)});
             const std::string settingsPath = (fs::path(folder) / settingsFileName).string();
-            const Settings settings = readSettings(settingsPath, error);
-            if (!error.empty())
-                std::fprintf(err, "stolbik-progress: %s: %s\n", settingsPath.c_str(), error.c_str());
+            const Settings settings = readSettings(settingsPath, error, language);
+            if (!error.empty()) say(userText("Report", "%1: %2"), {settingsPath, error});
             for (const ChildSummary& row :
                  childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today,
                                 settings.practiceMistakes))
@@ -176,7 +184,7 @@ int writeReport(std::span<const std::string> folders, chr::local_days today, std
         }
     }
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
-        std::fprintf(err, "stolbik-progress: the report could not be written\n");
+        say(userText("Report", "таблицу не удалось записать"), {});
         status = 1;
     }
     return status;

@@ -1,5 +1,6 @@
 #include "progress/ProgressModel.h"
 
+#include "base/UserText.h"
 #include <algorithm>
 #include <array>
 
@@ -27,22 +28,22 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
 // Multiplication and division have the five levels of subtraction.
 constexpr std::array<OperationInfo, 4> operations{{
     {.sign = '-',
-     .name = "вычитание",
+     .name = userText("Operations", "вычитание"),
      .shown = "−",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},
     {.sign = '+',
-     .name = "сложение",
+     .name = userText("Operations", "сложение"),
      .shown = "+",
      .levels = additionLevels,
      .levelCaptions = additionCaptions},
     {.sign = multiplicationSign,
-     .name = "умножение",
+     .name = userText("Operations", "умножение"),
      .shown = "×",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},
     {.sign = ':',
-     .name = "деление",
+     .name = userText("Operations", "деление"),
      .shown = ":",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},

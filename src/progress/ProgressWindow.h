@@ -3,6 +3,7 @@
 #include "journal/JournalReader.h"
 #include "progress/ProgressModel.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <chrono>
@@ -26,6 +27,8 @@ class TimeChart;
 // "Успехи": a parent's view of the journal, a row of tabs for the players who have played and under it
 // one tab per operation of the chosen player. It only reads.
 class ProgressWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ProgressWindow)
+
   public:
     ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
