@@ -1,7 +1,6 @@
 #include "journal/JournalEntry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -153,16 +152,25 @@ class LineReader {
     }
     // A decimal integer within [low, high], with no sign other than a leading minus, ending where the
     // digits end.
-    template <typename T> bool number(T low, T high, T& value) {
+    template <typename T> [[gnu::always_inline]] bool number(T low, T high, T& value) {
+        const char* p = p_;
+        const bool negative = p != end_ && *p == '-';
+        if (negative) ++p;
+        const char* start = p;
         std::int64_t read = 0;
-        const auto [next, error] = std::from_chars(p_, end_, read);
-        if (error != std::errc{} || read < std::int64_t(low) || read > std::int64_t(high)) return false;
-        p_ = next;
+        for (unsigned digit; p != end_ && (digit = unsigned(*p) - unsigned('0')) < 10; ++p) {
+            read = read * 10 + digit;
+            if (read > (std::int64_t(1) << 32)) return false; // beyond any 32-bit bound
+        }
+        if (p == start) return false;
+        if (negative) read = -read;
+        if (read < std::int64_t(low) || read > std::int64_t(high)) return false;
+        p_ = p;
         value = T(read);
         return true;
     }
     // A number that is the whole of its field: the separator (or the line's end) follows.
-    template <typename T> bool numberField(T low, T high, T& value) {
+    template <typename T> [[gnu::always_inline]] bool numberField(T low, T high, T& value) {
         return number<T>(low, high, value) && (atEnd() || separator());
     }
 
@@ -202,9 +210,11 @@ std::optional<chr::local_seconds> readDateTime(std::string_view text, JournalLin
 bool readLine(std::string_view line, JournalEntry& entry, JournalLineReader::Day& days) {
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    LineReader r(line);
+    // The date and time are 19 characters and a separator: any other first field is no date.
+    if (line.size() < 20 || line[19] != fieldSeparator) return false;
+    LineReader r(line.substr(20));
 
-    const auto when = readDateTime(r.field(), days);
+    const auto when = readDateTime(line.substr(0, 19), days);
     const std::string_view player = r.field();
     const std::string_view operationField = r.field();
     const auto operation = operationOf(operationField);

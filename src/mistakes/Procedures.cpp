@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <vector>
 
@@ -63,12 +63,17 @@ class Columns {
   public:
     void push_back(std::int64_t column) { column_[size_++] = column; }
     std::int64_t joined() const {
-        char text[24 * 12];
-        char* end = text;
-        for (std::size_t i = size_; i-- > 0;)
-            end = std::to_chars(end, text + sizeof text - 1, column_[i]).ptr;
-        *end = '\0';
-        return std::strtoll(text, nullptr, 10);
+        // As strtoll reads the text: a number beyond the largest reads as the largest.
+        constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+        std::int64_t value = 0;
+        for (std::size_t i = size_; i-- > 0;) {
+            std::int64_t shift = 10;
+            while (shift <= column_[i])
+                shift *= 10;
+            if (__builtin_mul_overflow(value, shift, &value) || __builtin_add_overflow(value, column_[i], &value))
+                return largest;
+        }
+        return value;
     }
 
   private:
@@ -252,16 +257,18 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Digits and gaps; the gaps are left out. Nothing for any other character or too many digits; an
-// empty number when there is no digit.
-std::optional<std::string> cellDigits(std::string_view text) {
-    std::string digits;
+// Digits and gaps; the gaps are left out. Nothing for any other character or too many digits; no
+// number (-1) when there is no digit.
+std::optional<std::int64_t> cellDigits(std::string_view text) {
+    std::int64_t value = 0;
+    std::size_t digits = 0;
     for (char c : text) {
         if (c == '_') continue;
-        if (c < '0' || c > '9' || digits.size() == mostDigits) return std::nullopt;
-        digits += c;
+        if (c < '0' || c > '9' || digits == mostDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+        ++digits;
     }
-    return digits;
+    return digits > 0 ? value : -1;
 }
 
 } // namespace
@@ -276,9 +283,8 @@ std::optional<WrittenAnswer> readWritten(std::string_view text) {
     }
     const auto value = cellDigits(main);
     const auto remainder = cellDigits(rest);
-    if (!value || value->empty() || !remainder) return std::nullopt;
-    return WrittenAnswer{std::strtoll(value->c_str(), nullptr, 10),
-                         remainder->empty() ? 0 : std::strtoll(remainder->c_str(), nullptr, 10)};
+    if (!value || *value < 0 || !remainder) return std::nullopt;
+    return WrittenAnswer{*value, *remainder < 0 ? 0 : *remainder};
 }
 
 std::string writtenText(const WrittenAnswer& answer) {

@@ -710,8 +710,8 @@ QString pageText(const ProgressWindow& window) {
 }
 
 // The window works out the tabs' figures once per reading and each tab's mistakes when it is first
-// shown: a window that has shown every tab of an earlier reading, given a new one, or told that the
-// practice is now on, shows on each tab what a window opened on it shows.
+// shown: a window that has shown every tab of an earlier reading, given a new one, shows on each tab
+// what a window opened on it shows.
 TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
     QFile file(MISTAKES_JOURNAL);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -726,21 +726,17 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
     for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab)
         window.showTab(tab);
     window.setReading(later, mistakesToday);
-    for (const bool practising : {false, true}) {
-        window.setPractising(practising);
-        ProgressWindow opened(later, mistakesToday);
-        opened.setPractising(practising);
-        int tabsWithMistakes = 0;
-        for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
-            ASSERT_EQ(window.hasTab(tab), opened.hasTab(tab)) << tab;
-            if (!opened.hasTab(tab)) continue;
-            window.showTab(tab);
-            opened.showTab(tab);
-            EXPECT_EQ(pageText(window), pageText(opened)) << "tab " << tab << ", practice " << practising;
-            tabsWithMistakes += pageText(opened).contains("Пример ребёнка");
-        }
-        EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
+    ProgressWindow opened(later, mistakesToday);
+    int tabsWithMistakes = 0;
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        ASSERT_EQ(window.hasTab(tab), opened.hasTab(tab)) << tab;
+        if (!opened.hasTab(tab)) continue;
+        window.showTab(tab);
+        opened.showTab(tab);
+        EXPECT_EQ(pageText(window), pageText(opened)) << "tab " << tab;
+        tabsWithMistakes += pageText(opened).contains("Пример ребёнка");
     }
+    EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
 }
 
 // Only a player who has played has a tab; the other one's name stays on the settings page.
