@@ -330,11 +330,13 @@ bool ProgressWindow::hasTab(int index) const {
 }
 
 void ProgressWindow::showTabs() {
+    // Every tab's figures at once, in one pass over the journal: a click only shows them.
+    figures_ = progressOfEach(reading_.entries, today_);
+    notes_.assign(figures_.size(), std::nullopt);
     counts_.assign(tabs().size(), 0);
-    const std::size_t perPlayer = progressOperations().size();
-    for (const JournalEntry& e : reading_.entries)
-        if (const int o = operationIndex(e.operation); o >= 0)
-            ++counts_[std::size_t(playerIndex(e.player)) * perPlayer + std::size_t(o)];
+    for (std::size_t i = 0; i < tabs().size(); ++i)
+        if (const int index = progressIndex(tabs()[i].first, tabs()[i].second); index >= 0)
+            counts_[i] = figures_[std::size_t(index)].tasks;
     damaged_->setText(reading_.damagedLines > 0
                           ? tr("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
                           : QString());
@@ -420,7 +422,9 @@ void ProgressWindow::choose(char player, char operation) {
     operations_->setCurrentIndex(operationIndex(operation));
     choosing_ = false;
     nameTabs();
-    const Progress progress = progressOf(reading_.entries, player, operation, today_);
+    static const Progress none;
+    const int index = progressIndex(player, operation);
+    const Progress& progress = index >= 0 ? figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(
             tr("%1: примеров на %2 пока нет.", "a player, an operation")
@@ -587,6 +591,7 @@ void ProgressWindow::fill(const Progress& p) {
 void ProgressWindow::setPractising(bool practising) {
     if (practising == practising_) return;
     practising_ = practising;
+    notes_.assign(notes_.size(), std::nullopt);
     if (pages_->currentIndex() == Figures) fillMistakes();
 }
 
@@ -596,7 +601,12 @@ void ProgressWindow::fillMistakes() {
         delete item->widget();
         delete item;
     }
-    const auto notes = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    // The mistakes of a tab are worked out when it is first shown, and kept until the next reading.
+    const int index = progressIndex(shown_.first, shown_.second);
+    if (index < 0) return mistakesPanel_->setVisible(false);
+    std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
+    if (!kept) kept = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    const std::vector<MistakeNote>& notes = *kept;
     for (const MistakeNote& n : notes) {
         const QString description = QCoreApplication::translate("Mistakes", n.what.c_str());
         auto* what = wrapped(n.overcome ? tr("Преодолено. %1").arg(description) : description);
