@@ -4,6 +4,7 @@
 // speaks Russian, with Russian's own plural forms and dates. The names typed in the fixture are Latin,
 // so any Cyrillic letter seen under English is the program's own word left untranslated.
 #include "base/Language.h"
+#include "JournalFiles.h"
 #include "journal/JournalEntry.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalReader.h"
@@ -62,19 +63,8 @@ bool hasCyrillic(const QString& text) {
     return false;
 }
 
-void write(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray journal(const QList<QByteArray>& lines) {
-    QByteArray text = QByteArray(byteOrderMark.data(), qsizetype(byteOrderMark.size())) +
-                      QByteArray(journalHeader.data(), qsizetype(journalHeader.size())) + "\n";
-    for (const QByteArray& line : lines)
-        text += line + "\n";
-    return text;
-}
+using stolbik::test::journal;
+using stolbik::test::write;
 
 // Every text a user can read on a window and what it holds, each with where it was found.
 QStringList visibleTexts(const QWidget& top) {
