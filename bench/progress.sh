@@ -2,12 +2,16 @@
 # Measures the parents' window (stolbik-progress) beside the bare Qt Widgets window
 # (bench/bare_window.cpp), both in the same run on a virtual display, over three folders: an empty one,
 # and journals of 1,000 and of 100,000 tasks (bench/progress_driver writes them, the same at every run).
+# It measures a class too: 25 children's folders with journals of 17,000 tasks each (a full
+# journal.csv), through `--report` and the class view (`--class`).
 # Prints a Markdown report:
 #   - start-up: wall and CPU time from exec to the complete window on the display (bench/frame_wait,
 #     alternating rounds with the bare window), and the instructions from exec to idle (callgrind);
 #   - a tab click: the CPU time of one click on the operations' tabs, its page laid out and painted
 #     (/usr/bin/time of a run with N clicks less that of a run with none, medians), and its
-#     instructions (callgrind, counting only the clicks).
+#     instructions (callgrind, counting only the clicks);
+#   - the class: `--report` (CPU time, /usr/bin/time, median; instructions, callgrind) and the class
+#     view from exec to its complete window (wall and CPU) and to idle (instructions).
 # Not a test: it fails nothing, and CI does not run it.
 #   bash bench/progress.sh [ROUNDS] [CLICKS]   defaults: 7 start-up rounds, 100 clicks;
 #                                              BENCH_SIZE=WxH picks the display (1920x1080),
@@ -47,7 +51,11 @@ for j in $journals; do
     mkdir -p "$work/$j"
     [ "$j" = empty ] || "$driver" journal "$j" "$work/$j/journal.csv"
 done
-mkdir -p "$work/bare"
+mkdir -p "$work/bare" "$work/class-view" "$work/report"
+classdir=$work/class
+children=25
+class_lines=17000
+"$driver" class "$children" "$class_lines" "$classdir"
 
 # callgrind OUT EXE: the instructions from exec until the window has stood still for a second.
 callgrind() {
@@ -79,10 +87,27 @@ for ((r = 1; r <= rounds; r++)); do
         "$frame_wait" measure program.rgb --timeout 30 -- "$program" >>program.txt || echo failed >>program.txt
     done
 done
+cd "$work/class-view"
+"$frame_wait" capture program.rgb --timeout 300 -- "$program" --class "$classdir"
+for ((r = 1; r <= rounds; r++)); do
+    "$frame_wait" measure program.rgb --timeout 300 -- "$program" --class "$classdir" >>program.txt || echo failed >>program.txt
+done
 cd "$work/bare" && callgrind bare "$bare"
 for j in $journals; do
     cd "$work/$j" && callgrind program "$program"
 done
+cd "$work/class-view"
+"$frame_wait" measure program.rgb --timeout 1200 --idle 1 --signal 10 -- valgrind --tool=callgrind \
+    --callgrind-out-file="$PWD/program.callgrind" "$program" --class "$classdir" >/dev/null 2>&1 || true
+sed -n 's/^summary: *//p' program.callgrind 2>/dev/null | head -1 >program-instructions.txt
+# The report needs no display: its CPU time, and its instructions.
+cd "$work/report"
+for ((r = 1; r <= rounds; r++)); do
+    /usr/bin/time -f '%U %S' -o time.txt "$program" --report "$classdir" >report.csv 2>>report-errors.txt || echo failed >>time.txt
+    awk '{ printf "%.3f\n", $1 + $2 }' time.txt >>cpu.txt
+done
+valgrind --tool=callgrind --callgrind-out-file="$PWD/report.callgrind" "$program" --report "$classdir" >/dev/null 2>&1 || true
+sed -n 's/^summary: *//p' report.callgrind 2>/dev/null | head -1 >report-instructions.txt
 # The clicks: runs with none and with $clicks, alternating, on the journals that have tabs.
 for j in 1000 100000; do
     cd "$work/$j"
@@ -124,6 +149,14 @@ Load average (1, 5, 15 min) before: $load_before; after: $load_after.
         'BEGIN { printf "%.2f", (n - z) * 1000 / c }')"
 done) – |
 | a tab click, instructions (callgrind, mean of 20), millions | – |$(for j in 1000 100000; do printf ' %s |' "$(awk '{ printf "%.2f", $1 / 20e6 }' "$work/$j/clicks-instructions.txt")"; done) – |
+
+| a class of $children children, $(echo "$class_lines" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta') lines each | |
+|---|---|
+| \`--report\`, CPU, ms, median of $rounds | $(median <"$work/report/cpu.txt" | awk '{ printf "%.0f", $1 * 1000 }') |
+| \`--report\`, instructions (callgrind), millions | $(millions "$work/report/report-instructions.txt") |
+| the class view: exec to the complete window, wall, ms, median of $rounds | $(printf '%.0f' "$(field wall_ms "$work/class-view/program.txt")") |
+| the class view: CPU to that moment, all threads, ms, median of $rounds | $(printf '%.0f' "$(field cpu_ms "$work/class-view/program.txt")") |
+| the class view: instructions from exec to idle (callgrind), millions | $(millions "$work/class-view/program-instructions.txt") |
 
 Start-up runs that timed out (left out): $failed.
 REPORT

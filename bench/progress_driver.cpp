@@ -3,6 +3,9 @@
 //   progress_driver journal LINES FILE   writes a journal of LINES tasks to FILE: both players, all four
 //                                        operations and levels, a year of days ending today, some tasks
 //                                        with wrong answers; the same lines at every run
+//   progress_driver class CHILDREN LINES DIR
+//                                        writes a class: DIR/child-01 ... each with a journal of LINES
+//                                        tasks as above, each child's own (a seed per child)
 //   progress_driver clicks N             opens the parents' window on the current folder as the program
 //                                        does, waits until it has stood still for a second, then clicks
 //                                        the operations' tabs N times, subtraction and addition in turn,
@@ -35,10 +38,10 @@ namespace chr = std::chrono;
 
 namespace {
 
-int writeJournal(long lines, const char* path) {
+int writeJournal(long lines, const char* path, std::uint32_t seed = 2026) {
     std::ofstream out(path, std::ios::binary);
     out << byteOrderMark << journalHeader << '\n';
-    std::uint32_t state = 2026;
+    std::uint32_t state = seed;
     const auto draw = [&state](std::uint32_t below) {
         state = state * 1664525u + 1013904223u;
         return (state >> 8) % below;
@@ -69,7 +72,7 @@ int writeJournal(long lines, const char* path) {
         }
         e.wrongAnswers = draw(5) == 0 ? int(draw(3)) + 1 : 0;
         for (int w = 0; w < e.wrongAnswers; ++w)
-            e.wrongGiven.push_back(e.answer + 10 * (w + 1));
+            e.wrongGiven.push_back(std::to_string(e.answer + 10 * (w + 1)));
         e.helpUsed = draw(10) == 0;
         e.seconds = int(draw(120)) + 5;
         e.points = e.wrongAnswers == 0 ? 2 : 1;
@@ -78,6 +81,18 @@ int writeJournal(long lines, const char* path) {
         out << formatLine(e);
     }
     return out ? 0 : 1;
+}
+
+int writeClass(int children, long lines, const std::string& folder) {
+    for (int child = 1; child <= children; ++child) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/child-%02d", child);
+        const std::string childFolder = folder + name;
+        if (!QDir().mkpath(QString::fromStdString(childFolder))) return 1;
+        if (writeJournal(lines, (childFolder + "/journal.csv").c_str(), 2026u + std::uint32_t(child)) != 0)
+            return 1;
+    }
+    return 0;
 }
 
 // Every click of the run, nothing else: callgrind counts from here to its end.
@@ -115,7 +130,9 @@ int clicks(int argc, char** argv, int count) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "journal") == 0) return writeJournal(std::atol(argv[2]), argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "class") == 0)
+        return writeClass(std::atoi(argv[2]), std::atol(argv[3]), argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "clicks") == 0) return clicks(argc, argv, std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: progress_driver journal LINES FILE | clicks N\n");
+    std::fprintf(stderr, "usage: progress_driver journal LINES FILE | class CHILDREN LINES DIR | clicks N\n");
     return 2;
 }

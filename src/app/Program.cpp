@@ -57,7 +57,7 @@ struct Program::Parts {
     std::optional<BoxDialogs> dialogs;
     FileScores scores;
     std::map<ScreenId, std::unique_ptr<QtCoinTimer>> timers;
-    JournalFile journal;
+    JournalFile journal{".", JournalFile::sizeLimitBytes, stderr, translatedText};
     SystemTaskClock clock;
     std::optional<Services> services;
 };
@@ -76,7 +76,7 @@ Program::Program(ProgramOverrides overrides)
         removeStaleTemporaries(settingsFileName);
         const LoadedSettings loaded = loadSettings(settingsFileName, schoolSettingsPaths());
         parts_->settings = loaded.effective;
-        for (const std::string& problem : describeProblems(loaded))
+        for (const std::string& problem : describeProblems(loaded, translatedText))
             std::fprintf(stderr, "stolbik: %s\n", problem.c_str());
     }
 

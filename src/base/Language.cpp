@@ -62,4 +62,11 @@ QString translated(const char* context, const char* source) {
     return QString::fromUtf8(source);
 }
 
+std::string translatedText(const char* context, const char* russian) {
+    const QString text = QCoreApplication::instance() != nullptr
+                             ? QCoreApplication::translate(context, russian)
+                             : translated(context, russian);
+    return text.toStdString();
+}
+
 } // namespace stolbik

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace stolbik {
 
 // Whether the desktop's languages (QLocale::uiLanguages(), most wanted first) ask for Russian: the
@@ -22,5 +24,9 @@ void useTranslations();
 // A text in the user's language, also before the application object exists (a message on stderr at
 // start-up). Mark the source for lupdate: translated("ctx", QT_TRANSLATE_NOOP("ctx", "текст")).
 QString translated(const char* context, const char* source);
+
+// The Translator for the parts without Qt (base/UserText.h): a marked text in the user's language,
+// UTF-8. With the application object, as QCoreApplication::translate gives it; before, as translated.
+std::string translatedText(const char* context, const char* russian);
 
 } // namespace stolbik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <utility>
@@ -16,17 +17,6 @@ const std::string_view journalHeaderBeforeWrongGiven =
     journalHeader.substr(0, journalHeader.rfind(fieldSeparator));
 
 namespace {
-
-// Exactly n digits.
-std::optional<int> digits(std::string_view text, std::size_t n) {
-    if (text.size() != n) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // Between a division's quotient and its remainder in the answer field.
 constexpr std::string_view remainderMark = " ост. ";
@@ -60,18 +50,17 @@ bool writtenAnswer(std::string_view text) {
 }
 
 // Answers separated by single spaces, at most `most` of them; empty text is none.
-std::optional<std::vector<std::string>> wrongGivenList(std::string_view text, std::size_t most) {
-    std::vector<std::string> answers;
+bool wrongGivenFits(std::string_view text, std::size_t most) {
+    std::size_t count = 0;
     while (!text.empty()) {
         const std::size_t at = text.find(' ');
-        const std::string_view answer = text.substr(0, at);
-        if (!writtenAnswer(answer) || answers.size() == most) return std::nullopt;
-        answers.emplace_back(answer);
+        if (!writtenAnswer(text.substr(0, at)) || count == most) return false;
+        ++count;
         if (at == std::string_view::npos) break;
         text.remove_prefix(at + 1);
-        if (text.empty()) return std::nullopt; // a trailing space
+        if (text.empty()) return false; // a trailing space
     }
-    return answers;
+    return true;
 }
 
 } // namespace
@@ -96,20 +85,6 @@ std::string formatDateTime(chr::local_seconds when) {
                   unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
                   int(time.minutes().count()), int(time.seconds().count()));
     return text;
-}
-
-std::optional<chr::local_seconds> parseDateTime(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') ||
-        text[13] != ':' || text[16] != ':')
-        return std::nullopt;
-    const auto y = digits(text.substr(0, 4), 4), mo = digits(text.substr(5, 2), 2),
-               d = digits(text.substr(8, 2), 2);
-    const auto h = digits(text.substr(11, 2), 2), mi = digits(text.substr(14, 2), 2),
-               s = digits(text.substr(17, 2), 2);
-    if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
-    const chr::year_month_day date{chr::year{*y}, chr::month(unsigned(*mo)), chr::day(unsigned(*d))};
-    if (!date.ok()) return std::nullopt;
-    return chr::local_days{date} + chr::hours{*h} + chr::minutes{*mi} + chr::seconds{*s};
 }
 
 std::string formatLine(const JournalEntry& e) {
@@ -143,7 +118,8 @@ std::string formatLine(const JournalEntry& e) {
 namespace {
 
 // Reads a line field by field from its start, each field where the one before it ended: a journal
-// holds a hundred thousand lines a year, and each is read once per opening of the window.
+// holds a hundred thousand lines a year, and each is read once per opening of the window, so nothing
+// here allocates or copies.
 class LineReader {
   public:
     explicit LineReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
@@ -164,8 +140,9 @@ class LineReader {
         p_ += text.size();
         return true;
     }
+    bool expect(char c) { return p_ != end_ && *p_ == c && (++p_, true); }
     // Passes a separator, or tells that the line ends here.
-    bool separator() { return p_ != end_ && *p_ == fieldSeparator && (++p_, true); }
+    bool separator() { return expect(fieldSeparator); }
     char peek() const { return p_ != end_ ? *p_ : '\0'; }
     // The rest of the line, which is passed.
     std::string_view rest() {
@@ -175,28 +152,26 @@ class LineReader {
     }
     // A decimal integer within [low, high], with no sign other than a leading minus, ending where the
     // digits end.
-    template <typename T> std::optional<T> number(T low, T high) {
-        const bool negative = p_ != end_ && *p_ == '-';
-        if (negative) ++p_;
-        const char* start = p_;
-        std::int64_t value = 0;
-        while (p_ != end_) {
-            const unsigned digit = unsigned(*p_) - unsigned('0');
-            if (digit > 9) break;
-            value = value * 10 + digit;
-            if (value > (std::int64_t(1) << 32)) return std::nullopt; // beyond any 32-bit bound
-            ++p_;
+    template <typename T> [[gnu::always_inline]] bool number(T low, T high, T& value) {
+        const char* p = p_;
+        const bool negative = p != end_ && *p == '-';
+        if (negative) ++p;
+        const char* start = p;
+        std::int64_t read = 0;
+        for (unsigned digit; p != end_ && (digit = unsigned(*p) - unsigned('0')) < 10; ++p) {
+            read = read * 10 + digit;
+            if (read > (std::int64_t(1) << 32)) return false; // beyond any 32-bit bound
         }
-        if (p_ == start) return std::nullopt;
-        if (negative) value = -value;
-        if (value < std::int64_t(low) || value > std::int64_t(high)) return std::nullopt;
-        return T(value);
+        if (p == start) return false;
+        if (negative) read = -read;
+        if (read < std::int64_t(low) || read > std::int64_t(high)) return false;
+        p_ = p;
+        value = T(read);
+        return true;
     }
     // A number that is the whole of its field: the separator (or the line's end) follows.
-    template <typename T> std::optional<T> numberField(T low, T high) {
-        const auto value = number<T>(low, high);
-        if (!value || (!atEnd() && !separator())) return std::nullopt;
-        return value;
+    template <typename T> [[gnu::always_inline]] bool numberField(T low, T high, T& value) {
+        return number<T>(low, high, value) && (atEnd() || separator());
     }
 
   private:
@@ -204,72 +179,122 @@ class LineReader {
     const char* end_;
 };
 
-} // namespace
+int twoDigits(const char* p) {
+    const unsigned high = unsigned(p[0]) - unsigned('0'), low = unsigned(p[1]) - unsigned('0');
+    return high < 10 && low < 10 ? int(high * 10 + low) : -1;
+}
 
-std::optional<JournalEntry> parseLine(std::string_view line) {
+// "YYYY-MM-DD HH:MM:SS" (or with a "T"), read in place.
+std::optional<chr::local_seconds> readDateTime(std::string_view text, JournalLineReader::Day& cache) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const char* p = text.data();
+    if (!cache.known || std::memcmp(cache.text, p, sizeof cache.text) != 0) {
+        const int century = twoDigits(p), year = twoDigits(p + 2), month = twoDigits(p + 5),
+                  day = twoDigits(p + 8);
+        if (century < 0 || year < 0 || month < 0 || day < 0) return std::nullopt;
+        const chr::year_month_day date{chr::year{century * 100 + year}, chr::month(unsigned(month)),
+                                       chr::day(unsigned(day))};
+        if (!date.ok()) return std::nullopt;
+        std::memcpy(cache.text, p, sizeof cache.text);
+        cache.day = chr::local_days{date};
+        cache.known = true;
+    }
+    const int h = twoDigits(p + 11), mi = twoDigits(p + 14), s = twoDigits(p + 17);
+    if (h < 0 || mi < 0 || s < 0 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return cache.day + chr::seconds{h * 3600 + mi * 60 + s};
+}
+
+// A line into e, which is left as it was given where the line is not a journal line.
+bool readLine(std::string_view line, JournalEntry& entry, JournalLineReader::Day& days) {
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    LineReader r(line);
+    // The date and time are 19 characters and a separator: any other first field is no date.
+    if (line.size() < 20 || line[19] != fieldSeparator) return false;
+    LineReader r(line.substr(20));
 
-    JournalEntry e;
-    const auto when = parseDateTime(r.field());
+    const auto when = readDateTime(line.substr(0, 19), days);
     const std::string_view player = r.field();
     const std::string_view operationField = r.field();
     const auto operation = operationOf(operationField);
-    if (!when || (player != "A" && player != "E") || !operation || r.atEnd()) return std::nullopt;
-    e.when = *when;
-    e.player = player[0];
-    e.operation = *operation;
+    if (!when || player.size() != 1 || (player[0] != 'A' && player[0] != 'E') || !operation || r.atEnd())
+        return false;
 
-    const auto level = r.numberField<int>(1, 9);
+    int level = 0;
+    std::int32_t first = 0, second = 0, answer = 0, remainder = 0, score = 0;
+    int wrong = 0, help = 0, seconds = 0, points = 0;
     // The task: "first op second" with the line's own operation.
-    const auto first = r.number<std::int32_t>(0, maxInt);
-    if (!level || !first || !r.expect(" ") || !r.expect(operationField) || !r.expect(" "))
-        return std::nullopt;
-    const auto second = r.numberField<std::int32_t>(0, maxInt);
-    if (!second || r.atEnd()) return std::nullopt;
-    const auto answer = r.number<std::int32_t>(minInt, maxInt);
-    std::optional<std::int32_t> remainder = 0;
-    if (answer && e.operation == ':' && r.peek() == ' ') {
-        if (!r.expect(remainderMark)) return std::nullopt;
-        remainder = r.number<std::int32_t>(1, maxInt);
-    }
-    if (!answer || !remainder || r.atEnd() || !r.separator()) return std::nullopt;
-    const auto wrong = r.numberField<int>(0, std::numeric_limits<int>::max());
-    const auto help = r.numberField<int>(0, 1);
-    const auto seconds = r.numberField<int>(0, std::numeric_limits<int>::max());
-    const auto points = r.numberField<int>(0, 9);
-    if (!wrong || !help || !seconds || !points || r.atEnd()) return std::nullopt;
-    const auto score = r.number<std::int32_t>(minInt, maxInt);
-    if (!score) return std::nullopt;
-    if (e.operation == ':') {
-        if (*second == 0 || *remainder >= *second ||
-            std::int64_t(*answer) * *second + *remainder != std::int64_t(*first))
-            return std::nullopt;
+    if (!r.numberField<int>(1, 9, level) || !r.number<std::int32_t>(0, maxInt, first) || !r.expect(' ') ||
+        !r.expect(operationField) || !r.expect(' ') || !r.numberField<std::int32_t>(0, maxInt, second) ||
+        r.atEnd() || !r.number<std::int32_t>(minInt, maxInt, answer))
+        return false;
+    if (*operation == ':' && r.peek() == ' ' &&
+        (!r.expect(remainderMark) || !r.number<std::int32_t>(1, maxInt, remainder)))
+        return false;
+    if (r.atEnd() || !r.separator() || !r.numberField<int>(0, std::numeric_limits<int>::max(), wrong) ||
+        !r.numberField<int>(0, 1, help) || !r.numberField<int>(0, std::numeric_limits<int>::max(), seconds) ||
+        !r.numberField<int>(0, 9, points) || r.atEnd() || !r.number<std::int32_t>(minInt, maxInt, score))
+        return false;
+    if (*operation == ':') {
+        if (second == 0 || remainder >= second ||
+            std::int64_t(answer) * second + remainder != std::int64_t(first))
+            return false;
     } else {
-        const std::int64_t right = e.operation == '+'                  ? std::int64_t(*first) + *second
-                                   : e.operation == multiplicationSign ? std::int64_t(*first) * *second
-                                                                       : std::int64_t(*first) - *second;
-        if (right != *answer) return std::nullopt;
+        const std::int64_t right = *operation == '+'                  ? std::int64_t(first) + second
+                                   : *operation == multiplicationSign ? std::int64_t(first) * second
+                                                                      : std::int64_t(first) - second;
+        if (right != answer) return false;
+    }
+    // Lines of the first format end after the score; the others hold the wrong answers given.
+    std::string_view given;
+    if (!r.atEnd()) {
+        if (!r.separator()) return false;
+        given = r.rest();
+        if (!wrongGivenFits(given, std::min<std::size_t>(maxWrongGiven, std::size_t(wrong)))) return false;
     }
 
-    e.level = *level;
-    e.first = *first;
-    e.second = *second;
-    e.answer = *answer;
-    e.remainder = *remainder;
-    e.wrongAnswers = *wrong;
-    e.helpUsed = *help == 1;
-    e.seconds = *seconds;
-    e.points = *points;
-    e.scoreAfter = *score;
-    // Lines of the first format end after the score; the others hold the wrong answers given.
-    if (r.atEnd()) return e;
-    if (!r.separator()) return std::nullopt;
-    auto given = wrongGivenList(r.rest(), std::min<std::size_t>(maxWrongGiven, std::size_t(e.wrongAnswers)));
-    if (!given) return std::nullopt;
-    e.wrongGiven = std::move(*given);
-    return e;
+    entry.when = *when;
+    entry.player = player[0];
+    entry.operation = *operation;
+    entry.level = level;
+    entry.first = first;
+    entry.second = second;
+    entry.answer = answer;
+    entry.remainder = remainder;
+    entry.wrongAnswers = wrong;
+    entry.helpUsed = help == 1;
+    entry.seconds = seconds;
+    entry.points = points;
+    entry.scoreAfter = score;
+    entry.wrongGiven.clear();
+    if (!given.empty()) {
+        entry.wrongGiven.reserve(std::size_t(std::count(given.begin(), given.end(), ' ')) + 1);
+        for (std::size_t at; (at = given.find(' ')) != std::string_view::npos; given.remove_prefix(at + 1))
+            entry.wrongGiven.emplace_back(given.substr(0, at));
+        entry.wrongGiven.emplace_back(given);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<chr::local_seconds> parseDateTime(std::string_view text) {
+    JournalLineReader::Day day;
+    return readDateTime(text, day);
+}
+
+std::optional<JournalEntry> parseLine(std::string_view line) {
+    JournalEntry entry;
+    JournalLineReader::Day day;
+    if (!readLine(line, entry, day)) return std::nullopt;
+    return entry;
+}
+
+bool JournalLineReader::append(std::string_view line, std::vector<JournalEntry>& entries) {
+    if (readLine(line, entries.emplace_back(), day_)) return true;
+    entries.pop_back();
+    return false;
 }
 
 } // namespace stolbik

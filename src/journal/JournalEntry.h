@@ -64,4 +64,21 @@ std::string formatLine(const JournalEntry& entry); // ends in "\n"
 // header row included: a field missing or extra, a number out of range, a task whose answer is wrong.
 std::optional<JournalEntry> parseLine(std::string_view line);
 
+// Reads the lines of a journal in their order, each as parseLine does, and each straight into its
+// place: the date of a line is worked out once for all the lines of its day that follow.
+class JournalLineReader {
+  public:
+    // The line's entry appended to entries; false, with entries as they were, for anything else.
+    bool append(std::string_view line, std::vector<JournalEntry>& entries);
+
+    struct Day {
+        char text[10] = {}; // "YYYY-MM-DD"
+        std::chrono::local_days day{};
+        bool known = false;
+    };
+
+  private:
+    Day day_;
+};
+
 } // namespace stolbik

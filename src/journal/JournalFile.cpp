@@ -3,6 +3,8 @@
 #include "journal/JournalReader.h"
 
 #include "base/Fd.h"
+#include "base/SystemReason.h"
+#include "base/UserText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,33 +20,32 @@ namespace {
 
 constexpr std::int64_t hardLimitFactor = 4;
 
-std::string reason(int error) {
-    return std::strerror(error);
-}
-
 // Opens the journal for appending: never through a link, never blocking on a FIFO, regular files only.
-int openForAppend(const std::string& path, struct stat& info, std::string& error) {
+int openForAppend(const std::string& path, struct stat& info, std::string& error, Translator language) {
     const int fd =
         ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        error = errno == ELOOP ? "a link, not written through" : reason(errno);
+        error = errno == ELOOP
+                    ? language("Journal", userText("Journal", "это ссылка, через неё журнал не пишется"))
+                    : systemReason(errno, language);
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
+        error = language("Journal", userText("Journal", "это не обычный файл"));
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-bool writeAll(int fd, const std::string& data, std::string& error) {
+bool writeAll(int fd, const std::string& data, std::string& error, Translator language) {
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error = n < 0 ? reason(errno) : "nothing written";
+            error = n < 0 ? systemReason(errno, language)
+                          : language("Journal", userText("Journal", "ничего не записалось"));
             return false;
         }
         done += std::size_t(n);
@@ -54,9 +55,10 @@ bool writeAll(int fd, const std::string& data, std::string& error) {
 
 } // namespace
 
-JournalFile::JournalFile(std::string folder, std::int64_t limitBytes, std::FILE* errors)
+JournalFile::JournalFile(std::string folder, std::int64_t limitBytes, std::FILE* errors, Translator language)
     : folder_(folder), path_(folder + "/" + std::string(journalFileName)),
-      oldPath_(folder + "/" + std::string(journalOldFileName)), limitBytes_(limitBytes), errors_(errors) {}
+      oldPath_(folder + "/" + std::string(journalOldFileName)), limitBytes_(limitBytes), errors_(errors),
+      language_(language) {}
 
 std::vector<JournalEntry> JournalFile::entries() const {
     return readJournal(folder_).entries;
@@ -69,24 +71,28 @@ void JournalFile::record(const JournalEntry& entry) {
         return;
     }
     if (!failing_ && errors_ != nullptr)
-        std::fprintf(errors_, "%s: task not recorded (%s)\n", std::string(journalFileName).c_str(),
-                     error.c_str());
+        std::fprintf(errors_, "%s\n",
+                     filledText(language_("Journal", userText("Journal", "%1: пример не записан (%2)")),
+                                {journalFileName, error})
+                         .c_str());
     failing_ = true;
 }
 
 bool JournalFile::append(const JournalEntry& entry, std::string& error) {
     struct stat info {};
-    Fd fd(openForAppend(path_, info, error));
+    Fd fd(openForAppend(path_, info, error, language_));
     if (fd.get() < 0) return false;
 
     if (info.st_size >= limitBytes_) {
         // Where the folder refuses the rename, the file goes on growing, but only up to a hard stop.
         if (::rename(path_.c_str(), oldPath_.c_str()) == 0) {
-            fd.reset(openForAppend(path_, info, error));
+            fd.reset(openForAppend(path_, info, error, language_));
             if (fd.get() < 0) return false;
         } else if (info.st_size >= hardLimitFactor * limitBytes_) {
             error =
-                "full, and it cannot be renamed to " + std::string(journalOldFileName) + ": " + reason(errno);
+                filledText(language_("Journal", userText("Journal", "журнал полон, и переименовать его в %1 "
+                                                                    "не удаётся: %2")),
+                           {journalOldFileName, systemReason(errno, language_)});
             return false;
         }
     }
@@ -100,14 +106,14 @@ bool JournalFile::append(const JournalEntry& entry, std::string& error) {
     }
     data += formatLine(entry);
 
-    if (!writeAll(fd.get(), data, error)) {
+    if (!writeAll(fd.get(), data, error, language_)) {
         // Take back a partial line, so the file ends as it did before.
         const bool cut = ::ftruncate(fd.get(), info.st_size) == 0;
         (void)cut; // if not, the next line still starts on a line of its own
         return false;
     }
     if (!fd.close()) {
-        error = reason(errno);
+        error = systemReason(errno, language_);
         return false;
     }
     return true;

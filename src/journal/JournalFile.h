@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UserText.h"
 #include "journal/TaskJournal.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ class JournalFile final : public TaskJournal {
   public:
     static constexpr std::int64_t sizeLimitBytes = 1024 * 1024;
 
+    // language gives the line on the error stream in the user's language.
     explicit JournalFile(std::string folder = ".", std::int64_t limitBytes = sizeLimitBytes,
-                         std::FILE* errors = stderr);
+                         std::FILE* errors = stderr, Translator language = keepRussian);
 
     void record(const JournalEntry& entry) override;
     std::vector<JournalEntry> entries() const override; // as readJournal reads the folder
@@ -43,6 +45,7 @@ class JournalFile final : public TaskJournal {
     std::string oldPath_;
     std::int64_t limitBytes_;
     std::FILE* errors_;
+    Translator language_;
     bool failing_ = false;
 };
 

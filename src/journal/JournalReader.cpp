@@ -41,16 +41,14 @@ void readJournalText(std::string_view text, JournalReading& reading) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     // Room for the lines at once: a task's line is over 40 bytes long.
     reading.entries.reserve(reading.entries.size() + text.size() / 40 + 1);
+    JournalLineReader lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line == journalHeader || line == journalHeaderBeforeWrongGiven) continue;
-        if (auto entry = parseLine(line))
-            reading.entries.push_back(std::move(*entry));
-        else
-            ++reading.damagedLines;
+        if (!lines.append(line, reading.entries)) ++reading.damagedLines;
     }
 }
 

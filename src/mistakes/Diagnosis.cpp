@@ -1,6 +1,7 @@
 #include "mistakes/Diagnosis.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -18,27 +19,68 @@ struct Evidence {
     double share() const { return found.chances > 0 ? double(found.tasks) / found.chances : 0; }
 };
 
-// The wrong answers of a task that the procedure reproduces.
-std::vector<std::size_t> explainedAnswers(Procedure procedure, const SolvedTask& solved) {
-    std::vector<std::size_t> at;
-    const WrittenAnswer wrong = applyProcedure(procedure, solved.task);
-    for (std::size_t i = 0; i < solved.written.size(); ++i)
-        if (readWritten(solved.written[i]) == wrong) at.push_back(i);
-    return at;
+// What the child wrote at each wrong answer, read once for all the procedures: the answers of task i
+// are answers[start[i]] to answers[start[i + 1]].
+struct ReadAnswers {
+    std::vector<std::optional<WrittenAnswer>> answers;
+    std::vector<std::size_t> start;
+
+    explicit ReadAnswers(std::span<const SolvedTask> tasks) {
+        start.reserve(tasks.size() + 1);
+        for (const SolvedTask& solved : tasks) {
+            start.push_back(answers.size());
+            for (const std::string& written : solved.written)
+                answers.push_back(readWritten(written));
+        }
+        start.push_back(answers.size());
+    }
+    std::span<const std::optional<WrittenAnswer>> of(std::size_t task) const {
+        return std::span(answers).subspan(start[task], start[task + 1] - start[task]);
+    }
+};
+
+// The wrong answers of a task, by their place, that the procedure's wrong answer there reproduces.
+template <typename F> void forExplained(std::span<const std::optional<WrittenAnswer>> read,
+                                        const WrittenAnswer& wrong, F&& f) {
+    for (std::size_t at = 0; at < read.size(); ++at)
+        if (read[at] == wrong) f(at);
 }
 
-Evidence evidenceFor(Procedure procedure, std::span<const SolvedTask> tasks, const DiagnosisRule& rule) {
+// Whether the procedure explains any wrong answer of the task.
+bool explainsAny(Procedure procedure, const SolvedTask& solved, std::span<const std::optional<WrittenAnswer>> read) {
+    if (read.empty()) return false;
+    const WrittenAnswer wrong = applyProcedure(procedure, solved.task);
+    if (wrong == rightAnswer(solved.task)) return false;
+    return std::find(read.begin(), read.end(), wrong) != read.end();
+}
+
+Evidence evidenceFor(Procedure procedure, std::span<const SolvedTask> tasks, const ReadAnswers& read,
+                     const DiagnosisRule& rule) {
     Evidence e;
     e.found.procedure = procedure;
+    // A procedure that explains no wrong answer at all has nothing to count, unless the rule names one
+    // on no evidence.
+    const bool namedOnNothing = rule.leastWrong <= 0 && rule.leastTasks <= 0 && rule.leastShare <= 0;
+    bool explainsSome = namedOnNothing;
+    for (std::size_t i = tasks.size(); i-- > 0 && !explainsSome;)
+        explainsSome = tasks[i].answersKnown() && explainsAny(procedure, tasks[i], read.of(i));
+    if (!explainsSome) return e;
+
     bool recent = true;
     bool inARow = true;
     for (std::size_t i = tasks.size(); i-- > 0;) {
         const SolvedTask& solved = tasks[i];
-        if (!solved.answersKnown() || !showsOn(procedure, solved.task)) continue;
-        const auto explained = explainedAnswers(procedure, solved);
+        if (!solved.answersKnown()) continue;
+        // Once the recent chances are counted and a wrong answer has broken the row, only a task with
+        // answers written can change anything: it may be the first the procedure explains.
+        if (e.seen && !recent && !inARow && solved.written.empty()) continue;
+        const WrittenAnswer wrong = applyProcedure(procedure, solved.task);
+        if (wrong == rightAnswer(solved.task)) continue;
+        std::size_t explained = 0;
+        forExplained(read.of(i), wrong, [&](std::size_t) { ++explained; });
         inARow = inARow && solved.wrongAnswers == 0;
         e.found.rightFirstTryInARow += inARow ? 1 : 0;
-        if (!explained.empty()) {
+        if (explained > 0) {
             if (!e.seen) {
                 e.found.lastSeen = solved.when;
                 e.found.example = i;
@@ -52,11 +94,10 @@ Evidence evidenceFor(Procedure procedure, std::span<const SolvedTask> tasks, con
         // is overcome, and do not make it unnamed.
         if (!e.seen || !recent) continue;
         ++e.found.chances;
-        if (!explained.empty()) {
+        if (explained > 0) {
             ++e.found.tasks;
-            e.found.wrongAnswers += int(explained.size());
-            for (std::size_t at : explained)
-                e.explained.insert({i, at});
+            e.found.wrongAnswers += int(explained);
+            forExplained(read.of(i), wrong, [&](std::size_t at) { e.explained.insert({i, at}); });
         }
         recent = e.found.chances < rule.recentChances;
     }
@@ -89,9 +130,10 @@ bool overcome(const NamedMistake& mistake, bool practising) {
 std::vector<NamedMistake> diagnose(std::span<const SolvedTask> tasks, Arithmetic operation,
                                    const DiagnosisRule& rule) {
     std::vector<Evidence> candidates;
+    const ReadAnswers read(tasks);
     for (const ProcedureInfo& p : allProcedures()) {
         if (p.operation != operation) continue;
-        Evidence e = evidenceFor(p.procedure, tasks, rule);
+        Evidence e = evidenceFor(p.procedure, tasks, read, rule);
         if (named(e, rule)) candidates.push_back(std::move(e));
     }
     std::vector<NamedMistake> result;

@@ -1,7 +1,9 @@
 #include "mistakes/Procedures.h"
 
+#include "base/UserText.h"
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdlib>
 #include <vector>
 
@@ -14,55 +16,81 @@ using A = Arithmetic;
 
 constexpr std::array<ProcedureInfo, 11> procedures{{
     {P::SmallerFromLarger, "smaller-from-larger", A::Subtraction,
-     "в каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху"},
+     userText("Procedures", "в каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху")},
     {P::BorrowNoDecrement, "borrow-no-decrement", A::Subtraction,
-     "занимает десяток, но не уменьшает соседний разряд"},
+     userText("Procedures", "занимает десяток, но не уменьшает соседний разряд")},
     {P::BorrowAcrossZero, "borrow-across-zero", A::Subtraction,
-     "занимая у нуля, пишет там 9, но не уменьшает цифру левее"},
-    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction, "ноль сверху: пишет нижнюю цифру (0 − 1 = 1)"},
-    {P::CarryForgotten, "carry-forgotten", A::Addition, "теряет перенос в следующий разряд"},
+     userText("Procedures", "занимая у нуля, пишет там 9, но не уменьшает цифру левее")},
+    {P::ZeroMinusDigit, "zero-minus-digit", A::Subtraction,
+     userText("Procedures", "ноль сверху: пишет нижнюю цифру (0 − 1 = 1)")},
+    {P::CarryForgotten, "carry-forgotten", A::Addition,
+     userText("Procedures", "теряет перенос в следующий разряд")},
     {P::CarryWrittenInPlace, "carry-written-in-place", A::Addition,
-     "записывает всю сумму разряда, не перенося десяток"},
+     userText("Procedures", "записывает всю сумму разряда, не перенося десяток")},
     {P::PartialNotShifted, "partial-not-shifted", A::Multiplication,
-     "второе неполное произведение не сдвигает влево"},
+     userText("Procedures", "второе неполное произведение не сдвигает влево")},
     {P::CarryNotAdded, "carry-not-added", A::Multiplication,
-     "не прибавляет перенос к следующему произведению"},
+     userText("Procedures", "не прибавляет перенос к следующему произведению")},
     {P::CarryBeforeMultiplying, "carry-before-multiplying", A::Multiplication,
-     "прибавляет перенос к цифре до умножения"},
-    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division, "пропускает ноль в частном"},
+     userText("Procedures", "прибавляет перенос к цифре до умножения")},
+    {P::QuotientZeroMissed, "quotient-zero-missed", A::Division,
+     userText("Procedures", "пропускает ноль в частном")},
     {P::RemainderNotLess, "remainder-not-less", A::Division,
-     "останавливается раньше: остаток не меньше делителя"},
+     userText("Procedures", "останавливается раньше: остаток не меньше делителя")},
 }};
 
-// The digits of a number, units first; 0 has one digit.
-std::vector<int> digitsOf(std::int64_t value) {
-    std::vector<int> digits;
+// The digits of a number, units first; 0 has one digit. Held in place: the diagnosis works every
+// procedure on every task of a journal.
+struct Digits {
+    std::array<int, 20> digit{};
+    std::size_t size = 0;
+    int operator[](std::size_t i) const { return digit[i]; }
+};
+
+Digits digitsOf(std::int64_t value) {
+    Digits digits;
     do {
-        digits.push_back(int(value % 10));
+        digits.digit[digits.size++] = int(value % 10);
         value /= 10;
     } while (value > 0);
     return digits;
 }
 
-int digitAt(const std::vector<int>& digits, std::size_t i) {
-    return i < digits.size() ? digits[i] : 0;
+int digitAt(const Digits& digits, std::size_t i) {
+    return i < digits.size ? digits[i] : 0;
 }
 
-// What is written column by column, units first: a column may hold more than one digit (a whole sum
-// written in place), so the columns are joined as text.
-std::int64_t joinColumns(const std::vector<std::int64_t>& columns) {
-    std::string text;
-    for (auto it = columns.rbegin(); it != columns.rend(); ++it)
-        text += std::to_string(*it);
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
+// What is written column by column, units first, at most one column per digit of a 32-bit number and
+// one more; a column may hold more than one digit (a whole sum written in place), so the columns are
+// read as the text they make together, as large as a number can be.
+class Columns {
+  public:
+    void push_back(std::int64_t column) { column_[size_++] = column; }
+    std::int64_t joined() const {
+        // As strtoll reads the text: a number beyond the largest reads as the largest.
+        constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+        std::int64_t value = 0;
+        for (std::size_t i = size_; i-- > 0;) {
+            std::int64_t shift = 10;
+            while (shift <= column_[i])
+                shift *= 10;
+            if (__builtin_mul_overflow(value, shift, &value) || __builtin_add_overflow(value, column_[i], &value))
+                return largest;
+        }
+        return value;
+    }
+
+  private:
+    std::array<std::int64_t, 12> column_{};
+    std::size_t size_ = 0;
+};
 
 std::int64_t smallerFromLarger(std::int32_t first, std::int32_t second) {
     const auto a = digitsOf(first), b = digitsOf(second);
-    std::vector<std::int64_t> columns;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    Columns columns;
+    for (std::size_t i = 0; i < a.size; ++i)
         columns.push_back(std::abs(a[i] - digitAt(b, i)));
-    return joinColumns(columns);
+    return columns.joined();
 }
 
 // Column subtraction with a borrow rule that may go wrong. `columnRule` sees a column's digits and
@@ -70,47 +98,47 @@ std::int64_t smallerFromLarger(std::int32_t first, std::int32_t second) {
 enum class BorrowFault { NoDecrement, StopAtZero, ZeroGivesLower };
 
 std::int64_t subtractWith(BorrowFault fault, std::int32_t first, std::int32_t second) {
-    std::vector<int> top = digitsOf(first);
+    Digits top = digitsOf(first);
     const auto b = digitsOf(second);
-    std::vector<bool> touched(top.size() + 1, false);
-    top.push_back(0);
-    std::vector<std::int64_t> columns;
-    for (std::size_t i = 0; i + 1 < top.size(); ++i) {
+    std::array<bool, 21> touched{};
+    top.digit[top.size++] = 0;
+    Columns columns;
+    for (std::size_t i = 0; i + 1 < top.size; ++i) {
         const int lower = digitAt(b, i);
         if (fault == BorrowFault::ZeroGivesLower && top[i] == 0 && !touched[i] && lower > 0) {
             columns.push_back(lower);
             continue;
         }
         if (top[i] < lower) {
-            top[i] += 10;
+            top.digit[i] += 10;
             if (fault != BorrowFault::NoDecrement) {
-                for (std::size_t j = i + 1; j < top.size(); ++j) {
+                for (std::size_t j = i + 1; j < top.size; ++j) {
                     touched[j] = true;
                     if (top[j] > 0) {
-                        --top[j];
+                        --top.digit[j];
                         break;
                     }
-                    top[j] = 9; // borrowed across a 0
+                    top.digit[j] = 9; // borrowed across a 0
                     if (fault == BorrowFault::StopAtZero) break;
                 }
             }
         }
         columns.push_back(top[i] - lower);
     }
-    return joinColumns(columns);
+    return columns.joined();
 }
 
 // Column addition: with the carry dropped (the last column still writes its whole sum), or with each
 // column's whole sum written.
 std::int64_t addWith(bool carryWrittenInPlace, std::int32_t first, std::int32_t second) {
     const auto a = digitsOf(first), b = digitsOf(second);
-    const std::size_t n = std::max(a.size(), b.size());
-    std::vector<std::int64_t> columns;
+    const std::size_t n = std::max(a.size, b.size);
+    Columns columns;
     for (std::size_t i = 0; i < n; ++i) {
         const int sum = digitAt(a, i) + digitAt(b, i);
         columns.push_back(carryWrittenInPlace || i + 1 == n ? sum : sum % 10);
     }
-    return joinColumns(columns);
+    return columns.joined();
 }
 
 enum class CarryFault { None, NotAdded, BeforeMultiplying };
@@ -118,17 +146,17 @@ enum class CarryFault { None, NotAdded, BeforeMultiplying };
 // One row of a column multiplication by a one-digit multiplier.
 std::int64_t multiplyRow(CarryFault fault, std::int32_t first, int multiplier) {
     const auto a = digitsOf(first);
-    std::vector<std::int64_t> columns;
+    Columns columns;
     int carry = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t i = 0; i < a.size; ++i) {
         int product = a[i] * multiplier + carry;
         if (fault == CarryFault::NotAdded) product = a[i] * multiplier;
         if (fault == CarryFault::BeforeMultiplying) product = (a[i] + carry) * multiplier;
-        const bool last = i + 1 == a.size();
+        const bool last = i + 1 == a.size;
         columns.push_back(last ? product : product % 10);
         carry = product / 10;
     }
-    return joinColumns(columns);
+    return columns.joined();
 }
 
 std::int64_t multiplyWith(CarryFault fault, bool shifted, std::int32_t first, std::int32_t second) {
@@ -233,16 +261,18 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Digits and gaps; the gaps are left out. Nothing for any other character or too many digits; an
-// empty number when there is no digit.
-std::optional<std::string> cellDigits(std::string_view text) {
-    std::string digits;
+// Digits and gaps; the gaps are left out. Nothing for any other character or too many digits; no
+// number (-1) when there is no digit.
+std::optional<std::int64_t> cellDigits(std::string_view text) {
+    std::int64_t value = 0;
+    std::size_t digits = 0;
     for (char c : text) {
         if (c == '_') continue;
-        if (c < '0' || c > '9' || digits.size() == mostDigits) return std::nullopt;
-        digits += c;
+        if (c < '0' || c > '9' || digits == mostDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+        ++digits;
     }
-    return digits;
+    return digits > 0 ? value : -1;
 }
 
 } // namespace
@@ -257,9 +287,8 @@ std::optional<WrittenAnswer> readWritten(std::string_view text) {
     }
     const auto value = cellDigits(main);
     const auto remainder = cellDigits(rest);
-    if (!value || value->empty() || !remainder) return std::nullopt;
-    return WrittenAnswer{std::strtoll(value->c_str(), nullptr, 10),
-                         remainder->empty() ? 0 : std::strtoll(remainder->c_str(), nullptr, 10)};
+    if (!value || *value < 0 || !remainder) return std::nullopt;
+    return WrittenAnswer{*value, *remainder < 0 ? 0 : *remainder};
 }
 
 std::string writtenText(const WrittenAnswer& answer) {

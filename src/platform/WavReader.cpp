@@ -1,5 +1,9 @@
 #include "platform/WavReader.h"
 
+#include "base/Language.h"
+#include "base/SystemReason.h"
+#include "base/UserText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -27,12 +31,17 @@ bool is(const std::uint8_t* p, std::string_view id) {
     return std::memcmp(p, id.data(), 4) == 0;
 }
 
+// Why a sound was skipped, in the user's language (the line on stderr names the file).
+std::string reason(const char* russian, std::initializer_list<std::string_view> values = {}) {
+    return filledText(translatedText("WavReader", russian), values);
+}
+
 } // namespace
 
 std::optional<PcmSound> parsePcmWav(const std::vector<std::uint8_t>& file, std::string& why) {
     const std::size_t size = file.size();
     if (size < 12 || !is(file.data(), "RIFF") || !is(file.data() + 8, "WAVE")) {
-        why = "not a WAV file";
+        why = reason(userText("WavReader", "это не файл WAV"));
         return std::nullopt;
     }
     PcmSound sound;
@@ -52,7 +61,7 @@ std::optional<PcmSound> parsePcmWav(const std::vector<std::uint8_t>& file, std::
             if (format == FormatExtensible && present >= 40)
                 format = static_cast<std::uint16_t>(le(chunk + 8 + 24, 2));
             if (format != FormatPcm) {
-                why = "not PCM (format " + std::to_string(format) + ")";
+                why = reason(userText("WavReader", "это не PCM (формат %1)"), {std::to_string(format)});
                 return std::nullopt;
             }
             sound.channels = static_cast<int>(le(chunk + 10, 2));
@@ -60,20 +69,23 @@ std::optional<PcmSound> parsePcmWav(const std::vector<std::uint8_t>& file, std::
             const int blockAlign = static_cast<int>(le(chunk + 20, 2));
             sound.bits = static_cast<int>(le(chunk + 22, 2));
             if (sound.bits != 8 && sound.bits != 16) {
-                why = std::to_string(sound.bits) + "-bit samples, not 8 or 16";
+                why = reason(userText("WavReader", "отсчёты по %1 бит, а не 8 или 16"),
+                             {std::to_string(sound.bits)});
                 return std::nullopt;
             }
             if (sound.channels < 1 || sound.channels > MaxSoundChannels) {
-                why = std::to_string(sound.channels) + " channels, not 1 to " +
-                      std::to_string(MaxSoundChannels);
+                why = reason(userText("WavReader", "каналов %1, а не от 1 до %2"),
+                             {std::to_string(sound.channels), std::to_string(MaxSoundChannels)});
                 return std::nullopt;
             }
             if (sound.rate < MinSoundRate || sound.rate > MaxSoundRate) {
-                why = "rate " + std::to_string(sound.rate) + " Hz, not 8 to 96 kHz";
+                why = reason(userText("WavReader", "частота %1 Гц, а не от 8 до 96 кГц"),
+                             {std::to_string(sound.rate)});
                 return std::nullopt;
             }
             if (blockAlign != sound.bits / 8 * sound.channels) {
-                why = "frame size " + std::to_string(blockAlign) + " does not match the format";
+                why = reason(userText("WavReader", "размер кадра %1 не подходит к формату"),
+                             {std::to_string(blockAlign)});
                 return std::nullopt;
             }
             haveFormat = true;
@@ -85,18 +97,19 @@ std::optional<PcmSound> parsePcmWav(const std::vector<std::uint8_t>& file, std::
         if (at < body) break; // a size that wraps around
     }
     if (!haveFormat) {
-        why = "no format chunk before the sound";
+        why = reason(userText("WavReader", "перед звуком нет описания формата"));
         return std::nullopt;
     }
     const std::size_t frameBytes = static_cast<std::size_t>(sound.bits / 8 * sound.channels);
     dataBytes -= dataBytes % frameBytes;
     if (data == nullptr || dataBytes == 0) {
-        why = "no sound in it";
+        why = reason(userText("WavReader", "звука в нём нет"));
         return std::nullopt;
     }
     const double seconds = static_cast<double>(dataBytes / frameBytes) / sound.rate;
     if (seconds > MaxSoundSeconds) {
-        why = std::to_string(seconds) + " s long, more than " + std::to_string(MaxSoundSeconds) + " s";
+        why = reason(userText("WavReader", "длится %1 с, больше %2 с"),
+                     {std::to_string(seconds), std::to_string(MaxSoundSeconds)});
         return std::nullopt;
     }
     sound.samples.assign(data, data + dataBytes);
@@ -106,20 +119,20 @@ std::optional<PcmSound> parsePcmWav(const std::vector<std::uint8_t>& file, std::
 std::optional<PcmSound> readPcmWav(const std::filesystem::path& path, std::string& why) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
+        why = reason(userText("WavReader", "это не обычный файл"));
         return std::nullopt;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        why = std::strerror(errno);
+        why = systemReason(errno, translatedText);
         return std::nullopt;
     }
     std::vector<std::uint8_t> file;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "not a regular file";
+    if (!ok) why = reason(userText("WavReader", "это не обычный файл"));
     if (ok && static_cast<std::uintmax_t>(st.st_size) > MaxSoundFileBytes) {
-        why = std::to_string(st.st_size) + " bytes, more than a sound of " + std::to_string(MaxSoundSeconds) +
-              " s can take";
+        why = reason(userText("WavReader", "%1 байт, больше, чем может занять звук длиной %2 с"),
+                     {std::to_string(st.st_size), std::to_string(MaxSoundSeconds)});
         ok = false;
     }
     if (ok) {

@@ -2,6 +2,7 @@
 
 #include "progress/RussianText.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,11 +45,6 @@ int drawValueAxis(QPainter& p, const QRectF& plot, double highest, const QString
                    Qt::AlignRight | Qt::AlignVCenter, text);
     }
     return top;
-}
-
-QString dayMonth(chr::local_days day) {
-    const chr::year_month_day d{day};
-    return QString("%1.%2").arg(unsigned(d.day())).arg(unsigned(d.month()), 2, 10, QChar('0'));
 }
 
 } // namespace
@@ -121,9 +117,11 @@ void PointsChart::paintEvent(QPaintEvent*) {
 std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels, char operation) {
     std::vector<ShareRow> rows;
     for (const LevelFigures& l : levels)
-        rows.push_back({.label = "Уровень " + QString::fromStdString(levelCaption(operation, l.level)),
-                        .tasks = l.tasks,
-                        .counts = {l.withoutWrong, l.withoutHelp}});
+        rows.push_back(
+            {.label = QCoreApplication::translate("Charts", "Уровень %1", "a level, as its button says it")
+                          .arg(QString::fromStdString(levelCaption(operation, l.level))),
+             .tasks = l.tasks,
+             .counts = {l.withoutWrong, l.withoutHelp}});
     return rows;
 }
 
@@ -140,7 +138,7 @@ void SharesChart::setRows(std::vector<ShareRow> rows) {
 
 double SharesChart::labelWidth() const {
     const QFontMetricsF fm(font());
-    double widest = fm.horizontalAdvance("888 примеров");
+    double widest = fm.horizontalAdvance(tasksCount(888));
     for (const ShareRow& row : rows_)
         widest = std::max(widest, fm.horizontalAdvance(row.label));
     return widest + 12;
@@ -217,14 +215,14 @@ void TimeChart::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
-    const double labelWidth = fm.horizontalAdvance("000 с");
+    const double labelWidth = fm.horizontalAdvance("000\u00a0" + secondsUnit());
     const QRectF plot(labelWidth + 10, fm.height() + 4, width() - labelWidth - 20,
                       height() - 3 * fm.height() - 10);
 
     double highest = 10;
     for (const WeekFigures& w : weeks_)
         if (w.medianSeconds) highest = std::max(highest, *w.medianSeconds);
-    const int top = drawValueAxis(p, plot, highest, " с");
+    const int top = drawValueAxis(p, plot, highest, "\u00a0" + secondsUnit());
 
     const double slot = plot.width() / double(weeks_.size());
     auto pointOf = [&](std::size_t i, double seconds) {

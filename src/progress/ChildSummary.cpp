@@ -1,5 +1,7 @@
 #include "progress/ChildSummary.h"
 
+#include "base/SystemReason.h"
+#include "base/UserText.h"
 #include "mistakes/JournalOperations.h"
 #include "progress/ProgressModel.h"
 #include "settings/Settings.h"
@@ -15,9 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the child wrote at each wrong answer, in the form the diagnosis reads.
-std::vector<std::string> writtenOf(const JournalEntry& e) {
-    return e.wrongGiven; // kept as written: "2_536", "23ост.5"
+// A journal line as the diagnosis reads it; what the child wrote is kept as written: "2_536", "23ост.5".
+SolvedTask solvedTask(const JournalEntry& e, Arithmetic arithmetic) {
+    return {.task = {arithmetic, e.first, e.second},
+            .when = e.when,
+            .wrongAnswers = e.wrongAnswers,
+            .written = e.wrongGiven};
+}
+
+std::vector<std::string> namedIds(std::span<const SolvedTask> tasks, Arithmetic arithmetic, bool practising) {
+    std::vector<std::string> ids;
+    for (const NamedMistake& m : diagnose(tasks, arithmetic))
+        if (!overcome(m, practising)) ids.emplace_back(infoOf(m.procedure).id);
+    return ids;
 }
 
 bool holdsJournal(const fs::path& folder) {
@@ -47,22 +59,15 @@ std::vector<SolvedTask> solvedTasks(std::span<const JournalEntry> entries, char 
     const auto arithmetic = arithmeticOf(operation);
     if (!arithmetic) return tasks;
     for (const JournalEntry& e : entries)
-        if (e.player == player && e.operation == operation)
-            tasks.push_back({.task = {*arithmetic, e.first, e.second},
-                             .when = e.when,
-                             .wrongAnswers = e.wrongAnswers,
-                             .written = writtenOf(e)});
+        if (e.player == player && e.operation == operation) tasks.push_back(solvedTask(e, *arithmetic));
     return tasks;
 }
 
 std::vector<std::string> namedMistakes(std::span<const JournalEntry> entries, char player, char operation,
                                        bool practising) {
-    std::vector<std::string> ids;
     const auto arithmetic = arithmeticOf(operation);
-    if (!arithmetic) return ids;
-    for (const NamedMistake& m : diagnose(solvedTasks(entries, player, operation), *arithmetic))
-        if (!overcome(m, practising)) ids.emplace_back(infoOf(m.procedure).id);
-    return ids;
+    if (!arithmetic) return {};
+    return namedIds(solvedTasks(entries, player, operation), *arithmetic, practising);
 }
 
 int ChildSummary::rightFirstTryPercent() const {
@@ -71,42 +76,54 @@ int ChildSummary::rightFirstTryPercent() const {
 
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
                                          const PlayerNames& names, chr::local_days today, bool practising) {
-    std::vector<ChildSummary> rows;
-    for (char player : progressPlayers) {
+    // Every player's operations in one pass over the journal, at progressIndex.
+    std::vector<ChildSummary> all;
+    std::vector<std::vector<SolvedTask>> tasks;
+    for (char player : progressPlayers)
         for (const OperationInfo& op : progressOperations()) {
-            ChildSummary row;
+            ChildSummary& row = all.emplace_back();
             row.folder = folder;
             row.player = player;
             row.name = player == 'A' ? names.A : names.E;
             row.operation = op.sign;
-            for (const JournalEntry& e : entries) {
-                if (e.player != player || e.operation != op.sign) continue;
-                const auto day = chr::floor<chr::days>(e.when);
-                ++row.tasks;
-                row.thisWeek += day > today - chr::days{7} && day <= today ? 1 : 0;
-                row.rightFirstTry += e.wrongAnswers == 0 ? 1 : 0;
-                row.levelReached = std::max(row.levelReached, e.level);
-                row.lastDay = std::max(row.lastDay.value_or(day), day);
-            }
-            if (row.tasks == 0) continue;
-            row.mistakes = namedMistakes(entries, player, op.sign, practising);
-            rows.push_back(std::move(row));
+            tasks.emplace_back();
         }
+    for (const JournalEntry& e : entries) {
+        const int index = progressIndex(e.player, e.operation);
+        if (index < 0) continue;
+        ChildSummary& row = all[std::size_t(index)];
+        const auto day = chr::floor<chr::days>(e.when);
+        ++row.tasks;
+        row.thisWeek += day > today - chr::days{7} && day <= today ? 1 : 0;
+        row.rightFirstTry += e.wrongAnswers == 0 ? 1 : 0;
+        row.levelReached = std::max(row.levelReached, e.level);
+        row.lastDay = std::max(row.lastDay.value_or(day), day);
+        if (const auto arithmetic = arithmeticOf(e.operation))
+            tasks[std::size_t(index)].push_back(solvedTask(e, *arithmetic));
+    }
+    std::vector<ChildSummary> rows;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ChildSummary& row = all[i];
+        if (row.tasks == 0) continue;
+        if (const auto arithmetic = arithmeticOf(row.operation))
+            row.mistakes = namedIds(tasks[i], *arithmetic, practising);
+        rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<std::string> reportFolders(const std::string& given, std::string& error) {
+std::vector<std::string> reportFolders(const std::string& given, std::string& error, Translator language) {
     std::error_code ec;
     if (!fs::is_directory(given, ec)) {
-        error = ec ? ec.message() : "not a folder";
+        error =
+            ec ? systemReason(ec.value(), language) : language("Report", userText("Report", "это не папка"));
         return {};
     }
     if (holdsJournal(given)) return {given};
     std::vector<std::string> children;
     fs::directory_iterator it(given, ec);
     if (ec) {
-        error = ec.message();
+        error = systemReason(ec.value(), language);
         return {};
     }
     for (const fs::directory_entry& entry : it) {
@@ -149,26 +166,31 @@ std::string reportLine(const ChildSummary& row) {
     return line + '\n';
 }
 
-int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err) {
+int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err,
+                Translator language) {
+    const auto say = [&](const char* russian, std::initializer_list<std::string_view> values) {
+        const std::string line =
+            "stolbik-progress: " + filledText(language("Report", russian), values) + "\n";
+        std::fputs(line.c_str(), err);
+    };
     int status = 0;
     std::string text = std::string(byteOrderMark) + reportHeader();
     for (const std::string& given : folders) {
         std::string error;
-        const auto children = reportFolders(given, error);
+        const auto children = reportFolders(given, error, language);
         if (children.empty()) {
-            std::fprintf(err, "stolbik-progress: %s: %s\n", given.c_str(), error.c_str());
+            say(userText("Report", "%1: %2"), {given, error});
             status = 1;
         }
         for (const std::string& folder : children) {
             const JournalReading reading = readJournal(folder);
-            if (!reading.found) std::fprintf(err, "stolbik-progress: %s: no journal\n", folder.c_str());
+            if (!reading.found) say(userText("Report", "%1: журнала нет"), {folder});
             if (reading.damagedLines > 0)
-                std::fprintf(err, "stolbik-progress: %s: %d damaged journal lines skipped\n", folder.c_str(),
-                             reading.damagedLines);
+                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
+                    {folder, std::to_string(reading.damagedLines)});
             const std::string settingsPath = (fs::path(folder) / settingsFileName).string();
-            const Settings settings = readSettings(settingsPath, error);
-            if (!error.empty())
-                std::fprintf(err, "stolbik-progress: %s: %s\n", settingsPath.c_str(), error.c_str());
+            const Settings settings = readSettings(settingsPath, error, language);
+            if (!error.empty()) say(userText("Report", "%1: %2"), {settingsPath, error});
             for (const ChildSummary& row :
                  childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today,
                                 settings.practiceMistakes))
@@ -176,7 +198,7 @@ int writeReport(std::span<const std::string> folders, chr::local_days today, std
         }
     }
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
-        std::fprintf(err, "stolbik-progress: the report could not be written\n");
+        say(userText("Report", "таблицу не удалось записать"), {});
         status = 1;
     }
     return status;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UserText.h"
 #include "journal/JournalReader.h"
 #include "mistakes/Diagnosis.h"
 
@@ -48,7 +49,8 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
 // folders that holds one, by name (a class, one folder per child); else itself. The names of a class's
 // folders are the given folder joined with theirs. Empty when the folder cannot be read, with the reason
 // in error.
-std::vector<std::string> reportFolders(const std::string& given, std::string& error);
+std::vector<std::string> reportFolders(const std::string& given, std::string& error,
+                                       Translator language = keepRussian);
 
 // The report as CSV in the journal's style: a byte order mark, a header row, fields separated by ";",
 // a field quoted only when it holds a separator, a quote or a line break.
@@ -56,9 +58,9 @@ std::string reportHeader(); // ends in "\n", after the byte order mark
 std::string reportLine(const ChildSummary& row);
 
 // `--report FOLDER...`: the report to out, the problems met (a folder that cannot be read, damaged
-// journal lines, a settings file that cannot be read) one line each to err. Status 0, or 1 when a folder
-// could not be read or out could not be written.
+// journal lines, a settings file that cannot be read) one line each to err, in the user's language
+// through language. Status 0, or 1 when a folder could not be read or out could not be written.
 int writeReport(std::span<const std::string> folders, std::chrono::local_days today, std::FILE* out,
-                std::FILE* err);
+                std::FILE* err, Translator language = keepRussian);
 
 } // namespace stolbik

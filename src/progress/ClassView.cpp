@@ -1,5 +1,6 @@
 #include "progress/ClassView.h"
 
+#include "base/Language.h"
 #include "mistakes/Procedures.h"
 #include "progress/ParentsWindow.h"
 #include "progress/Players.h"
@@ -61,17 +62,18 @@ QString folderName(const std::string& folder) {
 
 QString operationWord(char operation) {
     const OperationInfo* o = operationInfo(operation);
-    return o != nullptr ? QString::fromUtf8(o->name) : QString(QChar(operation));
+    return o != nullptr ? QCoreApplication::translate("Operations", o->name) : QString(QChar(operation));
 }
 
 QString mistakesText(const std::vector<std::string>& ids) {
     QStringList lines;
     for (const std::string& id : ids) {
         const auto procedure = procedureById(id);
-        lines << (procedure ? QString::fromStdString(id) + " — " +
-                                  QString::fromUtf8(infoOf(*procedure).description.data(),
-                                                    qsizetype(infoOf(*procedure).description.size()))
-                            : QString::fromStdString(id));
+        // The description is a marked literal, so its view ends where the text does.
+        lines << (procedure
+                      ? QString::fromStdString(id) + " — " +
+                            QCoreApplication::translate("Procedures", infoOf(*procedure).description.data())
+                      : QString::fromStdString(id));
     }
     return lines.join('\n');
 }
@@ -124,7 +126,7 @@ ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget*
 void ClassView::fill() {
     std::string error;
     const std::string given = classFolder_.toStdString();
-    std::vector<std::string> folders = reportFolders(given, error);
+    std::vector<std::string> folders = reportFolders(given, error, translatedText);
     // A class folder lists its children who have not played yet too: a teacher looks for them.
     if (!(folders.size() == 1 && folders.front() == given && readJournal(given).found)) {
         std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include "progress/ChildSummary.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ namespace stolbik {
 // the last day, the mistakes named), sortable by any column. A child's name opens that child's own
 // parents' window; the table prints, or is saved as PDF. It only reads.
 class ClassView final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ClassView)
+
   public:
     ClassView(const QString& classFolder, std::chrono::local_days today, QWidget* parent = nullptr);
 

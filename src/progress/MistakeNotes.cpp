@@ -1,5 +1,7 @@
 #include "progress/MistakeNotes.h"
 
+#include "base/UserText.h"
+
 #include "progress/ChildSummary.h"
 #include "progress/ProgressModel.h"
 
@@ -35,30 +37,44 @@ std::string partialRows(const ArithmeticTask& task, bool shifted) {
 std::string describe(Procedure procedure) {
     switch (procedure) {
     case Procedure::SmallerFromLarger:
-        return "В каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху, и не "
-               "занимает десяток.";
+        return userText("Mistakes",
+                        "В каждом разряде вычитает из большей цифры меньшую, какая бы ни стояла сверху, и не "
+                        "занимает десяток.");
     case Procedure::BorrowNoDecrement:
-        return "Занимает десяток, но не уменьшает на один цифру соседнего разряда, у которого занял.";
+        return userText(
+            "Mistakes",
+            "Занимает десяток, но не уменьшает на один цифру соседнего разряда, у которого занял.");
     case Procedure::BorrowAcrossZero:
-        return "Занимая у нуля, пишет на его месте 9, но не уменьшает цифру левее нуля.";
+        return userText("Mistakes",
+                        "Занимая у нуля, пишет на его месте 9, но не уменьшает цифру левее нуля.");
     case Procedure::ZeroMinusDigit:
-        return "Когда сверху ноль, пишет в ответ нижнюю цифру (0 − 1 = 1), не занимая десяток.";
+        return userText("Mistakes",
+                        "Когда сверху ноль, пишет в ответ нижнюю цифру (0 − 1 = 1), не занимая десяток.");
     case Procedure::CarryForgotten:
-        return "Забывает перенести десяток в следующий разряд, когда сумма разряда больше 9.";
+        return userText("Mistakes",
+                        "Забывает перенести десяток в следующий разряд, когда сумма разряда больше 9.");
     case Procedure::CarryWrittenInPlace:
-        return "Записывает всю сумму разряда (например, 15) в ответ, не перенося десяток в следующий "
-               "разряд.";
+        return userText(
+            "Mistakes",
+            "Записывает всю сумму разряда (например, 15) в ответ, не перенося десяток в следующий "
+            "разряд.");
     case Procedure::PartialNotShifted:
-        return "Второе неполное произведение записывает под первым, не сдвигая его на разряд влево.";
+        return userText(
+            "Mistakes",
+            "Второе неполное произведение записывает под первым, не сдвигая его на разряд влево.");
     case Procedure::CarryNotAdded:
-        return "Не прибавляет запомненное число к следующему произведению.";
+        return userText("Mistakes", "Не прибавляет запомненное число к следующему произведению.");
     case Procedure::CarryBeforeMultiplying:
-        return "Прибавляет запомненное число к цифре до умножения, а не к произведению.";
+        return userText("Mistakes",
+                        "Прибавляет запомненное число к цифре до умножения, а не к произведению.");
     case Procedure::QuotientZeroMissed:
-        return "Пропускает ноль в частном, когда очередная цифра делимого меньше делителя.";
+        return userText("Mistakes",
+                        "Пропускает ноль в частном, когда очередная цифра делимого меньше делителя.");
     case Procedure::RemainderNotLess:
-        return "Останавливается, когда остаток ещё не меньше делителя: в частном на один меньше, чем "
-               "нужно.";
+        return userText(
+            "Mistakes",
+            "Останавливается, когда остаток ещё не меньше делителя: в частном на один меньше, чем "
+            "нужно.");
     }
     return {};
 }
@@ -76,20 +92,19 @@ std::vector<MistakeNote> mistakeNotes(std::span<const JournalEntry> entries, cha
                          .task = taskText(task, operation),
                          .childs = answerText(applyProcedure(m.procedure, task), arithmetic),
                          .right = answerText(rightAnswer(task), arithmetic),
-                         .working = {},
+                         .childRows = {},
+                         .rightRows = {},
                          .since = m.firstSeen,
                          .last = m.lastSeen,
                          .overcome = overcome(m, practising),
-                         .overcomeWhy = {}};
-        if (m.procedure == Procedure::PartialNotShifted && task.second >= 10)
-            note.working =
-                "ребёнок складывает " + partialRows(task, false) + ", а нужно " + partialRows(task, true);
+                         .overcomeWhy = MistakeNote::Why::None};
+        if (m.procedure == Procedure::PartialNotShifted && task.second >= 10) {
+            note.childRows = partialRows(task, false);
+            note.rightRows = partialRows(task, true);
+        }
         if (note.overcome)
-            note.overcomeWhy =
-                m.chancesSinceLastSeen >= overcomeAfter
-                    ? "в последних " + std::to_string(overcomeAfter) +
-                          " примерах, где она могла бы проявиться, её не было"
-                    : std::to_string(overcomeByPractice) + " таких примеров подряд решены с первой попытки";
+            note.overcomeWhy = m.chancesSinceLastSeen >= overcomeAfter ? MistakeNote::Why::NotSeenLately
+                                                                       : MistakeNote::Why::Practised;
         notes.push_back(std::move(note));
     }
     std::stable_partition(notes.begin(), notes.end(), [](const MistakeNote& n) { return !n.overcome; });

@@ -85,7 +85,7 @@ QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE
     QStringList names;
     for (const QString& name : {nameA, nameE})
         if (const QString isolated = isolatedName(name); !isolated.isEmpty()) names << isolated;
-    QString whose = names.join(" и ");
+    QString whose = names.join(QCoreApplication::translate("ParentsWindow", " и ", "between two names"));
     const QString folderName =
         isolatedName(shownFolder.isEmpty() ? QFileInfo(folder).fileName() : shownFolder);
     if (whose.isEmpty())
@@ -94,7 +94,9 @@ QString ParentsWindow::windowTitleFor(const QString& nameA, const QString& nameE
         whose += " (" + folderName + ")";
     // "[*]" in a title is where Qt marks unsaved changes; doubled, it is shown as typed.
     whose.replace("[*]", "[*][*]");
-    return whose.isEmpty() ? QString("Успехи и настройки") : "Успехи и настройки — " + whose;
+    return whose.isEmpty()
+               ? QCoreApplication::translate("ParentsWindow", "Успехи и настройки")
+               : QCoreApplication::translate("ParentsWindow", "Успехи и настройки — %1").arg(whose);
 }
 
 void ParentsWindow::openFolder(const QString& folder) {

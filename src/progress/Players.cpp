@@ -3,6 +3,8 @@
 #include "assets/PictureResources.h"
 #include "platform/JpegDecoder.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace stolbik {
@@ -38,7 +40,8 @@ QString isolatedName(const QString& name) {
 QString playerTitle(char player, const QString& name) {
     const QString isolated = isolatedName(name);
     if (!isolated.isEmpty()) return isolated;
-    return player == 'A' ? QString("Игрок А") : QString("Игрок Е");
+    return player == 'A' ? QCoreApplication::translate("Players", "Игрок А")
+                         : QCoreApplication::translate("Players", "Игрок Е");
 }
 
 } // namespace stolbik
@@ -48,7 +51,8 @@ namespace stolbik {
 QString playerLetterOrName(char player, const QString& name) {
     const QString isolated = isolatedName(name);
     if (!isolated.isEmpty()) return isolated;
-    return player == 'A' ? QString("А") : QString("Е");
+    return player == 'A' ? QCoreApplication::translate("Players", "А", "the player's letter")
+                         : QCoreApplication::translate("Players", "Е", "the player's letter");
 }
 
 } // namespace stolbik

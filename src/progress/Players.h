@@ -16,7 +16,7 @@ QPixmap playerPicture(char player, int height, double devicePixelRatio);
 // a blank name. Shown as plain text, never as markup.
 QString isolatedName(const QString& name);
 // The name given to the player, isolated, or "Игрок А" / "Игрок Е" (the letters as the game's files have
-// them).
+// them; "Player A" / "Player E" in English).
 QString playerTitle(char player, const QString& name);
 // The name given, isolated, or the letter alone ("А", "Е"), where the picture stands beside it.
 QString playerLetterOrName(char player, const QString& name);

@@ -1,5 +1,6 @@
 #include "progress/ProgressModel.h"
 
+#include "base/UserText.h"
 #include <algorithm>
 #include <array>
 
@@ -27,22 +28,22 @@ LevelFigures& levelRow(std::vector<LevelFigures>& levels, int level) {
 // Multiplication and division have the five levels of subtraction.
 constexpr std::array<OperationInfo, 4> operations{{
     {.sign = '-',
-     .name = "вычитание",
+     .name = userText("Operations", "вычитание"),
      .shown = "−",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},
     {.sign = '+',
-     .name = "сложение",
+     .name = userText("Operations", "сложение"),
      .shown = "+",
      .levels = additionLevels,
      .levelCaptions = additionCaptions},
     {.sign = multiplicationSign,
-     .name = "умножение",
+     .name = userText("Operations", "умножение"),
      .shown = "×",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},
     {.sign = ':',
-     .name = "деление",
+     .name = userText("Operations", "деление"),
      .shown = ":",
      .levels = subtractionLevels,
      .levelCaptions = numberedCaptions},
@@ -82,99 +83,164 @@ std::optional<double> median(std::vector<int> values) {
     return (lower + upper) / 2;
 }
 
-Progress progressOf(std::span<const JournalEntry> entries, char player, char operation,
-                    chr::local_days today) {
-    Progress p;
-    for (int level : levelsOf(operation))
-        p.levels.push_back({.level = level});
-    for (TaskKind kind : kindsOf(operation))
-        p.kinds.push_back({.kind = kind});
-    auto ours = [&](const JournalEntry& e) { return e.player == player && e.operation == operation; };
+namespace {
 
-    // The charts begin at the first task, unless that is before their whole span.
-    std::optional<chr::local_days> firstDay;
-    for (const JournalEntry& e : entries)
-        if (ours(e))
-            firstDay = std::min(firstDay.value_or(chr::local_days::max()), chr::floor<chr::days>(e.when));
-    if (firstDay) {
-        for (auto day = std::max(*firstDay, today - chr::days{daysShown - 1}); day <= today;
-             day += chr::days{1})
-            p.days.push_back({.day = day});
-        for (auto last = today; last >= today - chr::days{7 * (weeksShown - 1)} && last >= *firstDay;
-             last -= chr::days{7})
-            p.weeks.insert(p.weeks.begin(),
-                           WeekFigures{.lastDay = last, .tasks = 0, .medianSeconds = std::nullopt});
+// One tab's figures, counted entry by entry in the journal's order; the latest tasks are found
+// afterwards, from the end (latestTasks).
+class ProgressCounter {
+  public:
+    ProgressCounter(char operation, chr::local_days today) : operation_(operation), today_(today) {
+        for (int level : levelsOf(operation))
+            p_.levels.push_back({.level = level});
+        for (TaskKind kind : kindsOf(operation))
+            p_.kinds.push_back({.kind = kind});
     }
-    std::vector<std::vector<int>> weekSeconds(p.weeks.size());
 
-    std::vector<int> allSeconds;
-    // The days with tasks, each once where the journal is in order (as the game writes it); sorted
-    // and made unique after the loop for a journal that is not.
-    std::vector<chr::local_days> practised;
-    for (const JournalEntry& e : entries) {
-        if (!ours(e)) continue;
+    void add(const JournalEntry& e) {
         const auto day = chr::floor<chr::days>(e.when);
-        ++p.tasks;
-        p.points += e.points;
-        if (practised.empty() || practised.back() != day) practised.push_back(day);
-        allSeconds.push_back(e.seconds);
+        firstDay_ = std::min(firstDay_.value_or(chr::local_days::max()), day);
+        ++p_.tasks;
+        p_.points += e.points;
+        // The days with tasks, each once where the journal is in order (as the game writes it); sorted
+        // and made unique at the end for a journal that is not.
+        if (practised_.empty() || practised_.back() != day) practised_.push_back(day);
+        allSeconds_.push_back(e.seconds);
 
-        LevelFigures& level = levelRow(p.levels, e.level);
+        LevelFigures& level = levelRow(p_.levels, e.level);
         ++level.tasks;
         level.withoutWrong += e.wrongAnswers == 0;
         level.withoutHelp += !e.helpUsed;
 
-        if (const auto kind = kindOf(operation, e.first, e.second))
-            for (KindFigures& k : p.kinds)
-                if (k.kind == *kind) {
-                    ++k.tasks;
-                    k.withoutWrong += e.wrongAnswers == 0;
-                }
+        if (!p_.kinds.empty())
+            if (const auto kind = kindOf(operation_, e.first, e.second))
+                for (KindFigures& k : p_.kinds)
+                    if (k.kind == *kind) {
+                        ++k.tasks;
+                        k.withoutWrong += e.wrongAnswers == 0;
+                    }
 
-        if (!p.days.empty()) {
-            const auto sinceFirstDay = (day - p.days.front().day).count();
-            if (sinceFirstDay >= 0 && sinceFirstDay < std::ssize(p.days)) {
-                ++p.days[std::size_t(sinceFirstDay)].tasks;
-                p.days[std::size_t(sinceFirstDay)].points += e.points;
+        // The charts end today: the points chart's daysShown days, the time chart's weeksShown weeks
+        // of seven days. A task is on them whenever its day is; where they begin later (at the first
+        // task) there are no tasks before.
+        const auto beforeToday = (today_ - day).count();
+        if (beforeToday >= 0 && beforeToday < daysShown) {
+            DayFigures& shown = days_[std::size_t(daysShown - 1 - beforeToday)];
+            ++shown.tasks;
+            shown.points += e.points;
+        }
+        if (beforeToday >= 0 && beforeToday / 7 < weeksShown)
+            weekSeconds_[std::size_t(beforeToday / 7)].push_back(e.seconds);
+    }
+
+    Progress finish() && {
+        Progress p = std::move(p_);
+        if (firstDay_) {
+            // The charts begin at the first task, unless that is before their whole span.
+            const auto start = std::max(*firstDay_, today_ - chr::days{daysShown - 1});
+            for (auto day = start; day <= today_; day += chr::days{1}) {
+                DayFigures shown = days_[std::size_t(daysShown - 1 - (today_ - day).count())];
+                shown.day = day;
+                p.days.push_back(shown);
+            }
+            for (int week = weeksShown - 1; week >= 0; --week) {
+                const auto last = today_ - chr::days{7 * week};
+                if (last < *firstDay_) continue;
+                const std::vector<int>& seconds = weekSeconds_[std::size_t(week)];
+                p.weeks.push_back({.lastDay = last, .tasks = int(seconds.size()), .medianSeconds = median(seconds)});
             }
         }
-        // The weeks are seven days each, one after the other, the last ending with the last's lastDay.
-        if (!p.weeks.empty()) {
-            const auto beforeEnd = (p.weeks.back().lastDay - day).count();
-            if (beforeEnd >= 0 && beforeEnd / 7 < std::ssize(p.weeks))
-                weekSeconds[p.weeks.size() - 1 - std::size_t(beforeEnd / 7)].push_back(e.seconds);
+        std::sort(practised_.begin(), practised_.end());
+        practised_.erase(std::unique(practised_.begin(), practised_.end()), practised_.end());
+        p.daysPractised = int(practised_.size());
+        if (!practised_.empty()) p.lastDay = practised_.back();
+        p.medianSeconds = median(std::move(allSeconds_));
+
+        std::vector<double> withTasks;
+        for (const WeekFigures& w : p.weeks)
+            if (w.medianSeconds) withTasks.push_back(*w.medianSeconds);
+        if (withTasks.size() >= 2) {
+            p.trendFrom = withTasks[withTasks.size() - 2];
+            p.trendTo = withTasks.back();
+            const double change = *p.trendTo - *p.trendFrom;
+            const double band = *p.trendFrom / 10;
+            p.trend = change < 0 && -change >= band  ? Trend::Faster
+                      : change > 0 && change >= band ? Trend::Slower
+                                                     : Trend::Same;
         }
-    }
-    std::sort(practised.begin(), practised.end());
-    practised.erase(std::unique(practised.begin(), practised.end()), practised.end());
-    p.daysPractised = int(practised.size());
-    if (!practised.empty()) p.lastDay = practised.back();
-    p.medianSeconds = median(allSeconds);
-
-    for (std::size_t w = 0; w < p.weeks.size(); ++w) {
-        p.weeks[w].tasks = int(weekSeconds[w].size());
-        p.weeks[w].medianSeconds = median(weekSeconds[w]);
-    }
-    std::vector<double> withTasks;
-    for (const WeekFigures& w : p.weeks)
-        if (w.medianSeconds) withTasks.push_back(*w.medianSeconds);
-    if (withTasks.size() >= 2) {
-        p.trendFrom = withTasks[withTasks.size() - 2];
-        p.trendTo = withTasks.back();
-        const double change = *p.trendTo - *p.trendFrom;
-        const double band = *p.trendFrom / 10;
-        p.trend = change < 0 && -change >= band  ? Trend::Faster
-                  : change > 0 && change >= band ? Trend::Slower
-                                                 : Trend::Same;
+        return p;
     }
 
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!ours(*it)) continue;
-        if (int(p.lastTasks.size()) < lastTasksShown) p.lastTasks.push_back(*it);
-        if (it->wrongAnswers > 0 && int(p.wrongTasks.size()) < wrongTasksShown) p.wrongTasks.push_back(*it);
-        if (int(p.lastTasks.size()) == lastTasksShown && int(p.wrongTasks.size()) == wrongTasksShown) break;
+  private:
+    char operation_;
+    chr::local_days today_;
+    Progress p_;
+    std::optional<chr::local_days> firstDay_;
+    std::vector<chr::local_days> practised_;
+    std::vector<int> allSeconds_;
+    std::array<DayFigures, daysShown> days_{};                // the last daysShown days, today last
+    std::array<std::vector<int>, weeksShown> weekSeconds_{}; // the last weeksShown weeks, this week first
+};
+
+// The latest tasks and the latest with a wrong answer, newest first, of each of the figures given, which
+// `of` finds for an entry (or none).
+template <typename Of> void latestTasks(std::span<const JournalEntry> entries, std::span<Progress> figures, Of&& of) {
+    std::size_t full = 0; // figures with both lists full
+    for (auto it = entries.rbegin(); it != entries.rend() && full < figures.size(); ++it) {
+        Progress* p = of(*it);
+        if (p == nullptr) continue;
+        const bool wasFull =
+            int(p->lastTasks.size()) == lastTasksShown && int(p->wrongTasks.size()) == wrongTasksShown;
+        if (int(p->lastTasks.size()) < lastTasksShown) p->lastTasks.push_back(*it);
+        if (it->wrongAnswers > 0 && int(p->wrongTasks.size()) < wrongTasksShown) p->wrongTasks.push_back(*it);
+        if (!wasFull && int(p->lastTasks.size()) == lastTasksShown && int(p->wrongTasks.size()) == wrongTasksShown)
+            ++full;
     }
+}
+
+} // namespace
+
+Progress progressOf(std::span<const JournalEntry> entries, char player, char operation,
+                    chr::local_days today) {
+    ProgressCounter counter(operation, today);
+    auto ours = [&](const JournalEntry& e) { return e.player == player && e.operation == operation; };
+    for (const JournalEntry& e : entries)
+        if (ours(e)) counter.add(e);
+    Progress p = std::move(counter).finish();
+    latestTasks(entries, std::span(&p, 1), [&](const JournalEntry& e) { return ours(e) ? &p : nullptr; });
     return p;
+}
+
+int progressIndex(char player, char operation) {
+    const auto operations = progressOperations();
+    for (std::size_t o = 0; o < operations.size(); ++o)
+        if (operations[o].sign == operation)
+            for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
+                if (progressPlayers[i] == player) return int(i * operations.size() + o);
+    return -1;
+}
+
+std::vector<Progress> progressOfEach(std::span<const JournalEntry> entries, chr::local_days today) {
+    const auto operations = progressOperations();
+    std::vector<ProgressCounter> counters;
+    for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
+        for (const OperationInfo& o : operations)
+            counters.emplace_back(o.sign, today);
+    // The entries' player and operation as an index, found once per entry.
+    std::vector<signed char> indices(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int index = progressIndex(entries[i].player, entries[i].operation);
+        indices[i] = static_cast<signed char>(index);
+        if (index >= 0) counters[std::size_t(index)].add(entries[i]);
+    }
+    std::vector<Progress> figures;
+    figures.reserve(counters.size());
+    for (ProgressCounter& counter : counters)
+        figures.push_back(std::move(counter).finish());
+    latestTasks(entries, figures, [&](const JournalEntry& e) {
+        const signed char index = indices[std::size_t(&e - entries.data())];
+        return index >= 0 ? &figures[std::size_t(index)] : nullptr;
+    });
+    return figures;
 }
 
 } // namespace stolbik

@@ -35,6 +35,8 @@ struct DayFigures {
     std::chrono::local_days day;
     int tasks = 0;
     int points = 0;
+
+    bool operator==(const DayFigures&) const = default;
 };
 
 struct LevelFigures {
@@ -42,6 +44,8 @@ struct LevelFigures {
     int tasks = 0;
     int withoutWrong = 0; // right at the first confirm
     int withoutHelp = 0;
+
+    bool operator==(const LevelFigures&) const = default;
 };
 
 // Per kind of task: how many, and how many right at the first confirm.
@@ -49,6 +53,8 @@ struct KindFigures {
     TaskKind kind;
     int tasks = 0;
     int withoutWrong = 0;
+
+    bool operator==(const KindFigures&) const = default;
 };
 
 // A week of seven days ending on lastDay.
@@ -56,6 +62,8 @@ struct WeekFigures {
     std::chrono::local_days lastDay;
     int tasks = 0;
     std::optional<double> medianSeconds;
+
+    bool operator==(const WeekFigures&) const = default;
 };
 
 enum class Trend { Unknown, Faster, Same, Slower };
@@ -79,10 +87,17 @@ struct Progress {
     std::vector<KindFigures> kinds;       // every kind of the operation, from the easiest
     std::vector<JournalEntry> lastTasks;  // newest first
     std::vector<JournalEntry> wrongTasks; // tasks with a wrong answer before the right one, newest first
+
+    bool operator==(const Progress&) const = default;
 };
 
 Progress progressOf(std::span<const JournalEntry> entries, char player, char operation,
                     std::chrono::local_days today);
+// Every player's figures on every operation at once, in one pass over the journal: progressOf of
+// progressPlayers[i] and progressOperations()[o] at progressIndex, i * progressOperations().size() + o.
+std::vector<Progress> progressOfEach(std::span<const JournalEntry> entries, std::chrono::local_days today);
+// The index of a player's operation in progressOfEach; -1 for a player or an operation not shown.
+int progressIndex(char player, char operation);
 
 std::optional<double> median(std::vector<int> values);
 

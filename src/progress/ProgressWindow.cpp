@@ -1,6 +1,7 @@
 #include "progress/ProgressWindow.h"
 
 #include "base/Folder.h"
+#include "mistakes/Diagnosis.h"
 #include "progress/MistakeNotes.h"
 
 #include "progress/Charts.h"
@@ -36,7 +37,7 @@ enum Page { EmptyJournal, NoTasks, Figures };
 
 QString operationName(char operation) {
     const OperationInfo* o = operationInfo(operation);
-    return o != nullptr ? QString::fromUtf8(o->name) : QString(QChar(operation));
+    return o != nullptr ? QCoreApplication::translate("Operations", o->name) : QString(QChar(operation));
 }
 
 QString taskText(const JournalEntry& e, std::int32_t answer) {
@@ -45,7 +46,10 @@ QString taskText(const JournalEntry& e, std::int32_t answer) {
         .arg(e.first)
         .arg(o != nullptr ? QString::fromUtf8(o->shown) : QString(QChar(e.operation)))
         .arg(e.second)
-        .arg(e.remainder != 0 ? QString("%1 ост. %2").arg(answer).arg(e.remainder) : QString::number(answer));
+        .arg(e.remainder != 0 ? ProgressWindow::tr("%1 ост. %2", "a quotient and its remainder")
+                                    .arg(answer)
+                                    .arg(e.remainder)
+                              : QString::number(answer));
 }
 
 // Every label shows its text as it stands: a name with "<b>" or "&amp;" in it is shown so, not as markup.
@@ -185,19 +189,24 @@ class PairRow final : public QWidget {
 };
 
 QString trendText(const Progress& p) {
-    const QString weeks = QString("В последнюю неделю занятий — обычно %1 на пример, в предыдущую — %2")
-                              .arg(seconds(*p.trendTo), seconds(*p.trendFrom));
+    const QString to = seconds(*p.trendTo), from = seconds(*p.trendFrom);
     switch (p.trend) {
     case Trend::Faster:
-        return weeks + ": быстрее.";
+        return ProgressWindow::tr(
+                   "В последнюю неделю занятий — обычно %1 на пример, в предыдущую — %2: быстрее.")
+            .arg(to, from);
     case Trend::Slower:
-        return weeks + ": медленнее.";
+        return ProgressWindow::tr(
+                   "В последнюю неделю занятий — обычно %1 на пример, в предыдущую — %2: медленнее.")
+            .arg(to, from);
     case Trend::Same:
-        return weeks + ": примерно так же.";
+        return ProgressWindow::tr(
+                   "В последнюю неделю занятий — обычно %1 на пример, в предыдущую — %2: примерно так же.")
+            .arg(to, from);
     case Trend::Unknown:
         break;
     }
-    return "Чтобы сравнить, нужны две недели занятий из последних восьми.";
+    return ProgressWindow::tr("Чтобы сравнить, нужны две недели занятий из последних восьми.");
 }
 
 QString whenText(const JournalEntry& e, chr::local_days today) {
@@ -247,12 +256,12 @@ QString tabLabel(QString text) {
 
 ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QWidget* parent)
     : QWidget(parent), reading_(std::move(reading)), today_(today) {
-    setWindowTitle("Успехи");
+    setWindowTitle(tr("Успехи"));
     auto* layout = new QVBoxLayout(this);
 
     damaged_ = note();
     layout->addWidget(damaged_);
-    partial_ = note("Журнал очень большой: показаны только последние записи.");
+    partial_ = note(tr("Журнал очень большой: показаны только последние записи."));
     layout->addWidget(partial_);
     // A journal the parents may not read is not an empty one: whose it is and how to give it back.
     cannotRead_ = note();
@@ -321,22 +330,25 @@ bool ProgressWindow::hasTab(int index) const {
 }
 
 void ProgressWindow::showTabs() {
+    // Every tab's figures at once, in one pass over the journal: a click only shows them.
+    figures_ = progressOfEach(reading_.entries, today_);
+    notes_.assign(figures_.size(), std::nullopt);
     counts_.assign(tabs().size(), 0);
-    const std::size_t perPlayer = progressOperations().size();
-    for (const JournalEntry& e : reading_.entries)
-        if (const int o = operationIndex(e.operation); o >= 0)
-            ++counts_[std::size_t(playerIndex(e.player)) * perPlayer + std::size_t(o)];
+    for (std::size_t i = 0; i < tabs().size(); ++i)
+        if (const int index = progressIndex(tabs()[i].first, tabs()[i].second); index >= 0)
+            counts_[i] = figures_[std::size_t(index)].tasks;
     damaged_->setText(reading_.damagedLines > 0
-                          ? QString("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
+                          ? tr("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
                           : QString());
     damaged_->setVisible(reading_.damagedLines > 0);
     partial_->setVisible(reading_.partial);
     const QString unreadable = unreadableText();
     cannotRead_->setText(unreadable);
     cannotRead_->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
-    empty_->setText(unreadable.isEmpty()
-                        ? "Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример."
-                        : unreadable);
+    empty_->setText(
+        unreadable.isEmpty()
+            ? tr("Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.")
+            : unreadable);
     choosing_ = true;
     for (char player : progressPlayers)
         players_->setTabVisible(playerIndex(player), hasTab(tabIndex({player, '-'})));
@@ -364,8 +376,8 @@ void ProgressWindow::showTabs() {
 QString ProgressWindow::unreadableText() const {
     if (reading_.unreadable.empty()) return {};
     const QString folder = folder_.isEmpty() ? QDir::currentPath() : folder_;
-    return QString("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
-                   "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
+    return tr("Журнал «%1» не удаётся прочитать: нет права читать этот файл (его владелец — %2). "
+              "Чтобы вернуть файлы ребёнку, администратор компьютера может выполнить команду:\n%3")
         .arg(QString::fromStdString(reading_.unreadable),
              QString::fromStdString(ownerName(reading_.unreadableOwner)),
              QString::fromStdString(giveBackCommand(folder.toStdString())));
@@ -410,10 +422,13 @@ void ProgressWindow::choose(char player, char operation) {
     operations_->setCurrentIndex(operationIndex(operation));
     choosing_ = false;
     nameTabs();
-    const Progress progress = progressOf(reading_.entries, player, operation, today_);
+    static const Progress none;
+    const int index = progressIndex(player, operation);
+    const Progress& progress = index >= 0 ? figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
-        noTasks_->setText(playerTitle(player, names_[playerIndex(player)]) + ": примеров на " +
-                          operationName(operation) + " пока нет.");
+        noTasks_->setText(
+            tr("%1: примеров на %2 пока нет.", "a player, an operation")
+                .arg(playerTitle(player, names_[playerIndex(player)]), operationName(operation)));
         pages_->setCurrentIndex(NoTasks);
         return;
     }
@@ -467,39 +482,42 @@ QWidget* ProgressWindow::makePage() {
     grid->addWidget(summary_, 0, 0, 1, 2);
 
     points_ = new PointsChart;
-    grid->addWidget(panel("Очки по дням за последние четыре недели", {points_}), 1, 0);
-    levels_ = new SharesChart({{firstTryColour, "с первой попытки"}, {withoutHelpColour, "без подсказки"}});
-    grid->addWidget(panel("Примеры по уровням (за всё время)", {levels_}), 1, 1);
+    grid->addWidget(panel(tr("Очки по дням за последние четыре недели"), {points_}), 1, 0);
+    levels_ =
+        new SharesChart({{firstTryColour, tr("с первой попытки")}, {withoutHelpColour, tr("без подсказки")}});
+    grid->addWidget(panel(tr("Примеры по уровням (за всё время)"), {levels_}), 1, 1);
 
     time_ = new TimeChart;
     timeVerdict_ = wrapped();
     grid->addWidget(
-        panel("Сколько секунд обычно уходит на пример, по неделям",
+        panel(tr("Сколько секунд обычно уходит на пример, по неделям"),
               {time_, timeVerdict_,
-               note("«Обычно» — середина: половина примеров недели решена быстрее, половина — дольше.")}),
+               note(tr("«Обычно» — середина: половина примеров недели решена быстрее, половина — дольше."))}),
         2, 0);
-    kinds_ = new SharesChart({{firstTryColour, "с первой попытки"}});
-    kindsPanel_ = panel("Что даётся труднее: доля примеров, решённых с первой попытки",
-                        {kinds_, note("Где доля меньше, там стоит позаниматься вместе.")});
+    kinds_ = new SharesChart({{firstTryColour, tr("с первой попытки")}});
+    kindsPanel_ = panel(tr("Что даётся труднее: доля примеров, решённых с первой попытки"),
+                        {kinds_, note(tr("Где доля меньше, там стоит позаниматься вместе."))});
     grid->addWidget(kindsPanel_, 2, 1);
 
     mistakesList_ = new QWidget;
     auto* mistakes = new QVBoxLayout(mistakesList_);
     mistakes->setContentsMargins(0, 0, 0, 0);
-    mistakesPanel_ = panel("Какие ошибки повторяются: что ребёнок делает не так",
-                           {mistakesList_, note("Такую ошибку ребёнок делает не случайно, а по своему "
-                                                "правилу. Разберите с ним его пример: как он считал и как "
-                                                "нужно.")});
+    mistakesPanel_ = panel(tr("Какие ошибки повторяются: что ребёнок делает не так"),
+                           {mistakesList_, note(tr("Такую ошибку ребёнок делает не случайно, а по своему "
+                                                   "правилу. Разберите с ним его пример: как он считал и как "
+                                                   "нужно."))});
     mistakesPanel_->setObjectName("mistakes");
     grid->addWidget(mistakesPanel_, 3, 0, 1, 2);
 
-    lastTasks_ = table({"Когда", "Пример", "Уровень", "Ошибок", "Подсказка", "Время", "Очки"}, 1);
-    wrongTasks_ = table({"Когда", "Пример", "Неверные ответы", "Подсказка"}, 2);
-    noWrongTasks_ = wrapped("Ошибок не было: каждый пример решён с первой попытки.");
-    grid->addWidget(
-        new PairRow(panel("Последние примеры", {lastTasks_}),
-                    panel("Где были ошибки: пример и неверные ответы ребёнка", {wrongTasks_, noWrongTasks_})),
-        4, 0, 1, 2);
+    lastTasks_ = table(
+        {tr("Когда"), tr("Пример"), tr("Уровень"), tr("Ошибок"), tr("Подсказка"), tr("Время"), tr("Очки")},
+        1);
+    wrongTasks_ = table({tr("Когда"), tr("Пример"), tr("Неверные ответы"), tr("Подсказка")}, 2);
+    noWrongTasks_ = wrapped(tr("Ошибок не было: каждый пример решён с первой попытки."));
+    grid->addWidget(new PairRow(panel(tr("Последние примеры"), {lastTasks_}),
+                                panel(tr("Где были ошибки: пример и неверные ответы ребёнка"),
+                                      {wrongTasks_, noWrongTasks_})),
+                    4, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -522,20 +540,21 @@ void ProgressWindow::showTab(int index) {
 }
 
 void ProgressWindow::fill(const Progress& p) {
-    summary_->setText(QString("Всего: %1, %2 %3, %4 %5. Последнее занятие — %6. Обычно %7 на пример.")
-                          .arg(tasksCount(p.tasks))
-                          .arg(p.points)
-                          .arg(plural(p.points, "очко", "очка", "очков"))
-                          .arg(p.daysPractised)
-                          .arg(plural(p.daysPractised, "день занятий", "дня занятий", "дней занятий"))
-                          .arg(p.lastDay ? dateText(*p.lastDay) : QString("—"))
-                          .arg(p.medianSeconds ? usualSeconds(*p.medianSeconds) : QString("—")));
+    summary_->setText(
+        tr("Всего: %1, %2, %3. Последнее занятие — %4. Обычно %5 на пример.")
+            .arg(tasksCount(p.tasks),
+                 counted(p.points, QT_TRANSLATE_N_NOOP("Words", "%n очко|%n очка|%n очков")),
+                 counted(p.daysPractised,
+                         QT_TRANSLATE_N_NOOP("Words", "%n день занятий|%n дня занятий|%n дней занятий")),
+                 p.lastDay ? dateText(*p.lastDay) : QString("—"),
+                 p.medianSeconds ? usualSeconds(*p.medianSeconds) : QString("—")));
     points_->setDays(p.days);
     levels_->setRows(levelRows(p.levels, shown_.second));
     std::vector<ShareRow> kinds;
     for (const KindFigures& k : p.kinds)
-        kinds.push_back(
-            {.label = QString::fromUtf8(kindName(k.kind)), .tasks = k.tasks, .counts = {k.withoutWrong}});
+        kinds.push_back({.label = QCoreApplication::translate("TaskKinds", kindName(k.kind)),
+                         .tasks = k.tasks,
+                         .counts = {k.withoutWrong}});
     kinds_->setRows(std::move(kinds));
     kindsPanel_->setVisible(!p.kinds.empty());
     time_->setWeeks(p.weeks);
@@ -545,23 +564,23 @@ void ProgressWindow::fill(const Progress& p) {
     for (const JournalEntry& e : p.lastTasks)
         last.push_back({whenText(e, today_), taskText(e, e.answer),
                         QString::fromStdString(levelCaption(e.operation, e.level)),
-                        QString::number(e.wrongAnswers), e.helpUsed ? "да" : "нет", seconds(e.seconds),
-                        QString::number(e.points)});
+                        QString::number(e.wrongAnswers), e.helpUsed ? tr("да") : tr("нет"),
+                        seconds(e.seconds), QString::number(e.points)});
     fillTable(lastTasks_, last, 2);
 
     std::vector<QStringList> wrong;
     for (const JournalEntry& e : p.wrongTasks) {
         QStringList given;
         for (const std::string& answer : e.wrongGiven)
-            given << QString::fromStdString(answer);
+            given << withRemainderMark(QString::fromStdString(answer));
         // Lines written before the answers were kept, or past the ones kept, say how many more.
         const int unknown = e.wrongAnswers - int(e.wrongGiven.size());
         if (unknown > 0)
-            given << (!e.wrongGiven.empty() ? QString("и ещё %1").arg(unknown)
-                      : unknown == 1        ? QString("не записан")
-                                            : QString("не записаны (%1)").arg(unknown));
-        wrong.push_back(
-            {whenText(e, today_), taskText(e, e.answer), given.join(", "), e.helpUsed ? "да" : "нет"});
+            given << (!e.wrongGiven.empty() ? tr("и ещё %1").arg(unknown)
+                      : unknown == 1        ? tr("не записан", "a wrong answer")
+                                            : tr("не записаны (%1)", "wrong answers").arg(unknown));
+        wrong.push_back({whenText(e, today_), taskText(e, e.answer), given.join(", "),
+                         e.helpUsed ? tr("да") : tr("нет")});
     }
     fillTable(wrongTasks_, wrong, 3);
     wrongTasks_->setVisible(!wrong.empty());
@@ -572,6 +591,7 @@ void ProgressWindow::fill(const Progress& p) {
 void ProgressWindow::setPractising(bool practising) {
     if (practising == practising_) return;
     practising_ = practising;
+    notes_.assign(notes_.size(), std::nullopt);
     if (pages_->currentIndex() == Figures) fillMistakes();
 }
 
@@ -581,24 +601,37 @@ void ProgressWindow::fillMistakes() {
         delete item->widget();
         delete item;
     }
-    const auto notes = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    // The mistakes of a tab are worked out when it is first shown, and kept until the next reading.
+    const int index = progressIndex(shown_.first, shown_.second);
+    if (index < 0) return mistakesPanel_->setVisible(false);
+    std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
+    if (!kept) kept = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    const std::vector<MistakeNote>& notes = *kept;
     for (const MistakeNote& n : notes) {
-        auto* what = wrapped((n.overcome ? "Преодолено. " : "") + QString::fromStdString(n.what));
+        const QString description = QCoreApplication::translate("Mistakes", n.what.c_str());
+        auto* what = wrapped(n.overcome ? tr("Преодолено. %1").arg(description) : description);
         QFont bold = what->font();
         bold.setBold(!n.overcome);
         what->setFont(bold);
         list->addWidget(what);
-        QString example = QString("Пример ребёнка: %1 = %2, а верно %1 = %3.")
-                              .arg(QString::fromStdString(n.task), QString::fromStdString(n.childs),
-                                   QString::fromStdString(n.right));
-        if (!n.working.empty()) example += " (" + QString::fromStdString(n.working) + ")";
+        QString example =
+            tr("Пример ребёнка: %1 = %2, а верно %1 = %3.")
+                .arg(QString::fromStdString(n.task), withRemainderMark(QString::fromStdString(n.childs)),
+                     withRemainderMark(QString::fromStdString(n.right)));
+        if (!n.childRows.empty())
+            example +=
+                " " + tr("(ребёнок складывает %1, а нужно %2)")
+                          .arg(QString::fromStdString(n.childRows), QString::fromStdString(n.rightRows));
         const auto since = dateText(chr::floor<chr::days>(n.since));
         const auto last = dateText(chr::floor<chr::days>(n.last));
-        const QString when =
-            n.overcome
-                ? QString("Была с %1 по %2; %3.").arg(since, last, QString::fromStdString(n.overcomeWhy))
-            : since == last ? QString("Так с %1.").arg(since)
-                            : QString("Так с %1, последний раз — %2.").arg(since, last);
+        const QString why =
+            n.overcomeWhy == MistakeNote::Why::NotSeenLately
+                ? tr("в последних %1 примерах, где она могла бы проявиться, её не было").arg(overcomeAfter)
+                : tr("%1 таких примеров подряд решены с первой попытки").arg(overcomeByPractice);
+        const QString when = n.overcome ? tr("Была с %1 по %2; %3.", "a mistake").arg(since, last, why)
+                             : since == last
+                                 ? tr("Так с %1.", "a mistake seen").arg(since)
+                                 : tr("Так с %1, последний раз — %2.", "a mistake seen").arg(since, last);
         list->addWidget(n.overcome ? note(example + " " + when) : wrapped(example + " " + when));
     }
     mistakesPanel_->setVisible(!notes.empty());

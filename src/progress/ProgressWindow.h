@@ -1,12 +1,15 @@
 #pragma once
 
 #include "journal/JournalReader.h"
+#include "progress/MistakeNotes.h"
 #include "progress/ProgressModel.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,8 @@ class TimeChart;
 // "Успехи": a parent's view of the journal, a row of tabs for the players who have played and under it
 // one tab per operation of the chosen player. It only reads.
 class ProgressWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ProgressWindow)
+
   public:
     ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
@@ -62,6 +67,9 @@ class ProgressWindow final : public QWidget {
     std::chrono::local_days today_;
     QString names_[2];
     std::vector<int> counts_;           // tasks per tab of tabs(), in this reading
+    std::vector<Progress> figures_;     // of this reading, at progressIndex
+    // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.
+    std::vector<std::optional<std::vector<MistakeNote>>> notes_;
     std::pair<char, char> shown_{0, 0}; // the tab whose figures are on the page
     bool choosing_ = false;
     QLabel* damaged_ = nullptr;

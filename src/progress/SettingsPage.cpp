@@ -2,7 +2,10 @@
 
 #include "progress/Players.h"
 
+#include "base/Language.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace stolbik {
 
@@ -26,16 +28,23 @@ struct GroupText {
     const char* note;
 };
 constexpr GroupText groupTexts[] = {
-    {"Operations", "Действия в столбик",
-     "Сложение и вычитание есть всегда. Включённое действие можно выбрать в меню игры."},
-    {"Practice", "Упражнения",
-     "Каждый второй новый пример — на ту ошибку, которую ребёнок делает чаще всего."},
-    {"Sound", "Звук", "Без звука игра молчит, а неверный ответ и лишнее нажатие видны на экране."},
-    {"Players", "Имена игроков",
-     "Имена видны здесь, в «Успехах»; в игре ребёнок по-прежнему выбирает свою картинку."},
+    {"Operations", QT_TRANSLATE_NOOP("SettingsPage", "Действия в столбик"),
+     QT_TRANSLATE_NOOP("SettingsPage",
+                       "Сложение и вычитание есть всегда. Включённое действие можно выбрать в меню игры.")},
+    {"Practice", QT_TRANSLATE_NOOP("SettingsPage", "Упражнения"),
+     QT_TRANSLATE_NOOP("SettingsPage",
+                       "Каждый второй новый пример — на ту ошибку, которую ребёнок делает чаще всего.")},
+    {"Sound", QT_TRANSLATE_NOOP("SettingsPage", "Звук"),
+     QT_TRANSLATE_NOOP("SettingsPage",
+                       "Без звука игра молчит, а неверный ответ и лишнее нажатие видны на экране.")},
+    {"Players", QT_TRANSLATE_NOOP("SettingsPage", "Имена игроков"),
+     QT_TRANSLATE_NOOP("SettingsPage",
+                       "Имена видны здесь, в «Успехах»; в игре ребёнок по-прежнему выбирает свою картинку.")},
 };
 
-constexpr const char* schoolMark = "общая для всех детей";
+QString schoolMark() {
+    return SettingsPage::tr("общая для всех детей", "a value");
+}
 
 QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -82,93 +91,19 @@ void copyValue(const Settings& from, Settings& to, const SettingRow& row) {
 
 // A value as a parent reads it.
 QString shownValue(const Settings& s, const SettingRow& row) {
-    if (isBool(row)) return valueOf<bool>(s, row) ? "включено" : "выключено";
+    if (isBool(row))
+        return valueOf<bool>(s, row) ? SettingsPage::tr("включено") : SettingsPage::tr("выключено");
     if (isNumber(row)) return numberText(valueOf<int>(s, row), row);
     const std::string& text = valueOf<std::string>(s, row);
-    return text.empty() ? QString("пусто") : "«" + utf8(text) + "»";
+    return text.empty() ? SettingsPage::tr("пусто") : SettingsPage::tr("«%1»", "a name").arg(utf8(text));
 }
 
-QString systemReason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "нет прав на этот файл или папку";
-    case ENOSPC:
-    case EDQUOT:
-        return "на диске нет места";
-    case EROFS:
-        return "диск только для чтения";
-    case ENOENT:
-    case ENOTDIR:
-        return "папки нет";
-    case EIO:
-        return "ошибка чтения или записи диска";
-    default:
-        return QString("ошибка системы номер %1").arg(error);
-    }
+QString reason(const SettingsFileProblem& problem) {
+    return QString::fromStdString(fileReason(problem, translatedText));
 }
 
-QString fileReason(const SettingsFileProblem& problem) {
-    switch (problem.kind) {
-    case SettingsFileProblem::Kind::None:
-        return {};
-    case SettingsFileProblem::Kind::NotRegular:
-        return "это не обычный файл";
-    case SettingsFileProblem::Kind::TooLarge:
-        return "файл слишком большой для файла настроек";
-    case SettingsFileProblem::Kind::Unreadable:
-    case SettingsFileProblem::Kind::Unwritable:
-        return systemReason(problem.error);
-    }
-    return {};
-}
-
-QString lineReason(const SettingsLineProblem& problem) {
-    using Kind = SettingsLineProblem::Kind;
-    switch (problem.kind) {
-    case Kind::OpenGroup:
-        return "у названия группы нет закрывающей скобки «]», строки под ним до следующей группы пропущены";
-    case Kind::NotAKeyLine:
-        return "это не группа в скобках и не строка вида «ключ=значение»";
-    case Kind::BadEscape:
-        return "не закрыты кавычки или после обратной косой черты ничего нет";
-    case Kind::BadValue:
-        break;
-    }
-    const SettingRow& row = settingRows[static_cast<std::size_t>(problem.row)];
-    if (isBool(row)) return "здесь должно быть true или false";
-    if (isNumber(row)) return QString("здесь должно быть целое число от %1 до %2").arg(row.min).arg(row.max);
-    return "текст не в кодировке UTF-8";
-}
-
-// What the page says of one file's problems, in Russian.
-QStringList problemLines(const SettingsFileRead& read, bool school, const SettingMask& fromSchool) {
-    QStringList lines;
-    const QString file = school ? QString("Общий файл настроек %1").arg(QString::fromStdString(read.path))
-                                : QString("Файл настроек");
-    if (read.file) {
-        lines << (school ? QString("%1 не прочитан (%2).").arg(file, fileReason(read.file))
-                         : QString("%1 не прочитан (%2), показаны настройки по умолчанию.")
-                               .arg(file, fileReason(read.file)));
-        return lines;
-    }
-    for (const SettingsLineProblem& problem : read.problems) {
-        QString text = problem.text.size() > 60 ? utf8(problem.text.substr(0, 60)) + "…" : utf8(problem.text);
-        QString line = QString("%1: строка %2 («%3») не прочитана: %4.")
-                           .arg(file)
-                           .arg(problem.line)
-                           .arg(text, lineReason(problem));
-        if (problem.row >= 0) {
-            const SettingRow& row = settingRows[static_cast<std::size_t>(problem.row)];
-            line +=
-                QString(" Для настройки «%1» взято %2.")
-                    .arg(utf8(row.label), !school && fromSchool.test(static_cast<std::size_t>(problem.row))
-                                              ? "общее значение для всех детей"
-                                              : "значение по умолчанию");
-        }
-        lines << line;
-    }
-    return lines;
+QString label(const SettingRow& row) {
+    return QCoreApplication::translate("Settings", row.label.data());
 }
 
 } // namespace
@@ -206,32 +141,32 @@ void SettingsPage::build() {
 
     pictureHeight_ = fontMetrics().height() * 3;
     for (const GroupText& group : groupTexts) {
-        auto* box = new QGroupBox(group.title);
+        auto* box = new QGroupBox(tr(group.title));
         auto* boxLayout = new QVBoxLayout(box);
         for (std::size_t r = 0; r < settingCount; ++r) {
             const SettingRow& row = settingRows[r];
             if (row.group != group.group) continue;
             RowControls& c = rows_[r];
             auto* line = new QHBoxLayout;
-            c.fromSchool = note(schoolMark);
+            c.fromSchool = note(schoolMark());
             c.fromSchool->setWordWrap(false);
             if (isBool(row)) {
-                c.box = new QCheckBox(utf8(row.label));
+                c.box = new QCheckBox(label(row));
                 c.label = c.box;
                 line->addWidget(c.box);
             } else if (isNumber(row)) {
-                auto* label = new QLabel(utf8(row.label) + ":");
+                auto* name = new QLabel(tr("%1:", "a setting's label").arg(label(row)));
                 c.slider = new QSlider(Qt::Horizontal);
                 c.slider->setRange(row.min, row.max);
                 c.slider->setSingleStep(std::max(1, (row.max - row.min) / 20));
                 c.slider->setPageStep(std::max(1, (row.max - row.min) / 10));
-                c.slider->setAccessibleName(utf8(row.label));
-                label->setBuddy(c.slider);
+                c.slider->setAccessibleName(label(row));
+                name->setBuddy(c.slider);
                 c.number = new QLabel(numberText(row.max, row));
                 c.number->setMinimumWidth(
                     c.number->fontMetrics().horizontalAdvance(numberText(row.max, row)) + 4);
-                c.label = label;
-                line->addWidget(label);
+                c.label = name;
+                line->addWidget(name);
                 line->addWidget(c.slider, 1);
                 line->addWidget(c.number);
             } else {
@@ -241,7 +176,7 @@ void SettingsPage::build() {
                 pictures_.emplace_back(picture, player); // drawn at the first showing
                 c.text = new QLineEdit;
                 c.text->setPlaceholderText(playerTitle(player, {}));
-                c.text->setAccessibleName(utf8(row.label));
+                c.text->setAccessibleName(label(row));
                 c.label = picture;
                 line->addWidget(picture, 0, Qt::AlignVCenter);
                 line->addWidget(c.text, 1, Qt::AlignVCenter);
@@ -250,16 +185,16 @@ void SettingsPage::build() {
             if (isBool(row)) line->addStretch(1);
             boxLayout->addLayout(line);
         }
-        boxLayout->addWidget(note(group.note));
+        boxLayout->addWidget(note(tr(group.note)));
         layout->addWidget(box);
     }
 
     auto* bottom = new QHBoxLayout;
     status_ = plainLabel();
-    takeFile_ = new QPushButton("Взять из файла");
-    takeFile_->setToolTip("Показать на странице значения, которые сейчас записаны в файле");
+    takeFile_ = new QPushButton(tr("Взять из файла"));
+    takeFile_->setToolTip(tr("Показать на странице значения, которые сейчас записаны в файле"));
     takeFile_->hide();
-    saveButton_ = new QPushButton("Сохранить");
+    saveButton_ = new QPushButton(tr("Сохранить"));
     saveButton_->setDefault(true);
     bottom->addWidget(status_, 1);
     bottom->addWidget(takeFile_, 0, Qt::AlignBottom);
@@ -278,9 +213,8 @@ void SettingsPage::load(const LoadedSettings& loaded) {
         showRow(r, base_);
 
     QStringList problems;
-    for (const SettingsFileRead& school : loaded.school)
-        problems << problemLines(school, true, fromSchool_);
-    problems << problemLines(loaded.own, false, fromSchool_);
+    for (const std::string& line : describeProblems(loaded, translatedText))
+        problems << QString::fromStdString(line);
     problems_->setText(problems.join("\n"));
     problems_->setVisible(!problems.isEmpty());
 
@@ -288,9 +222,9 @@ void SettingsPage::load(const LoadedSettings& loaded) {
     for (const SettingsFileRead& school : loaded.school)
         if (school.set.any()) schoolFiles << QString::fromStdString(school.path);
     schoolNote_->setText(
-        QString("Пометка «%1» — значение из общих настроек компьютера (%2). Изменённое здесь касается "
-                "только этого ребёнка.")
-            .arg(schoolMark, schoolFiles.join(", ")));
+        tr("Пометка «%1» — значение из общих настроек компьютера (%2). Изменённое здесь касается "
+           "только этого ребёнка.")
+            .arg(schoolMark(), schoolFiles.join(", ")));
     schoolNote_->setVisible(fromSchool_.any());
     changed();
 }
@@ -369,7 +303,7 @@ void SettingsPage::takeFileValues() {
         if (conflicts_.test(r)) showRow(r, fileValues_);
     conflicts_.reset();
     takeFile_->hide();
-    status_->setText("На странице теперь значения из файла.");
+    status_->setText(tr("На странице теперь значения из файла."));
     changed();
 }
 
@@ -391,8 +325,8 @@ bool SettingsPage::save() {
         for (std::size_t r = 0; r < settingCount; ++r) {
             const SettingRow& row = settingRows[r];
             if (!conflicts.test(r)) continue;
-            lines << QString("«%1»: в файле теперь %2, на этой странице %3.")
-                         .arg(utf8(row.label), shownValue(disk.effective, row), shownValue(page, row));
+            lines << tr("«%1»: в файле теперь %2, на этой странице %3.")
+                         .arg(label(row), shownValue(disk.effective, row), shownValue(page, row));
             copyValue(disk.effective, base_, row);
             copyValue(disk.effective, fileValues_, row);
         }
@@ -403,10 +337,10 @@ bool SettingsPage::save() {
                 copyValue(disk.effective, base_, settingRows[r]);
                 showRow(r, base_);
             }
-        status_->setText("Не сохранено: пока страница была открыта, эти настройки изменили в файле.\n" +
-                         lines.join("\n") +
-                         "\nНажмите «Сохранить» ещё раз, чтобы записать значения с этой страницы, или "
-                         "«Взять из файла».");
+        status_->setText(tr("Не сохранено: пока страница была открыта, эти настройки изменили в файле.") +
+                         "\n" + lines.join("\n") + "\n" +
+                         tr("Нажмите «Сохранить» ещё раз, чтобы записать значения с этой страницы, или "
+                            "«Взять из файла»."));
         takeFile_->show();
         changed();
         return false;
@@ -414,11 +348,11 @@ bool SettingsPage::save() {
 
     SettingsFileProblem problem;
     if (!saveSettings(ownPath_, page, edited, problem)) {
-        status_->setText(QString("Не сохранено: %1.").arg(fileReason(problem)));
+        status_->setText(tr("Не сохранено: %1.").arg(reason(problem)));
         return false;
     }
     load(loadSettings(ownPath_, schoolPaths_));
-    status_->setText("Сохранено. Игра возьмёт эти настройки при следующем запуске.");
+    status_->setText(tr("Сохранено. Игра возьмёт эти настройки при следующем запуске."));
     if (saved_) saved_(base_);
     return true;
 }

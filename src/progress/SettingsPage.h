@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ namespace stolbik {
 // writes only what the parent changed, on top of the child's own file as it is on disk then; where
 // the same setting was changed in the file meanwhile, it shows both and writes nothing until asked again.
 class SettingsPage final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPage)
+
   public:
     explicit SettingsPage(std::string ownPath, std::vector<std::string> schoolPaths = {},
                           QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "progress/TaskKinds.h"
 
+#include "base/UserText.h"
 #include <array>
 
 namespace stolbik {
@@ -55,19 +56,19 @@ std::span<const TaskKind> kindsOf(char operation) {
 const char* kindName(TaskKind kind) {
     switch (kind) {
     case TaskKind::NoCarry:
-        return "без переноса";
+        return userText("TaskKinds", "без переноса");
     case TaskKind::Carry:
-        return "с переносом";
+        return userText("TaskKinds", "с переносом");
     case TaskKind::CarryIntoNewColumn:
-        return "с переносом в новый разряд";
+        return userText("TaskKinds", "с переносом в новый разряд");
     case TaskKind::NoBorrow:
-        return "без заёма";
+        return userText("TaskKinds", "без заёма");
     case TaskKind::Borrow:
-        return "с одним заёмом";
+        return userText("TaskKinds", "с одним заёмом");
     case TaskKind::BorrowAcrossZero:
-        return "с заёмом через ноль";
+        return userText("TaskKinds", "с заёмом через ноль");
     case TaskKind::SeveralBorrows:
-        return "с несколькими заёмами";
+        return userText("TaskKinds", "с несколькими заёмами");
     }
     return "";
 }

@@ -47,12 +47,18 @@ int main(int argc, char** argv) {
     // `--report FOLDER...`: the figures of each child's folder as CSV on stdout, with no display.
     if (argc > 1 && std::string_view(argv[1]) == "--report") {
         if (argc == 2) {
-            std::fprintf(stderr, "usage: stolbik-progress --report FOLDER...\n");
+            std::fprintf(
+                stderr, "%s\n",
+                stolbik::translated("CommandLine",
+                                    QT_TRANSLATE_NOOP("CommandLine", "Использование: stolbik-progress "
+                                                                     "--report ПАПКА..."))
+                    .toUtf8()
+                    .constData());
             return 2;
         }
         const std::vector<std::string> folders(argv + 2, argv + argc);
         return stolbik::writeReport(folders, std::chrono::floor<std::chrono::days>(stolbik::localNow()),
-                                    stdout, stderr);
+                                    stdout, stderr, stolbik::translatedText);
     }
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
@@ -61,7 +67,11 @@ int main(int argc, char** argv) {
     // `--class FOLDER`: every child's folder below FOLDER at a glance.
     if (argc > 1 && std::string_view(argv[1]) == "--class") {
         if (argc != 3) {
-            std::fprintf(stderr, "usage: stolbik-progress --class FOLDER\n");
+            std::fprintf(
+                stderr, "%s\n",
+                QCoreApplication::translate("CommandLine", "Использование: stolbik-progress --class ПАПКА")
+                    .toUtf8()
+                    .constData());
             return 2;
         }
         stolbik::ClassView view(QString::fromLocal8Bit(argv[2]),

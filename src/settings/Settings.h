@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UserText.h"
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -48,33 +49,39 @@ inline constexpr std::array settingRows{
                .key = "Multiplication",
                .field = &Settings::multiplication,
                .byDefault = 0,
-               .label = "Умножение"},
+               .label = userText("Settings", "Умножение")},
     SettingRow{.group = "Operations",
                .key = "Division",
                .field = &Settings::division,
                .byDefault = 0,
-               .label = "Деление"},
+               .label = userText("Settings", "Деление")},
     SettingRow{.group = "Practice",
                .key = "Mistakes",
                .field = &Settings::practiceMistakes,
                .byDefault = 0,
-               .label = "Чаще давать примеры на ошибки ребёнка"},
+               .label = userText("Settings", "Чаще давать примеры на ошибки ребёнка")},
     SettingRow{.group = "Sound",
                .key = "Enabled",
                .field = &Settings::soundEnabled,
                .byDefault = 1,
-               .label = "Звук включён"},
+               .label = userText("Settings", "Звук включён")},
     SettingRow{.group = "Sound",
                .key = "Volume",
                .field = &Settings::volume,
                .byDefault = 100,
                .min = 0,
                .max = 100,
-               .label = "Громкость",
+               .label = userText("Settings", "Громкость"),
                .unit = "%",
                .onlyWith = "Enabled"},
-    SettingRow{.group = "Players", .key = "A", .field = &Settings::playerA, .label = "Имя игрока А"},
-    SettingRow{.group = "Players", .key = "E", .field = &Settings::playerE, .label = "Имя игрока Е"},
+    SettingRow{.group = "Players",
+               .key = "A",
+               .field = &Settings::playerA,
+               .label = userText("Settings", "Имя игрока А")},
+    SettingRow{.group = "Players",
+               .key = "E",
+               .field = &Settings::playerE,
+               .label = userText("Settings", "Имя игрока Е")},
 };
 inline constexpr std::size_t settingCount = settingRows.size();
 using SettingMask = std::bitset<settingCount>; // one bit per row of settingRows
@@ -144,11 +151,15 @@ struct LoadedSettings {
 };
 LoadedSettings loadSettings(const std::string& ownPath, const std::vector<std::string>& schoolPaths);
 
-// A problem in English, for stderr.
-std::string describeProblem(const SettingsFileProblem& problem);
-std::string describeProblem(const SettingsLineProblem& problem);
-// The lines of the problems of a load, in English, for stderr; empty when every file read well.
-std::vector<std::string> describeProblems(const LoadedSettings& loaded);
+// What is wrong with the files, in the settings page's words: Russian, or the user's language through
+// language. Why a file could not be read or written ("нет прав на этот файл или папку"):
+std::string fileReason(const SettingsFileProblem& problem, Translator language = keepRussian);
+// One line per problem of a load, the school's files first ("Файл настроек: строка 3 («Volume=1e99») не
+// прочитана: ... Для настройки «Громкость» взято значение по умолчанию."); empty when every file read
+// well. The settings page shows them; the game writes them on stderr.
+std::vector<std::string> describeProblems(const LoadedSettings& loaded, Translator language = keepRussian);
+// The lines of one child's own file alone.
+std::vector<std::string> problemLines(const SettingsFileRead& read, Translator language = keepRussian);
 
 // Writes the rows of changed, as settings has them, on top of the file at path as it is on disk now,
 // in one step: a new file beside it, written, synced and renamed over the old name. A link under the
@@ -158,7 +169,7 @@ std::vector<std::string> describeProblems(const LoadedSettings& loaded);
 // than a minute, are removed first.
 bool saveSettings(const std::string& path, const Settings& settings, SettingMask changed,
                   SettingsFileProblem& problem);
-// Every row; error is the problem in English.
+// Every row; error is the problem, as fileReason gives it.
 bool writeSettings(const std::string& path, const Settings& settings, std::string& error);
 
 // Removes what a save killed midway leaves beside path ("settings.ini.XXXXXX"), once older than
@@ -166,7 +177,7 @@ bool writeSettings(const std::string& path, const Settings& settings, std::strin
 void removeStaleTemporaries(const std::string& path);
 
 // The settings of the single file at path, as the game read them before school files existed; error
-// is the file's first problem in English, empty when it read well.
-Settings readSettings(const std::string& path, std::string& error);
+// is the file's first problem (in the user's language through language), empty when it read well.
+Settings readSettings(const std::string& path, std::string& error, Translator language = keepRussian);
 
 } // namespace stolbik

@@ -128,63 +128,10 @@ LoadedSettings loadSettings(const std::string& ownPath, const std::vector<std::s
     return loaded;
 }
 
-std::string describeProblem(const SettingsFileProblem& problem) {
-    switch (problem.kind) {
-    case SettingsFileProblem::Kind::None:
-        return {};
-    case SettingsFileProblem::Kind::NotRegular:
-        return "not a regular file";
-    case SettingsFileProblem::Kind::TooLarge:
-        return "larger than " + std::to_string(maxFileBytes / 1024) + " KiB";
-    case SettingsFileProblem::Kind::Unreadable:
-    case SettingsFileProblem::Kind::Unwritable:
-        return std::strerror(problem.error);
-    }
-    return {};
-}
-
-std::string describeProblem(const SettingsLineProblem& problem) {
-    std::string why;
-    switch (problem.kind) {
-    case SettingsLineProblem::Kind::OpenGroup:
-        why = "a group without its closing bracket; its keys are skipped";
-        break;
-    case SettingsLineProblem::Kind::NotAKeyLine:
-        why = "neither a group nor a key=value line";
-        break;
-    case SettingsLineProblem::Kind::BadValue:
-    case SettingsLineProblem::Kind::BadEscape:
-        why = "cannot be read";
-        break;
-    }
-    std::string text =
-        "line " + std::to_string(problem.line) + " (" + problem.text.substr(0, 60) + "): " + why;
-    if (problem.row >= 0) {
-        const SettingRow& row = settingRows[static_cast<std::size_t>(problem.row)];
-        text += "; " + std::string(row.group) + "/" + std::string(row.key) + " keeps its default";
-    }
-    return text;
-}
-
-std::vector<std::string> describeProblems(const LoadedSettings& loaded) {
-    std::vector<std::string> lines;
-    const auto describe = [&](const SettingsFileRead& read) {
-        if (read.file)
-            lines.push_back(read.path + ": " + describeProblem(read.file) + "; its settings are not used");
-        for (const SettingsLineProblem& problem : read.problems)
-            lines.push_back(read.path + ": " + describeProblem(problem));
-    };
-    for (const SettingsFileRead& school : loaded.school)
-        describe(school);
-    describe(loaded.own);
-    return lines;
-}
-
-Settings readSettings(const std::string& path, std::string& error) {
+Settings readSettings(const std::string& path, std::string& error, Translator language) {
     const SettingsFileRead read = readSettingsFile(path);
-    error = read.file                ? describeProblem(read.file)
-            : !read.problems.empty() ? describeProblem(read.problems.front())
-                                     : std::string();
+    const std::vector<std::string> lines = problemLines(read, language);
+    error = lines.empty() ? std::string() : lines.front();
     return read.values;
 }
 
@@ -260,7 +207,7 @@ bool saveSettings(const std::string& path, const Settings& settings, SettingMask
 bool writeSettings(const std::string& path, const Settings& settings, std::string& error) {
     SettingsFileProblem problem;
     const bool saved = saveSettings(path, settings, SettingMask().set(), problem);
-    error = saved ? std::string() : path + ": " + describeProblem(problem);
+    error = saved ? std::string() : path + ": " + fileReason(problem);
     return saved;
 }
 

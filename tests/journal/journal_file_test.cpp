@@ -215,7 +215,7 @@ TEST_F(JournalWriting, AFullDiskLeavesTheJournalAsItWasAndSaysSoOnce) {
 
     EXPECT_EQ(read("journal.csv"), before); // no half line left behind
     EXPECT_EQ(errors.lines(), 1);
-    EXPECT_THAT(errors.text(), HasSubstr("journal.csv: task not recorded ("));
+    EXPECT_THAT(errors.text(), HasSubstr("journal.csv: пример не записан ("));
 
     file.record(second); // room again: written, and the next failure is reported anew
     EXPECT_EQ(read("journal.csv"), before + formatLine(second));
@@ -227,7 +227,7 @@ TEST_F(JournalWriting, NeverWritesThroughALinkNorIntoAnythingButARegularFile) {
     std::filesystem::create_symlink(path("elsewhere.txt"), path("journal.csv"));
     journal().record(first);
     EXPECT_EQ(read("elsewhere.txt"), "keep me");
-    EXPECT_THAT(errors.text(), HasSubstr("a link"));
+    EXPECT_THAT(errors.text(), HasSubstr("это ссылка, через неё журнал не пишется"));
 
     std::filesystem::remove(path("journal.csv"));
     ASSERT_EQ(::mkfifo(path("journal.csv").c_str(), 0600), 0);
@@ -260,7 +260,7 @@ TEST_F(JournalWriting, WhereTheOldJournalCannotBeReplacedItGrowsToAHardStop) {
     for (int i = 0; i < 30; ++i) // 4 times the bound is some 13 lines
         file.record(first);
     EXPECT_LE(std::int64_t(read("journal.csv").size()), 4 * limit + std::int64_t(formatLine(first).size()));
-    EXPECT_THAT(errors.text(), HasSubstr("cannot be renamed to journal-old.csv"));
+    EXPECT_THAT(errors.text(), HasSubstr("переименовать его в journal-old.csv не удаётся: под этим именем папка, а не файл"));
     EXPECT_EQ(errors.lines(), 1);
 }
 

@@ -57,7 +57,8 @@ TEST(MistakeNotes, DivisionWithItsRemainderAndTheRowsOfAMultiplication) {
     EXPECT_EQ(notes[0].task, "63 × 21");
     EXPECT_EQ(notes[0].childs, "189");
     EXPECT_EQ(notes[0].right, "1323");
-    EXPECT_EQ(notes[0].working, "ребёнок складывает 63 + 126 = 189, а нужно 63 + 1260 = 1323");
+    EXPECT_EQ(notes[0].childRows, "63 + 126 = 189");
+    EXPECT_EQ(notes[0].rightRows, "63 + 1260 = 1323");
 }
 
 TEST(MistakeNotes, OvercomeOnesComeAfterTheOnesStillSeen) {
@@ -77,7 +78,7 @@ TEST(MistakeNotes, OvercomeOnesComeAfterTheOnesStillSeen) {
     EXPECT_FALSE(notes[0].overcome);
     EXPECT_EQ(notes[1].procedure, Procedure::CarryForgotten);
     EXPECT_TRUE(notes[1].overcome);
-    EXPECT_FALSE(notes[1].overcomeWhy.empty());
+    EXPECT_NE(notes[1].overcomeWhy, MistakeNote::Why::None);
 }
 
 } // namespace

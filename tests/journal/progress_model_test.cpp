@@ -11,6 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace stolbik;
 using namespace std::chrono_literals;
 namespace chr = std::chrono;
@@ -288,4 +291,40 @@ TEST(Progress, NamesEachLevelAsItsScreensButtonDoes) {
     }
     EXPECT_EQ(levelCaption('+', 5), "999");
     EXPECT_EQ(levelCaption('+', 3), "3") << "a level addition does not offer";
+}
+
+// The parents' window works out every tab's figures in one pass over the journal when it reads it:
+// they are each tab's own, on the sample journals and on one with what a journal may hold (lines out
+// of order, a day to come, a level no screen offers, a tab with more wrong tasks than are shown while
+// another has few), on a day before, within and long after them.
+TEST(Progress, EveryTabsFiguresInOnePassAreEachTabsOwn) {
+    std::vector<std::vector<JournalEntry>> journals;
+    for (const char* path : {SAMPLE_JOURNAL, MISTAKES_JOURNAL}) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        JournalReading reading;
+        readJournalText(text, reading);
+        ASSERT_GT(reading.entries.size(), 50u) << path;
+        journals.push_back(reading.entries);
+    }
+    std::vector<JournalEntry> mixed;
+    for (int k = 60; k >= 0; --k) {
+        mixed.push_back(entryAt(daysAgo(k), 'E', '+', k % 3 == 0 ? 7 : 2, 10 + k, 25, k % 2, k % 5 == 0, 10 + k));
+        if (k % 9 == 0) mixed.push_back(entryAt(daysAgo(k, 9), 'A', ':', 3, 100 + k, 7, 0, false, 30));
+    }
+    mixed.push_back(entryAt(daysAgo(-2), 'A', ':', 1, 12, 4));     // a day to come
+    mixed.push_back(entryAt(daysAgo(40), 'E', '+', 1, 3, 4, 1));   // written after newer ones
+    mixed.push_back(entryAt(daysAgo(3), 'A', multiplicationSign, 2, 12, 3));
+    journals.push_back(mixed);
+
+    for (const std::vector<JournalEntry>& entries : journals)
+        for (const chr::local_days day : {today - chr::days{45}, today, today + chr::days{400}}) {
+            const std::vector<Progress> each = progressOfEach(entries, day);
+            ASSERT_EQ(each.size(), std::size(progressPlayers) * progressOperations().size());
+            for (char player : progressPlayers)
+                for (const OperationInfo& o : progressOperations())
+                    EXPECT_EQ(each.at(std::size_t(progressIndex(player, o.sign))),
+                              progressOf(entries, player, o.sign, day))
+                        << player << ' ' << o.name << " on day " << (day - today).count();
+        }
 }

@@ -97,14 +97,14 @@ TEST_F(Report, OfAClassHasTheRowsOfEveryChildsFolder) {
 TEST_F(Report, SaysWhichFolderItCannotReadAndGoesOn) {
     child("ivanova", "");
     EXPECT_EQ(report({path("no-such-child"), path("ivanova")}), 1);
-    EXPECT_EQ(errors, "stolbik-progress: " + path("no-such-child") + ": No such file or directory\n");
+    EXPECT_EQ(errors, "stolbik-progress: " + path("no-such-child") + ": папки нет\n");
     EXPECT_NE(csv.find(path("ivanova") + ";A;;-;4;"), std::string::npos) << csv;
 
     // A folder with neither a journal nor children with one: no rows, and a word why.
     std::filesystem::create_directories(path("empty"));
     EXPECT_EQ(report({path("empty")}), 0);
     EXPECT_EQ(csv, header);
-    EXPECT_EQ(errors, "stolbik-progress: " + path("empty") + ": no journal\n");
+    EXPECT_EQ(errors, "stolbik-progress: " + path("empty") + ": журнала нет\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The class view over a made-up class: one row per child, player and operation, the children who
 // have not played yet, sorting by numbers, a child's page opened, the table printed to PDF.
+#include "JournalFiles.h"
 #include "journal/JournalEntry.h"
 #include "journal/JournalReader.h"
 #include "progress/ClassView.h"
@@ -30,19 +31,8 @@ namespace {
 
 constexpr auto today = std::chrono::local_days{std::chrono::year{2026} / 12 / 16};
 
-void write(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray journal(const QList<QByteArray>& lines) {
-    QByteArray text = QByteArray(byteOrderMark.data(), qsizetype(byteOrderMark.size())) +
-                      QByteArray(journalHeader.data(), qsizetype(journalHeader.size())) + "\n";
-    for (const QByteArray& line : lines)
-        text += line + "\n";
-    return text;
-}
+using stolbik::test::journal;
+using stolbik::test::write;
 
 // Аня (anna): three subtractions today, each wrong at first as a child who takes the smaller digit
 // from the larger writes it. boris: twelve right additions a month ago. vera: no task yet.

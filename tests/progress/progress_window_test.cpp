@@ -699,6 +699,46 @@ TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
     EXPECT_TRUE(shows(window, "operations", {"вычитание: 3 примера", "сложение: 0 примеров"}));
 }
 
+// Everything a tab's page says: its texts, the tables' cells.
+QString pageText(const ProgressWindow& window) {
+    QString text = shownText(window);
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>())
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                text += "|" + table->item(row, column)->text();
+    return text;
+}
+
+// The window works out the tabs' figures once per reading and each tab's mistakes when it is first
+// shown: a window that has shown every tab of an earlier reading, given a new one, shows on each tab
+// what a window opened on it shows.
+TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
+    QFile file(MISTAKES_JOURNAL);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const auto mistakesToday = std::chrono::local_days{std::chrono::year{2026} / 12 / 6};
+    JournalReading earlier, later;
+    readJournalText(std::string_view(whole.constData(), std::size_t(whole.size() / 3)), earlier);
+    readJournalText(std::string_view(whole.constData(), std::size_t(whole.size())), later);
+    ASSERT_LT(earlier.entries.size() + 10, later.entries.size());
+
+    ProgressWindow window(earlier, mistakesToday);
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab)
+        window.showTab(tab);
+    window.setReading(later, mistakesToday);
+    ProgressWindow opened(later, mistakesToday);
+    int tabsWithMistakes = 0;
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        ASSERT_EQ(window.hasTab(tab), opened.hasTab(tab)) << tab;
+        if (!opened.hasTab(tab)) continue;
+        window.showTab(tab);
+        opened.showTab(tab);
+        EXPECT_EQ(pageText(window), pageText(opened)) << "tab " << tab;
+        tabsWithMistakes += pageText(opened).contains("Пример ребёнка");
+    }
+    EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
+}
+
 // Only a player who has played has a tab; the other one's name stays on the settings page.
 TEST(PlayerTabs, OnlyForAPlayerWhoHasPlayed) {
     QTemporaryDir folder;
