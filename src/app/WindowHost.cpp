@@ -1,4 +1,5 @@
 #include "app/WindowHost.h"
+#include "screens/ScreenList.h"
 
 #include "platform/ScreenWindow.h"
 

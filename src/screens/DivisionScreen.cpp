@@ -1,4 +1,5 @@
 #include "screens/DivisionScreen.h"
+#include "screens/ScreenList.h"
 
 #include "screens/DelenLayout.h"
 #include "screens/Names.h"

@@ -1,4 +1,5 @@
 #include "screens/ExerciseShell.h"
+#include "screens/ScreenList.h"
 
 #include "exercise/Random.h"
 #include "journal/TaskJournal.h"

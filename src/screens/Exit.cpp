@@ -1,4 +1,5 @@
 #include "screens/Exit.h"
+#include "screens/ScreenList.h"
 
 #include <string>
 

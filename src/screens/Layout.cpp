@@ -1,5 +1,7 @@
 #include "screens/Layout.h"
 
+#include "screens/ScreenList.h"
+
 namespace stolbik::layout {
 
 int PerColumn::at(Column c) const {
@@ -102,6 +104,21 @@ Control exitButton(Rect rect) {
     c.text = "ВЫХОД";
     c.tabOrder = 0;
     return c;
+}
+
+void addMenu(ControlSet& s, int left, int top) {
+    for (name::Name menuName : menuPictures) {
+        const ScreenEntry& entry = *menuEntry(menuName);
+        const MenuPicture& m = entry.menuPicture;
+        const std::string name(m.name);
+        const std::string pressed = "ImD" + name.substr(2);
+        // Until the settings are read, each picture takes clicks as its rule says with every default.
+        const bool enabled = menuEnabled(entry, nullptr);
+        const int rowTop = top + 56 * m.row;
+        s.add(pressable(name, {left, rowTop, m.width, 57}, name, m.pressable ? pressed : std::string(), true,
+                        enabled));
+        s.add(picture(pressed, {left, rowTop + m.pressedLookDrop, 273, 57}, pressed, false));
+    }
 }
 
 void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int topResult) {

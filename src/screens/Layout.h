@@ -5,7 +5,6 @@
 #include "rewards/Coin.h"
 #include "screens/Levels.h"
 #include "screens/Names.h"
-#include "screens/ScreenList.h"
 
 #include <array>
 #include <optional>
@@ -53,9 +52,6 @@ inline constexpr std::array<name::Name, 13> keypadGroup{"Ik0",      "Ik1",      
                                                         "Ik5",      "Ik6",       "Ik7",       "Ik8", "Ik9",
                                                         name::ImVv, name::ImSnd, name::ImHalp};
 
-// The operation menu, top to bottom; screens/ScreenList.h says which screen each one opens.
-inline constexpr std::array<name::Name, 4> menuPictures{name::ImSum, name::ImMin, name::ImUmn, name::ImDelen};
-
 // Row builders shared by the three tables.
 Control picture(std::string_view name, Rect rect, std::string image, bool visible, bool enabled = true);
 Control pressable(std::string_view name, Rect rect, std::string image, std::string pressedLook, bool visible,
@@ -66,6 +62,10 @@ Control label(std::string_view name, Rect rect, std::string text, Font font, Col
 Control bar(std::string_view name, Rect rect, Colour colour, bool visible);
 Control levelButton(std::string_view name, Rect rect, std::string caption, int pixelSize, int tabOrder);
 Control exitButton(Rect rect);
+
+// The main screen's operation menu: each screen's picture of screens/ScreenList.h, top to bottom, with
+// its left edge at `left` and the top row at `top`.
+void addMenu(ControlSet& s, int left, int top);
 
 // The parts that both column screens have, with their places as parameters.
 void addDigitCells(ControlSet& s, int leftDT, int topUpper, int topLower, int topResult);

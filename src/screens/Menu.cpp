@@ -1,12 +1,12 @@
 #include "screens/Menu.h"
 
-#include "screens/Layout.h"
+#include "screens/Names.h"
 #include "screens/ScreenList.h"
 
 namespace stolbik {
 
 void enableMenu(ControlSet& controls, const Settings* settings) {
-    for (name::Name picture : layout::menuPictures)
+    for (name::Name picture : menuPictures)
         controls.setEnabled(picture, menuEnabled(picture, settings));
 }
 
@@ -22,7 +22,7 @@ bool menuClick(std::string_view picture, ScreenId self, ControlSet& controls, Sc
     controls.show(name::ImA);
     controls.show(name::ImE);
     controls.disable(picture);
-    for (name::Name other : layout::menuPictures)
+    for (name::Name other : menuPictures)
         if (picture != other) controls.hide(other);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "screens/MultiplicationScreen.h"
+#include "screens/ScreenList.h"
 
 #include "screens/Names.h"
 

@@ -4,10 +4,6 @@
 
 namespace stolbik {
 
-bool divisionOn(const Settings* settings) {
-    return settings != nullptr ? settings->division : Settings().division;
-}
-
 bool multiplicationOn(const Settings* settings) {
     return settings != nullptr ? settings->multiplication : Settings().multiplication;
 }
@@ -18,13 +14,23 @@ std::span<const ScreenEntry> screenList() {
 
 const ScreenEntry* menuEntry(std::string_view picture) {
     for (const ScreenEntry& e : screenEntries)
-        if (e.menuPicture == picture) return &e;
+        if (e.menuPicture.name == picture) return &e;
     return nullptr;
+}
+
+bool menuEnabled(const ScreenEntry& entry, const Settings* settings) {
+    if (entry.switchedOnBy.empty()) return true;
+    const Settings defaults;
+    const Settings& values = settings != nullptr ? *settings : defaults;
+    for (const SettingRow& row : settingRows)
+        if (row.key == entry.switchedOnBy)
+            if (const auto* on = std::get_if<bool Settings::*>(&row.field)) return values.**on;
+    return false;
 }
 
 bool menuEnabled(std::string_view picture, const Settings* settings) {
     const ScreenEntry* e = menuEntry(picture);
-    return e != nullptr && e->enabled(settings);
+    return e != nullptr && menuEnabled(*e, settings);
 }
 
 std::vector<ScreenId> exitOrder(ScreenId self) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screens/ScreenList.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +11,10 @@ namespace stolbik {
 class RandomSource; // exercise/Random.h
 class TaskJournal;  // journal/TaskJournal.h
 class TaskClock;
+struct Settings;
+// The screens, named in screens/ScreenList.h; known here only as a type, so that a new screen
+// recompiles only the files that name one.
+enum class ScreenId : std::uint8_t;
 
 // The sounds of the screens as events; only the program's sound player knows their files and whether
 // a sound holds the screen until it has ended (app/SoundFiles.cpp).

@@ -1,4 +1,5 @@
 #include "screens/TFUmn.h"
+#include "screens/ScreenList.h"
 
 #include "exercise/Random.h"
 #include "screens/Exit.h"
@@ -6,6 +7,10 @@
 #include "screens/Names.h"
 
 namespace stolbik {
+
+ScreenId TFUmn::id() const {
+    return ScreenId::Umn;
+}
 
 namespace {
 

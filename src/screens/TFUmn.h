@@ -11,7 +11,7 @@ class TFUmn : public Screen {
   public:
     TFUmn(ControlSet controls, const Services& services);
 
-    ScreenId id() const override { return ScreenId::Umn; }
+    ScreenId id() const override;
     std::string_view title() const override { return "Умножение"; }
     void click(std::string_view control) override;
     std::optional<PendingScore> pendingScore() const override;

@@ -22,14 +22,7 @@ ControlSet vych() {
                     Colour::Green, true));
     }
 
-    s.add(pressable(name::ImSum, {16, 264, 265, 57}, "ImSum", "ImDSum", true));
-    s.add(picture("ImDSum", {16, 264, 273, 57}, "ImDSum", false));
-    s.add(picture(name::ImMin, {16, 320, 273, 57}, "ImMin", true));
-    s.add(picture("ImDMin", {16, 320, 273, 57}, "ImDMin", false));
-    s.add(pressable(name::ImUmn, {16, 376, 273, 57}, "ImUmn", "ImDUmn", true, false));
-    s.add(picture("ImDUmn", {16, 376, 273, 57}, "ImDUmn", false));
-    s.add(picture(name::ImDelen, {16, 432, 273, 57}, "ImDelen", true, false));
-    s.add(picture("ImDDelen", {16, 440, 273, 57}, "ImDDelen", false));
+    addMenu(s, 16, 264);
 
     s.add(pressable(name::ImA, {16, 56, 65, 65}, "ImA", "ImDA", false));
     s.add(picture("ImDA", {16, 58, 65, 65}, "ImDA", false));

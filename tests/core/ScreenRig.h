@@ -3,6 +3,7 @@
 #include "Recorders.h"
 #include "screens/ColumnScreen.h"
 #include "screens/TFUmn.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

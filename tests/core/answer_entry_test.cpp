@@ -1,6 +1,7 @@
 #include "exercise/Entry.h"
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The screens' code names its controls through screens/Names.h and the name functions of
-# screens/Layout.h; only the layouts (U*.cpp, Layout.*) and Names.h write a control name as text.
+# screens/Layout.h; only the layouts (U*.cpp, Layout.*), Names.h and the screen list (where a screen
+# names its menu picture) write a control name as text.
 # Fails with the lines that spell one out elsewhere, where a typo would compile and fail only at run time.
 set -euo pipefail
 screens=${1:?usage: control_names.sh SRC_SCREENS_FOLDER}
@@ -8,7 +9,7 @@ cd "$screens"
 files=()
 for f in *.cpp *.h; do
     case "$f" in
-    U*.cpp | Layout.cpp | Layout.h | Names.h) ;;
+    U*.cpp | Layout.cpp | Layout.h | Names.h | ScreenList.h) ;;
     *) files+=("$f") ;;
     esac
 done

@@ -2,6 +2,7 @@
 #include "screens/DelenLayout.h"
 #include "screens/DivisionScreen.h"
 #include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

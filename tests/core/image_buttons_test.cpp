@@ -1,5 +1,6 @@
 #include "controls/PointerRouter.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,17 @@
+#include "assets/Catalogue.h"
 #include "screens/Boards.h"
 #include "screens/Layout.h"
 #include "screens/ProductLayout.h"
+#include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 using namespace stolbik;
@@ -36,12 +43,67 @@ TEST(Layouts, CoverSquaresTileTheRevealPictureColumnFirst) {
     EXPECT_EQ(top->name, "LG4");
 }
 
-TEST(Layouts, PictureCountsOfTheThreeScreens) {
-    int pictures = 0;
+// The three screens' picture controls show every image the program carries, and nothing else.
+TEST(Layouts, TheThreeScreensShowEveryCataloguedPictureAndOnlyThose) {
+    std::set<std::string_view> shown;
     for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()})
         for (const Control& c : s.all())
-            pictures += c.kind == Kind::Picture;
-    EXPECT_EQ(pictures, 123);
+            if (c.kind == Kind::Picture) shown.insert(c.image);
+    std::set<std::string_view> catalogued;
+    for (const pictures::PictureInfo& row : pictures::catalogue())
+        catalogued.insert(row.id);
+    EXPECT_EQ(shown, catalogued);
+}
+
+// The main screen's menu: one picture for each screen, top to bottom as the list says (a row's last
+// pixel line lies under the next), each inside the screen and clear of everything else the screen shows
+// from the start.
+TEST(Layouts, TheMenuHasAPictureForEachScreenAndEachFits) {
+    const ControlSet s = layout::vych();
+    ASSERT_EQ(menuPictures.size(), screenList().size());
+    std::vector<Rect> menu;
+    for (name::Name picture : menuPictures) {
+        const Control& c = s.at(picture);
+        EXPECT_TRUE(c.visible) << c.name;
+        EXPECT_EQ(c.enabled, menuEnabled(picture, nullptr)) << c.name;
+        if (!menu.empty()) EXPECT_GT(c.rect.top, menu.back().top) << c.name << " is out of the menu's order";
+        menu.push_back(c.rect);
+    }
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    const auto inMenu = [](std::string_view n) {
+        return std::find(menuPictures.begin(), menuPictures.end(), n) != menuPictures.end();
+    };
+    for (const Rect& r : menu) {
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.left + r.width, 1356);
+        EXPECT_LE(r.top + r.height, 768);
+        for (const Control& c : s.all())
+            if (c.visible && !inMenu(c.name)) EXPECT_FALSE(overlap(r, c.rect)) << c.name << " overlaps the menu";
+    }
+}
+
+// A menu entry switched by a setting follows that switch both ways, so a misspelt key cannot leave an
+// entry dark for good.
+TEST(Layouts, ASwitchedMenuEntryFollowsItsSwitch) {
+    for (const ScreenEntry& e : screenList()) {
+        if (e.switchedOnBy.empty()) {
+            EXPECT_TRUE(menuEnabled(e, nullptr)) << e.menuPicture.name;
+            continue;
+        }
+        const auto row = std::find_if(settingRows.begin(), settingRows.end(),
+                                      [&](const SettingRow& r) { return r.key == e.switchedOnBy; });
+        ASSERT_NE(row, settingRows.end()) << e.switchedOnBy << " is no setting";
+        const auto* on = std::get_if<bool Settings::*>(&row->field);
+        ASSERT_NE(on, nullptr) << e.switchedOnBy << " is no switch";
+        for (const bool value : {true, false}) {
+            Settings settings;
+            settings.**on = value;
+            EXPECT_EQ(menuEnabled(e, &settings), value) << e.menuPicture.name;
+        }
+    }
 }
 
 TEST(Layouts, MultiplicationHasEveryCellItsRowsNameInsideTheScreenAndApartFromTheKeypad) {

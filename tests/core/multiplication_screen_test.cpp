@@ -5,6 +5,7 @@
 #include "screens/MultiplicationScreen.h"
 #include "screens/TFUmn.h"
 #include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

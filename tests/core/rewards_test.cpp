@@ -2,6 +2,7 @@
 #include "rewards/RevealBoard.h"
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

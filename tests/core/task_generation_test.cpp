@@ -2,6 +2,7 @@
 #include "exercise/Tasks.h"
 #include "screens/Boards.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "platform/PngDecoder.h"
 #include "screens/DelenLayout.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -11,6 +11,7 @@
 #include "WavFile.h"
 #include "app/Program.h"
 #include "screens/ColumnScreen.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QFile>

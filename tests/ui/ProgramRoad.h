@@ -7,6 +7,7 @@
 #include "ScratchFolder.h"
 #include "app/Program.h"
 #include "app/WindowHost.h"
+#include "screens/ScreenList.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "platform/MessageDialogs.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,7 +90,8 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
 } // namespace
 
 // The reference images were taken from the program as it drew before the view learnt to scale;
-// STOLBIK_WRITE_REFERENCE=1 takes them again.
+// STOLBIK_WRITE_REFERENCE=1 takes them again. The main screen's menu is left out of its reference, so
+// that a new screen's menu picture does not change it: layouts_test checks that the menu fits.
 TEST(DisplayFit, AtALaptops1366x768TheScreensArePixelIdenticalToTheLayoutDrawnUnscaled) {
     struct Case {
         ScreenId id;
@@ -101,6 +103,11 @@ TEST(DisplayFit, AtALaptops1366x768TheScreensArePixelIdenticalToTheLayoutDrawnUn
                           Case{ScreenId::Vych, "Вычитание", layout::vych, "vych-1366x768.png"}}) {
         ScreenInWindow s(c.id, c.title, c.layout());
         s.showEverything();
+        if (c.id == screenList().front().id)
+            for (name::Name picture : menuPictures) {
+                s.screen.controls().hide(picture);
+                s.screen.controls().hide("ImD" + std::string(picture.substr(2)));
+            }
         s.showAt({1366, 768});
         const QImage image = s.frame();
         const QString path = ReferenceDir + "/" + c.file;

@@ -10,6 +10,7 @@
 #include "screens/DelenLayout.h"
 #include "screens/DivisionScreen.h"
 #include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "journal/JournalReader.h"
 #include "journal/TaskJournal.h"
 #include "screens/ColumnScreen.h"
+#include "screens/ScreenList.h"
 
 #include "ScratchFolder.h"
 

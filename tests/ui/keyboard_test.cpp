@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "screens/ColumnScreen.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include "ScratchFolder.h"
 

@@ -8,6 +8,7 @@
 #include "app/WindowHost.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/MessageDialogs.h"
+#include "screens/ScreenList.h"
 
 #include "ScratchFolder.h"
 

@@ -7,6 +7,7 @@
 #include "app/WindowHost.h"
 #include "screens/ColumnScreen.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include "ScratchFolder.h"
 

@@ -2,6 +2,7 @@
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/ScreenWindow.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -12,6 +12,7 @@
 #include "app/WindowHost.h"
 #include "screens/ColumnScreen.h"
 #include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include "platform/ViewScale.h"
 

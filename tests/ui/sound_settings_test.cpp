@@ -9,6 +9,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "screens/ColumnScreen.h"
 #include "settings/Settings.h"
+#include "screens/ScreenList.h"
 
 #include <QDir>
 #include <QFile>

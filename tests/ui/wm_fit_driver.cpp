@@ -9,6 +9,7 @@
 #include "app/WindowHost.h"
 #include "platform/ScreenWindow.h"
 #include "screens/Layout.h"
+#include "screens/ScreenList.h"
 
 #include "Driver.h"
 
