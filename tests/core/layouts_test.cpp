@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <utility>
@@ -45,13 +46,14 @@ TEST(Layouts, CoverSquaresTileTheRevealPictureColumnFirst) {
 
 // The three screens' picture controls show every image the program carries, and nothing else.
 TEST(Layouts, TheThreeScreensShowEveryCataloguedPictureAndOnlyThose) {
-    std::set<std::string_view> shown;
+    // Copies of the names: the screens' control sets are gone once the loop is done.
+    std::set<std::string> shown;
     for (const ControlSet& s : {layout::vych(), layout::sum(), layout::umn()})
         for (const Control& c : s.all())
-            if (c.kind == Kind::Picture) shown.insert(c.image);
-    std::set<std::string_view> catalogued;
+            if (c.kind == Kind::Picture) shown.insert(std::string(c.image));
+    std::set<std::string> catalogued;
     for (const pictures::PictureInfo& row : pictures::catalogue())
-        catalogued.insert(row.id);
+        catalogued.insert(std::string(row.id));
     EXPECT_EQ(shown, catalogued);
 }
 
