@@ -173,7 +173,12 @@ SingleInstance::Start SingleInstance::start() {
         if (errno != EWOULDBLOCK) return Start::First; // a file system without locks: nothing to go by
         return askToRaise(address, length) ? Start::Raised : Start::AlreadyRunning;
     }
-    if (!lockFolder()) return Start::OtherComputer;
+    if (!lockFolder()) {
+        // This start will not run: the next start on this computer must not find it holding the folder.
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return Start::OtherComputer;
+    }
     listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listenFd_ >= 0 && ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
         ::listen(listenFd_, 4) == 0) {

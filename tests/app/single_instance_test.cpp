@@ -56,15 +56,6 @@ struct Process {
         return "";
     }
     bool running() const { return ::waitpid(pid, nullptr, WNOHANG) == 0; }
-    // Waits until the process has ended by itself (a start that is not the first one ends at once).
-    bool ended() {
-        if (pid <= 0) return true;
-        const bool gone = ::waitpid(pid, nullptr, 0) == pid;
-        ::close(out);
-        pid = -1;
-        return gone;
-    }
-
     void stop() {
         if (pid <= 0) return;
         ::kill(pid, SIGKILL);
@@ -237,13 +228,11 @@ TEST_F(SingleInstanceTest, ASecondComputerIsToldWhichOneHoldsTheFolderUntilThatO
 
     Process& second = keep(start(folder, ::geteuid(), otherRuntime));
     EXPECT_EQ(second.line(), "OtherComputer " + thisComputer()) << "the folder's own lock names its holder";
+    // The refused start may still be on its way out (its message shown): it holds nothing any more.
     EXPECT_TRUE(first.running());
     struct stat lock {};
     ASSERT_EQ(::stat((folder / "stolbik.lock").c_str(), &lock), 0);
     EXPECT_EQ(lock.st_mode & 07777, 0600u) << "no other user may open the lock to hold the folder";
-    // The refused start holds this computer's own start lock until it has ended; the next start
-    // would otherwise meet that one.
-    ASSERT_TRUE(second.ended());
 
     first.stop(); // a crash, or a computer switched off: the lock goes with the process
     Process& again = keep(start(folder, ::geteuid(), otherRuntime));
