@@ -20,6 +20,14 @@ struct DelenRig : Rig {
     JournalRecorder journal;
     DelenRig() { services.journal = &journal; }
     std::unique_ptr<DivisionScreen> make() { return std::make_unique<DivisionScreen>(layout::delen(), services, timer); }
+    // A new screen with the player chosen and the task of the draws on the board (level 1).
+    std::unique_ptr<DivisionScreen> onTask(std::initializer_list<int> taskDraws, const char* player = "ImA") {
+        auto s = make();
+        s->click(player);
+        draws(taskDraws);
+        s->click("ImZd");
+        return s;
+    }
     void draws(std::initializer_list<int> values) { random.script.insert(random.script.end(), values); }
     int fall(DivisionScreen& s) {
         int ticks = 0;
@@ -165,11 +173,8 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
 
 TEST(DivisionScreen, HelpShowsTheLineAndTheWorkingAndCostsThePoints) {
     DelenRig rig;
-    auto screen = rig.make();
+    auto screen = rig.onTask(draw96by4, "ImE");
     DivisionScreen& s = *screen;
-    s.click("ImE");
-    rig.draws(draw96by4);
-    s.click("ImZd");
     s.click(s.keyControl(Key::Help));
     EXPECT_EQ(text(s, "LbHelp"), "  96 : 4 = 24");
     EXPECT_EQ(workingLine(s, 1), "__8_");
@@ -224,11 +229,8 @@ TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
 // every key, so a control changed meanwhile by something else stays as it was.
 TEST(DivisionScreen, AKeyRedrawsOnlyTheCellsItChanges) {
     DelenRig rig;
-    auto screen = rig.make();
+    auto screen = rig.onTask(draw96by4);
     DivisionScreen& s = *screen;
-    s.click("ImA");
-    rig.draws(draw96by4);
-    s.click("ImZd");
     ControlSet& c = s.controls();
     std::set<std::string> changed;
     c.setChangeListener([&](const Control&, const Control& after) { changed.insert(after.name); });
@@ -266,11 +268,8 @@ TEST(DivisionScreen, AKeyRedrawsOnlyTheCellsItChanges) {
 
 TEST(DivisionScreen, ARightQuotientWithoutItsWorkingIsAWrongAnswer) {
     DelenRig rig;
-    auto screen = rig.make();
+    auto screen = rig.onTask(draw96by4);
     DivisionScreen& s = *screen;
-    s.click("ImA");
-    rig.draws(draw96by4);
-    s.click("ImZd");
     typeKeys(s, {Key::Left, Key::Digit2, Key::Digit4, Key::Enter});
     EXPECT_EQ(rig.sound.played, std::vector<Sound>{Sound::Wrong});
     EXPECT_EQ(s.phase(), Phase::Task);
