@@ -36,7 +36,8 @@ namespace {
 void write(ExerciseState& state, EntryBoard& board, Column column, int key) {
     const auto digit = static_cast<std::uint8_t>(key);
     const int i = index(column);
-    if (state.columnEntry[i] == 0 || state.resultDigit[i] != digit) board.setResult(column, std::to_string(key));
+    if (state.columnEntry[i] == 0 || state.resultDigit[i] != digit)
+        board.setResult(column, std::to_string(key));
     state.columnEntry[i] = 1;
     state.resultDigit[i] = digit;
 }
@@ -73,7 +74,8 @@ bool typeDigit(Operation op, ExerciseState& state, EntryBoard& board, int key) {
         // On the subtraction screen a 0 may replace a hundreds digit but not fill an empty hundreds cell.
         if (op == Operation::Subtraction && key == 0 && state.columnEntry[s] == 0) break;
         write(state, board, Column::S, key);
-        setMark(state, board, needsMark(op, up[s], low[s], state.flagS) ? std::optional(Column::T) : std::nullopt);
+        setMark(state, board,
+                needsMark(op, up[s], low[s], state.flagS) ? std::optional(Column::T) : std::nullopt);
         state.flagS = 0;
         break;
     case Column::T:

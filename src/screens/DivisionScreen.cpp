@@ -57,7 +57,8 @@ std::string DivisionScreen::controlOf(DivisionCell c) const {
     if (c.row == quotientRow) return layout::quotientCell(c.cell + 1);
     if (c.row == remainderRow) return layout::remainderCell(c.cell + 1);
     // The dividend stands right-aligned at the corner; a working line's cells lie under its digits.
-    return layout::workingCell(c.row - 1, dividendOffset() + entry_.rowFirstColumn[std::size_t(c.row)] + c.cell + 1);
+    return layout::workingCell(c.row - 1,
+                               dividendOffset() + entry_.rowFirstColumn[std::size_t(c.row)] + c.cell + 1);
 }
 
 int DivisionScreen::dividendOffset() const {
@@ -242,9 +243,9 @@ void DivisionScreen::noteTask(JournalEntry& e) const {
 
 std::string DivisionScreen::arrowControl(Key key) const {
     const std::optional<DivisionCell> to = movedCell(entry_, key == Key::Left    ? Move::Left
-                                                            : key == Key::Right ? Move::Right
-                                                            : key == Key::Up    ? Move::Up
-                                                                                : Move::Down);
+                                                             : key == Key::Right ? Move::Right
+                                                             : key == Key::Up    ? Move::Up
+                                                                                 : Move::Down);
     if (!to || to == entry_.picked) return {};
     return controlOf(*to);
 }

@@ -227,9 +227,8 @@ TEST(AnswerCheck, ResultRowReadsTheTypedDigitsAndSkipsEmptyCellsAndTheTenThousan
         std::int32_t value;
         const char* written;
     } cases[] = {
-        {"...85", 85, "85"},     {"..8.5", 805, "8_5"},   {"...07", 7, "07"},
-        {"..085", 85, "085"},    {"3..85", 85, "3__85"}, {".1776", 1776, "1776"},
-        {".....", 0, "_"},       {"99...", 9000, "99___"},
+        {"...85", 85, "85"},    {"..8.5", 805, "8_5"},   {"...07", 7, "07"}, {"..085", 85, "085"},
+        {"3..85", 85, "3__85"}, {".1776", 1776, "1776"}, {".....", 0, "_"},  {"99...", 9000, "99___"},
     };
     // Typed through the keys on a board of the screen's controls: the digits are judged as typed.
     for (const auto& c : cases) {
