@@ -10,6 +10,15 @@
 //                                   second fall; prints rss_first_task_kb (the resident size once
 //                                   the first coin has landed), rss_after_tasks_kb and the median
 //                                   CPU time of those tasks' falls, falls_median_cpu_ms
+//   bench_driver steps              from the start screen, once it has stood still for a second:
+//                                   opens the addition screen from the menu, picks addition there
+//                                   (the players appear), picks the first player (the task board
+//                                   appears) and asks for a task, each by a click, and prints the
+//                                   CPU time of each (open_cpu_ms, menu_cpu_ms, player_cpu_ms,
+//                                   task_cpu_ms: from the click until the window has painted and
+//                                   stood still for half a second). Under callgrind each step's
+//                                   instructions are dumped on their own (dumps "open", "menu",
+//                                   "player", "task")
 //   bench_driver decode ROUNDS      decodes every picture ROUNDS times as the program loads them;
 //                                   prints decode_ms (median of the rounds, all pictures)
 //
@@ -23,10 +32,13 @@
 #include "platform/JpegDecoder.h"
 #include "rewards/Coin.h"
 #include "screens/ColumnScreen.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -161,6 +173,43 @@ int run(QApplication& app, double idleSeconds, int tasks) {
     return 0;
 }
 
+// One step: the click, then the event loop until the window has painted and stood still. Under
+// callgrind only the step is counted (its own dump); elsewhere the requests do nothing.
+bool step(const ScreenWindow& window, const ControlSet& controls, std::string_view name, const char* what,
+          const ScreenWindow& shown) {
+    const Usage before = usage();
+    CALLGRIND_ZERO_STATS;
+    driver::click(window, controls, name);
+    const bool exposed = QTest::qWaitForWindowExposed(shown.windowHandle());
+    idle(0.5);
+    CALLGRIND_DUMP_STATS_AT(what);
+    const Usage after = usage();
+    if (!exposed) {
+        std::fprintf(stderr, "bench driver: no window after %s\n", what);
+        return false;
+    }
+    std::printf("%s_cpu_ms=%.1f ", what, after.cpuMs - before.cpuMs);
+    return true;
+}
+
+int steps() {
+    Program program;
+    program.start();
+    const ScreenWindow& start = program.window(ScreenId::Vych);
+    const ScreenWindow& sum = program.window(ScreenId::Sum);
+    const ControlSet& controls = program.screen(ScreenId::Sum).controls();
+    if (!QTest::qWaitForWindowExposed(start.windowHandle())) {
+        std::fprintf(stderr, "bench driver: the main window was not shown\n");
+        return 1;
+    }
+    idle(1.0);
+    const bool done = step(start, program.screen(ScreenId::Vych).controls(), "ImSum", "open", sum) &&
+                      step(sum, controls, "ImSum", "menu", sum) && step(sum, controls, "ImA", "player", sum) &&
+                      step(sum, controls, "ImZd", "task", sum);
+    std::printf("\n");
+    return done ? 0 : 1;
+}
+
 int decode(int rounds) {
     pictures::registerPictures();
     std::vector<double> times;
@@ -182,11 +231,15 @@ int decode(int rounds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "steps" && argc == 2) {
+        QApplication app(argc, argv);
+        return steps();
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: bench_driver run IDLE_SECONDS [TASKS] | decode ROUNDS\n");
+        std::fprintf(stderr, "usage: bench_driver run IDLE_SECONDS [TASKS] | steps | decode ROUNDS\n");
         return 2;
     }
-    const std::string mode = argv[1];
     if (mode == "decode") return decode(std::max(1, std::atoi(argv[2])));
     QApplication app(argc, argv);
     return run(app, std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);

@@ -3,8 +3,12 @@
 # on virtual displays of 1366 x 768, 1920 x 1080 and 3840 x 2160, and prints a Markdown report: at
 # each size, start-up to the complete start screen on the display (wall and CPU, alternating rounds),
 # the instructions from exec to idle (callgrind), peak memory, the resident size's growth over a run
-# of tasks and the cost of a coin fall; at the first size also CPU and wakeups while idle; and the
+# of tasks and the cost of a coin fall; opening a screen, the first player click and the first task
+# (CPU and instructions); at the first size also CPU and wakeups while idle; and the
 # decoding of all pictures. Medians and ratios, with the machine and its load.
+# The pictures the program makes for a display's scale are kept on disk between runs
+# (src/platform/PictureCache.h): every figure is of a warm start, with that folder filled by the runs
+# before it, except the instructions marked cold, measured with an empty folder.
 # Not a test: it fails nothing, and CI does not run it.
 #   bash bench/run.sh [ROUNDS] [IDLE_SECONDS] [TASKS]   defaults: 10 start-up rounds, 20 s of idling,
 #                                                       20 tasks; BENCH_SIZES="WxH ..." picks the
@@ -39,12 +43,24 @@ trap 'virtual_display_stop; rm -rf "$work" "$runtime"' EXIT
 # accessibility bridge has libdbus try to launch one at the first widget, which under callgrind
 # takes minutes.
 export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus"
+# The kept pictures in a folder of this run (one per size, below), not the user's.
+export XDG_CACHE_HOME="$runtime/cache"
 # callgrind WHO EXE: the instructions from exec until the start screen has stood still for a second;
 # SIGUSR1, which neither program catches, ends it there without a way out.
 callgrind() {
-    "$frame_wait" measure "$1.rgb" --timeout 300 --idle 1 --signal 10 -- valgrind --tool=callgrind \
+    "$frame_wait" measure "${1%-cold}.rgb" --timeout 300 --idle 1 --signal 10 -- valgrind --tool=callgrind \
         --callgrind-out-file="$PWD/$1.callgrind" "$2" >/dev/null 2>&1 || true
     sed -n 's/^summary: *//p' "$1.callgrind" 2>/dev/null | head -1 >"$1-instructions.txt"
+}
+# steps WHO: the driver's three clicks under callgrind, each step's instructions in WHO-steps.txt.
+steps() {
+    rm -f "$1-steps.callgrind"*
+    timeout 600 valgrind --tool=callgrind --dump-instr=no --callgrind-out-file="$PWD/$1-steps.callgrind" \
+        "$bench_driver" steps >/dev/null 2>&1 || true
+    for f in "$1-steps.callgrind".*; do
+        [ -f "$f" ] || continue
+        printf '%s=%s ' "$(sed -n 's/^desc: Trigger: Client Request: //p' "$f")" "$(sed -n 's/^totals: *//p' "$f")"
+    done >"$1-steps.txt"
 }
 
 cd "$work"
@@ -58,9 +74,13 @@ for size in $sizes; do
     cd "$work/$size"
     cp -r "$root/assets/Sounds" .
     virtual_display_start "$size"
-    # What each program's complete start screen looks like, taken once it has stood still for a second.
+    export XDG_CACHE_HOME="$runtime/cache-$size"
+    # What each program's complete start screen looks like, taken once it has stood still for a second
+    # (the program's pictures are kept from here on).
     "$frame_wait" capture program.rgb --timeout 60 -- "$program"
     "$frame_wait" capture bare.rgb --timeout 60 -- "$bare"
+    # A start with no kept pictures, counted: it ends only on the same frame as the warm starts.
+    XDG_CACHE_HOME="$runtime/cold-$size" callgrind program-cold "$program"
     # Start-up, alternating which of the two goes first, so both meet the same load.
     for ((r = 1; r <= rounds; r++)); do
         if ((r % 2)); then order="program bare"; else order="bare program"; fi
@@ -82,6 +102,11 @@ for size in $sizes; do
     # The falls of the program's tasks between two runs of the floor: a plain square moved the same way.
     timeout 120 "$bare" --fall 5 2>/dev/null >bare-fall.txt || true
     timeout 300 "$bench_driver" run "$driver_idle" "$tasks" 2>/dev/null >driver.txt || true
+    # Opening the addition screen, its menu, the first player click and the first task: CPU three times with
+    # the pictures kept, then the instructions, with them and with an empty folder.
+    for _ in 1 2 3; do timeout 120 "$bench_driver" steps 2>/dev/null >>steps.txt || true; done
+    steps program
+    XDG_CACHE_HOME="$runtime/cold-steps-$size" steps program-cold
     timeout 120 "$bare" --fall 5 2>/dev/null >bare-fall-after.txt || true
     virtual_display_stop
 done
@@ -116,6 +141,16 @@ growth() {
     b=$(value rss_after_tasks_kb driver.txt)
     [ -n "$a" ] && [ -n "$b" ] && awk -v a="$a" -v b="$b" 'BEGIN { printf "%+.1f", (b - a) / 1024 }' || echo "–"
 }
+millions() { awk -v n="$1" 'BEGIN { if (n == "") printf "–"; else printf "%.1f", n / 1e6 }'; }
+cold() {
+    cell "$(awk '{ printf "%.1f", $1 / 1e6 }' program-cold-instructions.txt)" \
+        "$(awk '{ printf "%.1f", $1 / 1e6 }' bare-instructions.txt)"
+}
+# One click of the driver's: CPU (median), instructions with the pictures kept and with none.
+step() {
+    echo "$(median "$1_cpu_ms" steps.txt | cut -d' ' -f1) ms; $(millions "$(value "$1" program-steps.txt)") M;" \
+        "cold $(millions "$(value "$1" program-cold-steps.txt)") M"
+}
 fall() {
     local floor
     floor=$(cat bare-fall.txt bare-fall-after.txt | grep -o 'falls_median_cpu_ms=[0-9.]*' | cut -d= -f2 |
@@ -141,6 +176,17 @@ Load average (1, 5, 15 min) before: $load_before; after: $load_after.
 | instructions from exec to idle (callgrind), millions |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && instructions)"; done)
 | peak resident size at the start screen, MB, median |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && startup_rss)"; done)
 | one coin fall, CPU, all threads, ms, median of $tasks falls / of the square's 5, before and after (mean) |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && fall)"; done)
+
+| the same start with no pictures kept from an earlier run (cold) |$sizes_header
+|---|$sizes_rule
+| instructions from exec to idle (callgrind), millions |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && cold)"; done)
+
+| Stolbik, one click: CPU, all threads, median of 3; instructions (callgrind), pictures kept and cold |$sizes_header
+|---|$sizes_rule
+| opening the addition screen from the start screen's menu |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && step open)"; done)
+| picking addition there (the players appear) |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && step menu)"; done)
+| the first player click (the task board appears) |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && step player)"; done)
+| the first "New task" click |$(for size in $sizes; do printf ' %s |' "$(cd "$work/$size" && step task)"; done)
 
 | Stolbik alone |$sizes_header
 |---|$sizes_rule

@@ -25,7 +25,9 @@ cleanup() {
     rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy
+# The pictures made for a display's scale are kept in a folder of this run, so every screenshot shows
+# pictures made from their files, not ones kept from an earlier run.
+export XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$runtime/cache"
 
 # A display of each size and dots per inch in turn (192 is a desktop set to 200 %).
 cd "$work"

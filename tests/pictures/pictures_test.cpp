@@ -1,6 +1,7 @@
 #include "assets/Catalogue.h"
 #include "assets/PictureResources.h"
 #include "platform/JpegDecoder.h"
+#include "platform/PictureCache.h"
 #include "platform/PictureStore.h"
 #include "platform/PngDecoder.h"
 #include "screens/DelenLayout.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,37 @@ int frameMarker(const QByteArray& jpeg) {
     }
     return -1;
 }
+
+// A picture with every pixel different, as a made picture is.
+QImage gradient(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 7, y * 13, (x + y) * 3));
+    return image;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void replace(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The user's cache folder pointed elsewhere for one test.
+class CacheHome {
+  public:
+    explicit CacheHome(const QString& path) : old_(qgetenv("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", path.toLocal8Bit());
+    }
+    ~CacheHome() { qputenv("XDG_CACHE_HOME", old_); }
+
+  private:
+    QByteArray old_;
+};
 
 } // namespace
 
@@ -220,4 +253,106 @@ TEST(PngDecoder, DamagedDrawingsGiveNoImage) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(decodePng(c.bytes).isNull()) << c.what;
+}
+
+TEST(PictureCache, GivesBackTheSamePixelsOnlyForTheirPictureSizeAndMaking) {
+    const QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/pictures");
+    const QImage made = gradient(QSize(37, 11));
+    ASSERT_TRUE(writeCachedPicture(folder, "ImMin", 42, made));
+    const QImage read = readCachedPicture(folder, "ImMin", made.size(), 42);
+    EXPECT_EQ(read, made);
+    EXPECT_EQ(read.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(readCachedPicture(folder, "ImMin", QSize(37, 12), 42).isNull()) << "another size";
+    EXPECT_TRUE(readCachedPicture(folder, "ImMin", made.size(), 43).isNull()) << "another making";
+    EXPECT_TRUE(readCachedPicture(folder, "ImSum", made.size(), 42).isNull()) << "another picture";
+    EXPECT_TRUE(readCachedPicture(QString(), "ImMin", made.size(), 42).isNull()) << "no folder";
+}
+
+TEST(PictureCache, ADamagedFileIsNotReadAndIsReplacedWhenThePictureIsKeptAgain) {
+    const QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString file = folder + QStringLiteral("/ImZd.pixels");
+    const QImage made = gradient(QSize(40, 9));
+    ASSERT_TRUE(writeCachedPicture(folder, "ImZd", 7, made));
+    const QByteArray good = contents(file);
+    ASSERT_FALSE(good.isEmpty());
+    const qsizetype pixels = good.size() - made.sizeInBytes(); // where the pixels begin
+    QByteArray flipped = good;
+    flipped[pixels + 5 * made.bytesPerLine() + 17] = char(flipped[pixels + 5 * made.bytesPerLine() + 17] ^ 0x04);
+    QByteArray rowsExchanged = good; // the same bytes, the first eight pixels of two rows exchanged
+    std::swap_ranges(rowsExchanged.begin() + pixels, rowsExchanged.begin() + pixels + 32,
+                     rowsExchanged.begin() + pixels + made.bytesPerLine());
+    QByteArray otherMagic = good;
+    otherMagic[0] = 'X';
+    QByteArray wider = good; // the header's width, read as the file is, made larger by one
+    const quint32 width = qFromLittleEndian<quint32>(good.constData() + 8) + 1;
+    qToLittleEndian(width, wider.data() + 8);
+    QByteArray otherFormat = good;
+    otherFormat[20] = char(QImage::Format_ARGB32_Premultiplied);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"header only", good.left(pixels)},
+        {"cut short by a byte", good.left(good.size() - 1)},
+        {"a byte more", good + QByteArray(1, '\0')},
+        {"a bit flipped in a pixel", flipped},
+        {"pixels exchanged", rowsExchanged},
+        {"another kind of file", otherMagic},
+        {"its width changed", wider},
+        {"another pixel format", otherFormat},
+    };
+    for (const auto& c : cases) {
+        replace(file, c.bytes);
+        EXPECT_TRUE(readCachedPicture(folder, "ImZd", made.size(), 7).isNull()) << c.what;
+        ASSERT_TRUE(writeCachedPicture(folder, "ImZd", 7, made)) << c.what;
+        EXPECT_EQ(readCachedPicture(folder, "ImZd", made.size(), 7), made) << c.what;
+    }
+}
+
+TEST(PictureCache, AFolderThatCannotBeMadeKeepsNothingAndStopsNothing) {
+    const QTemporaryDir dir;
+    const QString blocked = dir.path() + QStringLiteral("/file");
+    replace(blocked, "a file where the folder would be");
+    EXPECT_FALSE(writeCachedPicture(blocked + QStringLiteral("/pictures"), "ImMin", 1, gradient(QSize(4, 4))));
+    EXPECT_TRUE(readCachedPicture(blocked + QStringLiteral("/pictures"), "ImMin", QSize(4, 4), 1).isNull());
+    EXPECT_FALSE(writeCachedPicture(QString(), "ImMin", 1, gradient(QSize(4, 4))));
+}
+
+// A picture made for a scale is kept on disk under its making, read back when it is next needed
+// instead of being made, and made again over a damaged file. Another picture asked for at 1.5 in
+// between drops the pictures kept in memory, as a window moved to another display does.
+TEST(PictureStore, APictureMadeForAScaleIsReadBackFromDiskAndADamagedOneIsMadeAgain) {
+    const QTemporaryDir dir;
+    const CacheHome home(dir.path());
+    const QString file = pictureCacheFolder() + QStringLiteral("/ImMin.pixels");
+    ASSERT_TRUE(file.startsWith(dir.path()));
+    picture("ImSum", 1.5);
+    const QImage made = picture("ImMin", 2.81);
+    ASSERT_EQ(made.size(), QSize(756, 160));
+    const QByteArray written = contents(file);
+    ASSERT_FALSE(written.isEmpty()) << "the made picture is kept on disk";
+    const quint64 making = qFromLittleEndian<quint64>(written.constData() + 24);
+    EXPECT_EQ(readCachedPicture(pictureCacheFolder(), "ImMin", made.size(), making), made);
+
+    // What is on disk under that making is what the store shows.
+    QImage marked = made.copy();
+    marked.fill(Qt::magenta);
+    ASSERT_TRUE(writeCachedPicture(pictureCacheFolder(), "ImMin", making, marked));
+    picture("ImSum", 1.5);
+    EXPECT_EQ(picture("ImMin", 2.81), marked);
+
+    // Cut short: the picture is made from its file again, and kept sound.
+    replace(file, written.left(written.size() / 2));
+    picture("ImSum", 1.5);
+    EXPECT_EQ(picture("ImMin", 2.81), made);
+    EXPECT_EQ(contents(file), written);
+
+    // The twice-size picture as it is, at 2, is kept as well; at 1 nothing is written.
+    picture("ImSum", 2);
+    EXPECT_TRUE(QFile::exists(pictureCacheFolder() + QStringLiteral("/ImSum.pixels")));
+    picture("ImUmn", 1);
+    EXPECT_FALSE(QFile::exists(pictureCacheFolder() + QStringLiteral("/ImUmn.pixels")));
 }
