@@ -1,6 +1,7 @@
 #include "journal/JournalEntry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -277,7 +278,203 @@ bool readLine(std::string_view line, JournalEntry& entry, JournalLineReader::Day
     return true;
 }
 
+// The quick reading of a line written as the game writes it (JournalLineReader::appendWritten). It
+// accepts only what readLine accepts, reading it as readLine does, and gives up on anything else, which
+// readLine then decides. It never asks where the text ends: each step passes only the characters it
+// expects, a line break never among them, and compares text a character at a time, so it stops at the
+// line's "\n" at the latest.
+class WrittenLine {
+  public:
+    explicit WrittenLine(const char* p) : p_(p) {}
+
+    const char* at() const { return p_; }
+    char peek() const { return *p_; }
+    bool pass(char c) { return *p_ == c && (++p_, true); }
+    // Digits as a number: 10 of them at most (more are leading zeros or beyond any bound: readLine
+    // decides).
+    [[gnu::always_inline]] bool digits(std::uint64_t& value) {
+        const char* p = p_;
+        unsigned digit = unsigned(*p) - unsigned('0');
+        if (digit >= 10) return false;
+        std::uint64_t read = digit;
+        while ((digit = unsigned(*++p) - unsigned('0')) < 10)
+            read = read * 10 + digit;
+        if (p - p_ > 10) return false;
+        p_ = p;
+        value = read;
+        return true;
+    }
+    // A number from 0 to the largest int.
+    template <typename T> [[gnu::always_inline]] bool count(T& value) {
+        std::uint64_t read = 0;
+        if (!digits(read) || read > std::uint64_t(maxInt)) return false;
+        value = T(read);
+        return true;
+    }
+    // Any 32-bit number, a minus before it or not.
+    [[gnu::always_inline]] bool anyNumber(std::int32_t& value) {
+        const bool negative = pass('-');
+        std::uint64_t read = 0;
+        if (!digits(read) || read > std::uint64_t(maxInt) + (negative ? 1 : 0)) return false;
+        value = std::int32_t(negative ? -std::int64_t(read) : std::int64_t(read));
+        return true;
+    }
+    // A field of one digit from low to high.
+    [[gnu::always_inline]] bool digitField(unsigned low, unsigned high, int& value) {
+        const unsigned digit = unsigned(*p_) - unsigned('0');
+        if (digit < low || digit > high || p_[1] != fieldSeparator) return false;
+        value = int(digit);
+        p_ += 2;
+        return true;
+    }
+    // Digits and gaps, one at least.
+    bool digitsAndGaps() {
+        const char* start = p_;
+        while ((unsigned(*p_) - unsigned('0') < 10) || *p_ == '_')
+            ++p_;
+        return p_ != start;
+    }
+    // "ост." (UTF-8), between a division's quotient and its remainder in an answer as written.
+    bool remainderWord() {
+        const char* p = p_;
+        if (p[0] == '\xD0' && p[1] == '\xBE' && p[2] == '\xD1' && p[3] == '\x81' && p[4] == '\xD1' &&
+            p[5] == '\x82' && p[6] == '.') {
+            p_ += 7;
+            return true;
+        }
+        return false;
+    }
+    // The line break ending the line ("\n" or "\r\n"), passed.
+    bool lineBreak() {
+        if (p_[0] == '\n') return ++p_, true;
+        if (p_[0] == '\r' && p_[1] == '\n') return p_ += 2, true;
+        return false;
+    }
+
+  private:
+    const char* p_;
+};
+
+// "HH:MM:SS" at p as seconds into the day, all eight characters read at once; -1 for anything else.
+[[gnu::always_inline]] inline int timeOfDay(const char* p) {
+    if constexpr (std::endian::native != std::endian::little) return -1;
+    std::uint64_t t;
+    std::memcpy(&t, p, sizeof t);
+    // The colons at 2 and 5; the digits' bytes 0x30 to 0x39 each: their high half 3, and still 3 with
+    // 6 added (0x3A to 0x3F become 0x40 to 0x45).
+    constexpr std::uint64_t colons = 0x0000FF0000FF0000, digits = ~colons, highHalves = 0xF0F0F0F0F0F0F0F0 & digits;
+    constexpr std::uint64_t threes = 0x3030303030303030 & digits;
+    const std::uint64_t d = t & digits;
+    if ((t & colons) != 0x00003A00003A0000 || (d & highHalves) != threes ||
+        ((d + (0x0606060606060606 & digits)) & highHalves) != threes)
+        return -1;
+    // Each byte the digit's value; then each pair's first byte the pair's value.
+    std::uint64_t v = d & 0x0F0F0F0F0F0F0F0F;
+    v = v * 10 + (v >> 8);
+    const int h = int(v & 0xFF), mi = int((v >> 24) & 0xFF), s = int((v >> 48) & 0xFF);
+    if (h > 23 || mi > 59 || s > 59) return -1;
+    return h * 3600 + mi * 60 + s;
+}
+
 } // namespace
+
+namespace {
+
+// A line as the game writes it into entry, whose fields are left as they were read so far where it is not
+// (WrittenLine); the wrong answers given are left to the caller, from where each begins and ends.
+[[gnu::always_inline]] inline bool readWrittenLine(const char* line, const char* lastBreak, JournalEntry& entry,
+                                                   JournalLineReader::Day& day, const char** given,
+                                                   std::size_t& givenCount, const char*& next) {
+    // The date and time and the separator after them are there to be read before the line break.
+    if (lastBreak - line < 20 || line[19] != fieldSeparator) return false;
+    const int time = timeOfDay(line + 11);
+    if (day.known && std::memcmp(day.text, line, sizeof day.text) == 0 && (line[10] == ' ' || line[10] == 'T') &&
+        time >= 0) {
+        entry.when = day.day + chr::seconds{time};
+    } else {
+        // A new day is read as readLine reads it, and kept.
+        const auto read = readDateTime(std::string_view(line, 19), day);
+        if (!read) return false;
+        entry.when = *read;
+    }
+    WrittenLine r(line + 20);
+    const char player = r.peek();
+    if ((player != 'A' && player != 'E') || (r.pass(player), !r.pass(fieldSeparator))) return false;
+    entry.player = player;
+    // The operation, and its text as the task writes it between the numbers.
+    const char* operationText = r.at();
+    char operation = r.peek();
+    if (operation == '+' || operation == '-' || operation == ':') {
+        r.pass(operation);
+    } else if (r.pass('\xC3') && r.pass('\x97')) {
+        operation = multiplicationSign;
+    } else {
+        return false;
+    }
+    entry.operation = operation;
+    const bool twoBytes = operation == multiplicationSign;
+    if (!r.pass(fieldSeparator)) return false;
+
+    if (!r.digitField(1, 9, entry.level) || !r.count(entry.first) || !r.pass(' ') || !r.pass(operationText[0]) ||
+        (twoBytes && !r.pass(operationText[1])) || !r.pass(' ') || !r.count(entry.second) ||
+        !r.pass(fieldSeparator) || !r.anyNumber(entry.answer))
+        return false;
+    if (operation == ':' && r.peek() == ' ' &&
+        (!r.pass(' ') || !r.remainderWord() || !r.pass(' ') || !r.count(entry.remainder) || entry.remainder == 0))
+        return false;
+    int help = 0;
+    if (!r.pass(fieldSeparator) || !r.count(entry.wrongAnswers) || !r.pass(fieldSeparator) ||
+        !r.digitField(0, 1, help) || !r.count(entry.seconds) || !r.pass(fieldSeparator) ||
+        !r.digitField(0, 9, entry.points) || !r.anyNumber(entry.scoreAfter))
+        return false;
+    entry.helpUsed = help == 1;
+    const std::int64_t first = entry.first, second = entry.second, answer = entry.answer;
+    if (operation == ':') {
+        if (second == 0 || entry.remainder >= second || answer * second + entry.remainder != first) return false;
+    } else {
+        const std::int64_t right = operation == '+'                  ? first + second
+                                   : operation == multiplicationSign ? first * second
+                                                                     : first - second;
+        if (right != answer) return false;
+    }
+    // The wrong answers given, each digits and gaps, for division with "ост." and the remainder's.
+    std::size_t count = 0;
+    if (r.pass(fieldSeparator) && r.peek() != '\n' && r.peek() != '\r') {
+        const std::size_t most = std::min(maxWrongGiven, std::size_t(entry.wrongAnswers));
+        for (;;) {
+            const char* start = r.at();
+            if (!r.digitsAndGaps() || (r.remainderWord() && !r.digitsAndGaps()) || count == most) return false;
+            given[2 * count] = start;
+            given[2 * count + 1] = r.at();
+            ++count;
+            if (!r.pass(' ')) break;
+        }
+    }
+    if (!r.lineBreak()) return false;
+    givenCount = count;
+    next = r.at();
+    return true;
+}
+
+} // namespace
+
+const char* JournalLineReader::appendWritten(const char* line, const char* lastBreak,
+                                             std::vector<JournalEntry>& entries) {
+    JournalEntry& entry = entries.emplace_back();
+    const char* given[2 * maxWrongGiven]; // where each wrong answer given begins and ends
+    std::size_t count = 0;
+    const char* next = nullptr;
+    if (!readWrittenLine(line, lastBreak, entry, day_, given, count, next)) {
+        entries.pop_back();
+        return nullptr;
+    }
+    if (count > 0) {
+        entry.wrongGiven.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            entry.wrongGiven.emplace_back(given[2 * i], given[2 * i + 1]);
+    }
+    return next;
+}
 
 std::optional<chr::local_seconds> parseDateTime(std::string_view text) {
     JournalLineReader::Day day;

@@ -70,6 +70,11 @@ class JournalLineReader {
   public:
     // The line's entry appended to entries; false, with entries as they were, for anything else.
     bool append(std::string_view line, std::vector<JournalEntry>& entries);
+    // The line that begins at `line`, read in one pass with its line break where it is written as the
+    // game writes it: its entry appended, and the start of the next line returned. nullptr, with
+    // entries as they were, for any other line, which append then reads. The line must end in a "\n"
+    // at or before lastBreak: the reading stops at that "\n" without checking where the text ends.
+    const char* appendWritten(const char* line, const char* lastBreak, std::vector<JournalEntry>& entries);
 
     struct Day {
         char text[10] = {}; // "YYYY-MM-DD"

@@ -3,6 +3,8 @@
 #include "base/Fd.h"
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -13,25 +15,32 @@ namespace stolbik {
 
 namespace {
 
+// A file's text, read whole into memory that is not cleared first.
+struct FileText {
+    std::unique_ptr<char[]> data;
+    std::string_view text;
+};
+
 // The file's text, or its last readLimitBytes from the first full line on (then cut is set); false
 // if it is not there.
-bool readFile(const std::string& path, std::string& text, bool& cut) {
+bool readFile(const std::string& path, FileText& file, bool& cut) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const std::int64_t start = info.st_size > readLimitBytes ? info.st_size - readLimitBytes : 0;
     cut = start > 0;
-    text.resize(std::size_t(info.st_size - start));
+    const std::size_t size = std::size_t(info.st_size - start);
+    file.data = std::make_unique_for_overwrite<char[]>(size);
     std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n =
-            ::pread(fd.get(), text.data() + done, text.size() - done, off_t(start + std::int64_t(done)));
+    while (done < size) {
+        const ssize_t n = ::pread(fd.get(), file.data.get() + done, size - done, off_t(start + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += std::size_t(n);
     }
-    text.resize(done);
-    if (start > 0) text.erase(0, text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1);
+    std::string_view text(file.data.get(), done);
+    if (start > 0) text.remove_prefix(text.find('\n') == std::string_view::npos ? text.size() : text.find('\n') + 1);
+    file.text = text;
     return true;
 }
 
@@ -42,10 +51,21 @@ void readJournalText(std::string_view text, JournalReading& reading) {
     // Room for the lines at once: a task's line is over 40 bytes long.
     reading.entries.reserve(reading.entries.size() + text.size() / 40 + 1);
     JournalLineReader lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // Every line that begins before the last line break ends in one: such a line written as the game
+    // writes it is read in one pass with its break. Any other line is found and read on its own.
+    const std::size_t lastBreakAt = text.rfind('\n');
+    const char* const lastBreak = lastBreakAt != std::string_view::npos ? p + lastBreakAt : nullptr;
+    while (p != end) {
+        if (lastBreak != nullptr && p < lastBreak)
+            if (const char* next = lines.appendWritten(p, lastBreak, reading.entries)) {
+                p = next;
+                continue;
+            }
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        std::string_view line(p, std::size_t((lineEnd != nullptr ? lineEnd : end) - p));
+        p = lineEnd != nullptr ? lineEnd + 1 : end;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line == journalHeader || line == journalHeaderBeforeWrongGiven) continue;
         if (!lines.append(line, reading.entries)) ++reading.damagedLines;
@@ -55,10 +75,10 @@ void readJournalText(std::string_view text, JournalReading& reading) {
 JournalReading readJournal(const std::string& folder) {
     JournalReading reading;
     for (std::string_view name : {journalOldFileName, journalFileName}) {
-        std::string text;
+        FileText file;
         bool cut = false;
         const std::string path = folder + "/" + std::string(name);
-        if (!readFile(path, text, cut)) {
+        if (!readFile(path, file, cut)) {
             struct stat info {};
             if ((errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &info) == 0 &&
                 reading.unreadable.empty()) {
@@ -69,7 +89,7 @@ JournalReading readJournal(const std::string& folder) {
         }
         reading.found = true;
         reading.partial = reading.partial || cut;
-        readJournalText(text, reading);
+        readJournalText(file.text, reading);
     }
     return reading;
 }

@@ -41,14 +41,24 @@ constexpr std::array<ProcedureInfo, 11> procedures{{
 
 // The digits of a number, units first; 0 has one digit. Held in place: the diagnosis works every
 // procedure on every task of a journal.
+// Only the first `size` digits are ever read (digitAt), so the rest are left as they are.
 struct Digits {
-    std::array<int, 20> digit{};
+    std::array<int, 20> digit;
     std::size_t size = 0;
     int operator[](std::size_t i) const { return digit[i]; }
 };
 
 Digits digitsOf(std::int64_t value) {
     Digits digits;
+    if (value >= 0 && value <= std::numeric_limits<std::uint32_t>::max()) {
+        // A task's numbers: the digits in 32-bit arithmetic.
+        auto v = std::uint32_t(value);
+        do {
+            digits.digit[digits.size++] = int(v % 10);
+            v /= 10;
+        } while (v > 0);
+        return digits;
+    }
     do {
         digits.digit[digits.size++] = int(value % 10);
         value /= 10;
@@ -81,7 +91,7 @@ class Columns {
     }
 
   private:
-    std::array<std::int64_t, 12> column_{};
+    std::array<std::int64_t, 12> column_; // the first size_ written, the rest never read
     std::size_t size_ = 0;
 };
 

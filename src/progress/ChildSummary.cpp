@@ -88,6 +88,12 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
             row.operation = op.sign;
             tasks.emplace_back();
         }
+    // Room for each tab's tasks at once.
+    std::vector<std::size_t> counts(all.size());
+    for (const JournalEntry& e : entries)
+        if (const int index = progressIndex(e.player, e.operation); index >= 0) ++counts[std::size_t(index)];
+    for (std::size_t i = 0; i < all.size(); ++i)
+        tasks[i].reserve(counts[i]);
     for (const JournalEntry& e : entries) {
         const int index = progressIndex(e.player, e.operation);
         if (index < 0) continue;

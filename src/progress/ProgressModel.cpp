@@ -85,6 +85,51 @@ std::optional<double> median(std::vector<int> values) {
 
 namespace {
 
+// Seconds as their median needs them: how many tasks took each number of seconds under countedSeconds,
+// and any other value as it is. The median is median()'s of the same values.
+class SecondsCount {
+  public:
+    void add(int seconds) {
+        if (unsigned(seconds) < counts_.size()) {
+            ++counts_[unsigned(seconds)];
+            ++counted_;
+        } else {
+            others_.push_back(seconds);
+        }
+    }
+    int size() const { return counted_ + int(others_.size()); }
+    std::optional<double> median() {
+        const std::size_t n = std::size_t(size());
+        if (n == 0) return std::nullopt;
+        std::sort(others_.begin(), others_.end());
+        const double upper = at(n / 2);
+        if (n % 2 == 1) return upper;
+        const double lower = at(n / 2 - 1);
+        return (lower + upper) / 2;
+    }
+
+  private:
+    static constexpr std::size_t countedSeconds = 600; // ten minutes: a child's task takes less
+
+    // The k-th smallest value, from 0 (others_ sorted).
+    int at(std::size_t k) const {
+        // The values not counted are below all counted ones (negative) or above them.
+        const std::size_t below =
+            std::size_t(std::lower_bound(others_.begin(), others_.end(), 0) - others_.begin());
+        if (k < below) return others_[k];
+        k -= below;
+        for (std::size_t seconds = 0; seconds < counts_.size(); ++seconds) {
+            if (k < std::size_t(counts_[seconds])) return int(seconds);
+            k -= std::size_t(counts_[seconds]);
+        }
+        return others_[below + k];
+    }
+
+    std::array<int, countedSeconds> counts_{};
+    int counted_ = 0;
+    std::vector<int> others_;
+};
+
 // One tab's figures, counted entry by entry in the journal's order; the latest tasks are found
 // afterwards, from the end (latestTasks).
 class ProgressCounter {
@@ -92,32 +137,39 @@ class ProgressCounter {
     ProgressCounter(char operation, chr::local_days today) : operation_(operation), today_(today) {
         for (int level : levelsOf(operation))
             p_.levels.push_back({.level = level});
-        for (TaskKind kind : kindsOf(operation))
+        kindAt_.fill(-1);
+        for (TaskKind kind : kindsOf(operation)) {
+            kindAt_[std::size_t(kind)] = static_cast<signed char>(p_.kinds.size());
             p_.kinds.push_back({.kind = kind});
+        }
+        for (std::size_t level = 0; level < levels_.size(); ++level)
+            levels_[level].level = int(level);
     }
 
     void add(const JournalEntry& e) {
         const auto day = chr::floor<chr::days>(e.when);
-        firstDay_ = std::min(firstDay_.value_or(chr::local_days::max()), day);
+        firstDay_ = std::min(firstDay_, day);
         ++p_.tasks;
         p_.points += e.points;
         // The days with tasks, each once where the journal is in order (as the game writes it); sorted
         // and made unique at the end for a journal that is not.
         if (practised_.empty() || practised_.back() != day) practised_.push_back(day);
-        allSeconds_.push_back(e.seconds);
+        allSeconds_.add(e.seconds);
 
-        LevelFigures& level = levelRow(p_.levels, e.level);
+        // The levels a line can hold counted in place; any other found in the list.
+        LevelFigures& level =
+            unsigned(e.level) < levels_.size() ? levels_[std::size_t(e.level)] : levelRow(p_.levels, e.level);
         ++level.tasks;
         level.withoutWrong += e.wrongAnswers == 0;
         level.withoutHelp += !e.helpUsed;
 
         if (!p_.kinds.empty())
             if (const auto kind = kindOf(operation_, e.first, e.second))
-                for (KindFigures& k : p_.kinds)
-                    if (k.kind == *kind) {
-                        ++k.tasks;
-                        k.withoutWrong += e.wrongAnswers == 0;
-                    }
+                if (const int at = kindAt_[std::size_t(*kind)]; at >= 0) {
+                    KindFigures& k = p_.kinds[std::size_t(at)];
+                    ++k.tasks;
+                    k.withoutWrong += e.wrongAnswers == 0;
+                }
 
         // The charts end today: the points chart's daysShown days, the time chart's weeksShown weeks
         // of seven days. A task is on them whenever its day is; where they begin later (at the first
@@ -128,15 +180,21 @@ class ProgressCounter {
             ++shown.tasks;
             shown.points += e.points;
         }
-        if (beforeToday >= 0 && beforeToday / 7 < weeksShown)
-            weekSeconds_[std::size_t(beforeToday / 7)].push_back(e.seconds);
+        if (beforeToday >= 0 && beforeToday / 7 < weeksShown) weekSeconds_[std::size_t(beforeToday / 7)].add(e.seconds);
     }
 
     Progress finish() && {
         Progress p = std::move(p_);
-        if (firstDay_) {
+        for (const LevelFigures& counted : levels_)
+            if (counted.tasks > 0) {
+                LevelFigures& level = levelRow(p.levels, counted.level);
+                level.tasks += counted.tasks;
+                level.withoutWrong += counted.withoutWrong;
+                level.withoutHelp += counted.withoutHelp;
+            }
+        if (p.tasks > 0) {
             // The charts begin at the first task, unless that is before their whole span.
-            const auto start = std::max(*firstDay_, today_ - chr::days{daysShown - 1});
+            const auto start = std::max(firstDay_, today_ - chr::days{daysShown - 1});
             for (auto day = start; day <= today_; day += chr::days{1}) {
                 DayFigures shown = days_[std::size_t(daysShown - 1 - (today_ - day).count())];
                 shown.day = day;
@@ -144,16 +202,16 @@ class ProgressCounter {
             }
             for (int week = weeksShown - 1; week >= 0; --week) {
                 const auto last = today_ - chr::days{7 * week};
-                if (last < *firstDay_) continue;
-                const std::vector<int>& seconds = weekSeconds_[std::size_t(week)];
-                p.weeks.push_back({.lastDay = last, .tasks = int(seconds.size()), .medianSeconds = median(seconds)});
+                if (last < firstDay_) continue;
+                SecondsCount& seconds = weekSeconds_[std::size_t(week)];
+                p.weeks.push_back({.lastDay = last, .tasks = seconds.size(), .medianSeconds = seconds.median()});
             }
         }
         std::sort(practised_.begin(), practised_.end());
         practised_.erase(std::unique(practised_.begin(), practised_.end()), practised_.end());
         p.daysPractised = int(practised_.size());
         if (!practised_.empty()) p.lastDay = practised_.back();
-        p.medianSeconds = median(std::move(allSeconds_));
+        p.medianSeconds = allSeconds_.median();
 
         std::vector<double> withTasks;
         for (const WeekFigures& w : p.weeks)
@@ -174,11 +232,13 @@ class ProgressCounter {
     char operation_;
     chr::local_days today_;
     Progress p_;
-    std::optional<chr::local_days> firstDay_;
+    chr::local_days firstDay_ = chr::local_days::max(); // with a task, that of the earliest
     std::vector<chr::local_days> practised_;
-    std::vector<int> allSeconds_;
-    std::array<DayFigures, daysShown> days_{};                // the last daysShown days, today last
-    std::array<std::vector<int>, weeksShown> weekSeconds_{}; // the last weeksShown weeks, this week first
+    SecondsCount allSeconds_;
+    std::array<LevelFigures, 10> levels_{};               // at levels_[level], the levels a line can hold
+    std::array<signed char, std::size_t(TaskKind::SeveralBorrows) + 1> kindAt_{}; // each kind's place in p_.kinds, or -1
+    std::array<DayFigures, daysShown> days_{};            // the last daysShown days, today last
+    std::array<SecondsCount, weeksShown> weekSeconds_{}; // the last weeksShown weeks, this week first
 };
 
 // The latest tasks and the latest with a wrong answer, newest first, of each of the figures given, which
@@ -210,25 +270,52 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
     return p;
 }
 
+namespace {
+
+// The tab of every player and operation sign, looked up rather than searched for: a journal's every
+// entry asks.
+class TabTable {
+  public:
+    TabTable() {
+        players_.fill(-1);
+        operations_.fill(-1);
+        for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
+            players_[std::uint8_t(progressPlayers[i])] = static_cast<signed char>(i);
+        for (std::size_t o = 0; o < operations.size(); ++o)
+            operations_[std::uint8_t(operations[o].sign)] = static_cast<signed char>(o);
+    }
+    int index(char player, char operation) const {
+        const int i = players_[std::uint8_t(player)], o = operations_[std::uint8_t(operation)];
+        return i < 0 || o < 0 ? -1 : i * int(operations.size()) + o;
+    }
+
+  private:
+    std::array<signed char, 256> players_, operations_;
+};
+
+const TabTable& tabTable() {
+    static const TabTable table;
+    return table;
+}
+
+} // namespace
+
 int progressIndex(char player, char operation) {
-    const auto operations = progressOperations();
-    for (std::size_t o = 0; o < operations.size(); ++o)
-        if (operations[o].sign == operation)
-            for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
-                if (progressPlayers[i] == player) return int(i * operations.size() + o);
-    return -1;
+    return tabTable().index(player, operation);
 }
 
 std::vector<Progress> progressOfEach(std::span<const JournalEntry> entries, chr::local_days today) {
     const auto operations = progressOperations();
     std::vector<ProgressCounter> counters;
+    counters.reserve(std::size(progressPlayers) * operations.size());
     for (std::size_t i = 0; i < std::size(progressPlayers); ++i)
         for (const OperationInfo& o : operations)
             counters.emplace_back(o.sign, today);
     // The entries' player and operation as an index, found once per entry.
+    const TabTable& tabs = tabTable();
     std::vector<signed char> indices(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int index = progressIndex(entries[i].player, entries[i].operation);
+        const int index = tabs.index(entries[i].player, entries[i].operation);
         indices[i] = static_cast<signed char>(index);
         if (index >= 0) counters[std::size_t(index)].add(entries[i]);
     }

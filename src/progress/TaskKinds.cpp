@@ -12,10 +12,11 @@ constexpr std::array<TaskKind, 3> additionKinds{TaskKind::NoCarry, TaskKind::Car
 constexpr std::array<TaskKind, 4> subtractionKinds{TaskKind::NoBorrow, TaskKind::Borrow,
                                                    TaskKind::SeveralBorrows, TaskKind::BorrowAcrossZero};
 
-TaskKind additionKind(std::int64_t first, std::int64_t second) {
+// Both numbers are at least 0 (kindOf), so their digits are worked out in unsigned 32-bit arithmetic.
+TaskKind additionKind(std::uint32_t first, std::uint32_t second) {
     int carry = 0, carries = 0;
     for (; first > 0 || second > 0; first /= 10, second /= 10) {
-        carry = (first % 10 + second % 10 + carry) >= 10 ? 1 : 0;
+        carry = (first % 10 + second % 10 + unsigned(carry)) >= 10 ? 1 : 0;
         carries += carry;
     }
     // The loop ran past the highest digit of both numbers: a carry left over writes a new column.
@@ -23,14 +24,14 @@ TaskKind additionKind(std::int64_t first, std::int64_t second) {
     return carries > 0 ? TaskKind::Carry : TaskKind::NoCarry;
 }
 
-TaskKind subtractionKind(std::int64_t first, std::int64_t second) {
+TaskKind subtractionKind(std::uint32_t first, std::uint32_t second) {
     int borrow = 0, borrows = 0;
     bool acrossZero = false;
     for (; first > 0 || second > 0; first /= 10, second /= 10) {
-        const std::int64_t upper = first % 10;
+        const int upper = int(first % 10);
         // Lending to the column on the right from a 0 means borrowing from the next column first.
         if (borrow == 1 && upper == 0) acrossZero = true;
-        borrow = upper - borrow < second % 10 ? 1 : 0;
+        borrow = upper - borrow < int(second % 10) ? 1 : 0;
         borrows += borrow;
     }
     if (acrossZero) return TaskKind::BorrowAcrossZero;
@@ -42,8 +43,8 @@ TaskKind subtractionKind(std::int64_t first, std::int64_t second) {
 
 std::optional<TaskKind> kindOf(char operation, std::int32_t first, std::int32_t second) {
     if (first < 0 || second < 0) return std::nullopt;
-    if (operation == '+') return additionKind(first, second);
-    if (operation == '-' && first >= second) return subtractionKind(first, second);
+    if (operation == '+') return additionKind(std::uint32_t(first), std::uint32_t(second));
+    if (operation == '-' && first >= second) return subtractionKind(std::uint32_t(first), std::uint32_t(second));
     return std::nullopt;
 }
 

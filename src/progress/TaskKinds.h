@@ -14,7 +14,7 @@ enum class TaskKind : std::uint8_t {
     NoBorrow,           // 68 - 45
     Borrow,             // 63 - 45: one borrow
     BorrowAcrossZero,   // 603 - 45: a borrow from a column whose upper digit is 0, so it borrows in turn
-    SeveralBorrows,     // 623 - 145: two borrows or more, none across a zero
+    SeveralBorrows,     // 623 - 145: two borrows or more, none across a zero (the last: tables are sized by it)
 };
 
 // The kind of "first operation second" with first, second >= 0 (and first >= second for '-');

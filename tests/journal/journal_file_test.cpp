@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
 
@@ -18,6 +20,7 @@
 using namespace stolbik;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+namespace chr = std::chrono;
 
 namespace {
 
@@ -166,6 +169,162 @@ TEST(JournalLine, RejectsEveryDamagedLine) {
          })
         EXPECT_FALSE(parseLine(line)) << line;
     EXPECT_FALSE(parseLine(journalHeader));
+}
+
+namespace {
+
+// A journal's text read line by line with parseLine: what reading it whole is to give.
+JournalReading lineByLine(std::string_view text) {
+    JournalReading reading;
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line == journalHeader || line == journalHeaderBeforeWrongGiven) continue;
+        if (const auto entry = parseLine(line))
+            reading.entries.push_back(*entry);
+        else
+            ++reading.damagedLines;
+    }
+    return reading;
+}
+
+// The text read whole from a buffer that goes on after it with a digit and a line break, as a part of a
+// larger one may:
+// nothing after the text's end is to be read.
+JournalReading readWhole(const std::string& text) {
+    const std::string buffer = text + "1\n";
+    JournalReading reading;
+    readJournalText(std::string_view(buffer.data(), text.size()), reading);
+    return reading;
+}
+
+} // namespace
+
+// Lines written as the game writes them are read in one pass each, any other line on its own: each
+// line, wherever it stands (between others, with a Windows line end, last with or without its break),
+// reads as that line alone does.
+TEST(JournalText, ReadsEveryLineAsThatLineAlone) {
+    const std::string good = "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;19\n";
+    const std::string division = "2026-12-16 10:15:04;E;:;3;97 : 4;24 ост. 1;2;0;40;3;60;23ост.5 2_ост.1\n";
+    const std::string lines[] = {
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;0;0;14;3;57;",         // no wrong answer
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;0;0;14;3;57",          // the first format
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8 -8",     // an old journal's minus
+             "2026-12-31 23:59:59;E;+;5;450 + 275;725;0;1;61;0;2147483647;", // a year's last second
+             "2027-01-01 00:00:00;E;+;5;450 + 275;725;0;1;61;0;-2147483648;",
+             "2024-02-29 12:00:00;A;×;5;405 × 36;14580;2;0;95;5;300;1_580 14480",
+             "2025-02-29 12:00:00;A;-;3;47 - 38;9;0;0;14;3;57;",         // no such day
+             "2026-04-31 12:00:00;A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16T10:15:03;A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 10:15:60;A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 1O:15:03;A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 10:15.03;A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 10:15:03 A;-;3;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 10:15:03;A;:;1;7 : 7;1;0;0;5;1;1;",
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;1;0;40;3;60;-23ост.5",
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;1;0;40;3;60;23ост.",
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост 1;1;0;40;3;60;",
+             "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 01;1;0;40;3;60;",
+             "2026-12-16 10:15:03;A;-;3;0000000000047 - 38;9;0;0;14;3;57;", // long numbers
+             "2026-12-16 10:15:03;A;-;03;47 - 38;9;0;0;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;0;0;14;3;0000000000000000057",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;0;0;14;3;18446744073709551673",
+             "2026-12-16 10:15:03;A;-;3;4294967343 - 4294967334;9;0;0;14;3;57",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;0;0;14;3;-0",
+             "2026-12-16 10:15:03;A;-;3;38 - 47;-9;0;0;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;-0009;0;0;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;21;0;14;3;57;1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;21;0;14;3;57;1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8 7 6",     // more given than wrong answers
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8  7",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8 ",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57; 8",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;2;0;14;3;57;8\t7",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57\r",          // a break of its own left over
+             "2026-12-16 10:15:03;A;-;3;47 + 38;9;1;0;14;3;57;",
+             "2026-12-16 10:15:03;A;×;3;47 x 38;1786;1;0;14;3;57;",
+             "2026-12-16 10:15:03;A;\xC3;3;47 \xC3 38;1786;1;0;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;2;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;10;57;",
+             "2026-12-16 10:15:03;A;-;10;47 - 38;9;1;0;14;3;57;",
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;8",        // where the text ends:
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3",             //   at any field
+             "2026-12-16 10:15:03;A;-;3;47 - 3",
+             "2026-12-16 10:15:03;A",
+             "2026-12-16 10:1",
+             std::string("2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;1\0", 51),
+             "2026-12-16 10:15:03;A;-;3;47 - 38;9;1;0;14;3;57;1ост.2",
+             "x",
+             ";",
+    };
+    for (const std::string& line : lines) {
+        for (const std::string& text :
+             {good + line + "\n" + division, good + line + "\r\n" + good, good + line + "\r\r\n" + division,
+              division + line, line, std::string(journalHeader) + "\n" + line + "\n"}) {
+            const JournalReading expected = lineByLine(text), read = readWhole(text);
+            EXPECT_EQ(read.entries, expected.entries) << text;
+            EXPECT_EQ(read.damagedLines, expected.damagedLines) << text;
+        }
+    }
+}
+
+// A generated journal with a share of its lines damaged at random reads whole as line by line.
+TEST(JournalText, AGeneratedJournalWithDamagedLinesReadsAsLineByLine) {
+    std::uint32_t state = 29;
+    const auto draw = [&state](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    const char operations[] = {'-', '+', multiplicationSign, ':'};
+    const std::string inserted[] = {"0", "9", "-", " ", ";", "\r", "\n", "_", ":", "×", "ост.", " ост. ", "A",
+                                    "\xC3", "00000000000", "2147483648", std::string(1, '\0')};
+    std::string text = std::string(byteOrderMark) + std::string(journalHeader) + "\n";
+    for (int i = 0; i < 20000; ++i) {
+        JournalEntry e;
+        e.when = at("2026-12-31 20:00:00") + chr::seconds{i * 37};
+        e.player = draw(2) == 0 ? 'A' : 'E';
+        e.operation = operations[draw(4)];
+        e.level = int(draw(9)) + 1;
+        e.second = std::int32_t(draw(20)) + 1;
+        e.answer = std::int32_t(draw(100000));
+        e.remainder = e.operation == ':' ? std::int32_t(draw(std::uint32_t(e.second))) : 0;
+        e.first = e.operation == '+'                  ? e.answer - e.second
+                  : e.operation == '-'                ? e.answer + e.second
+                  : e.operation == multiplicationSign ? e.answer
+                                                      : e.answer * e.second + e.remainder;
+        if (e.operation == multiplicationSign) e.second = 1;
+        e.wrongAnswers = int(draw(4));
+        for (int w = 0; w < e.wrongAnswers && draw(4) != 0; ++w)
+            e.wrongGiven.push_back(e.operation == ':' ? "1_" + std::to_string(w) + "ост.2" : std::to_string(w) + "_5");
+        e.helpUsed = draw(2) == 0;
+        e.seconds = int(draw(1000));
+        e.points = int(draw(10));
+        e.scoreAfter = std::int32_t(draw(3000000)) - 1000;
+        std::string line = formatLine(e);
+        if (draw(3) == 0) {
+            const std::size_t at = draw(std::uint32_t(line.size()));
+            if (draw(2) == 0)
+                line.erase(at, draw(3) + 1);
+            else
+                line.insert(at, inserted[draw(std::size(inserted))]);
+        }
+        if (draw(10) == 0) line.insert(line.size() - 1, "\r");
+        text += line;
+    }
+    for (const std::size_t end : {text.size(), text.size() - 1, text.size() - 20}) {
+        const std::string part = text.substr(0, end);
+        const JournalReading expected = lineByLine(part), read = readWhole(part);
+        EXPECT_GT(expected.entries.size(), 12000u);
+        EXPECT_GT(expected.damagedLines, 3000);
+        EXPECT_EQ(read.damagedLines, expected.damagedLines);
+        ASSERT_EQ(read.entries.size(), expected.entries.size());
+        for (std::size_t i = 0; i < read.entries.size(); ++i)
+            ASSERT_EQ(read.entries[i], expected.entries[i]) << "entry " << i;
+    }
 }
 
 class JournalWriting : public JournalFolder {

@@ -192,6 +192,41 @@ TEST(Progress, LevelsOfTheOperationComeFirstAndAStrayLevelGetsItsOwnRow) {
     EXPECT_EQ(p.levels[3].withoutHelp, 0);
 }
 
+// Levels a journal line cannot hold (a program's own entries) still get their rows, in order among the
+// others, each with its own counts.
+TEST(Progress, EveryLevelFoundGetsItsRowInOrder) {
+    std::vector<JournalEntry> entries;
+    for (int level : {12, 0, -1, 3, 12, 9})
+        entries.push_back(entryAt(daysAgo(0), 'E', '+', level, 1, 2, level == 12 ? 1 : 0));
+    const Progress p = progressOf(entries, 'E', '+', today);
+    std::vector<std::vector<int>> levels;
+    for (const LevelFigures& l : p.levels)
+        levels.push_back({l.level, l.tasks, l.withoutWrong});
+    EXPECT_THAT(levels, ElementsAre(std::vector{-1, 1, 1}, std::vector{0, 1, 1}, std::vector{1, 0, 0},
+                                    std::vector{2, 0, 0}, std::vector{3, 1, 1}, std::vector{5, 0, 0},
+                                    std::vector{9, 1, 1}, std::vector{12, 2, 0}));
+}
+
+// The medians of the time chart and of all tasks are those of the seconds themselves, a task of over
+// ten minutes or a value no clock gives included.
+TEST(Progress, MediansAreThoseOfTheSecondsThemselves) {
+    const std::vector<std::vector<int>> cases{
+        {5, 599, 600},     {599, 600},          {600, 601, 7, 3},         {-4, 10},
+        {-4, -9, 3, 2000}, {2147483647, 0, 2}, {0},                      {700, 900, 650, 30},
+        {601, 602},        {30, 30, 31, 1000, 1000, 1000}, {-2147483647 - 1, 5, 599, 599},
+    };
+    for (const std::vector<int>& seconds : cases) {
+        std::vector<JournalEntry> entries;
+        for (std::size_t i = 0; i < seconds.size(); ++i)
+            entries.push_back(entryAt(daysAgo(int(i % 3)), 'A', '-', 1, 9, 4, 0, false, seconds[i]));
+        const Progress p = progressOf(entries, 'A', '-', today);
+        EXPECT_EQ(p.medianSeconds, median(seconds)) << ::testing::PrintToString(seconds);
+        ASSERT_EQ(p.weeks.size(), 1u);
+        EXPECT_EQ(p.weeks.front().tasks, int(seconds.size()));
+        EXPECT_EQ(p.weeks.front().medianSeconds, median(seconds)) << ::testing::PrintToString(seconds);
+    }
+}
+
 // A child who began ten days ago: the charts show those days and weeks, not empty ones before them.
 TEST(Progress, TheChartsBeginAtTheFirstTask) {
     const std::vector<JournalEntry> entries{entryAt(daysAgo(10), 'A', '-', 1, 10, 5, 0, false, 30),
