@@ -64,12 +64,16 @@ PointsChart::PointsChart(QWidget* parent) : QWidget(parent) {
 
 void PointsChart::setDays(std::vector<DayFigures> days) {
     days_ = std::move(days);
+    painted_.clear();
     update();
 }
 
 void PointsChart::paintEvent(QPaintEvent*) {
     if (days_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+}
+
+void PointsChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
@@ -132,6 +136,7 @@ SharesChart::SharesChart(std::vector<ShareSeries> series, QWidget* parent)
 
 void SharesChart::setRows(std::vector<ShareRow> rows) {
     rows_ = std::move(rows);
+    painted_.clear();
     updateGeometry();
     update();
 }
@@ -154,7 +159,10 @@ QSize SharesChart::minimumSizeHint() const {
 
 void SharesChart::paintEvent(QPaintEvent*) {
     if (rows_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+}
+
+void SharesChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(p.font());
     const double line = fm.height();
@@ -206,12 +214,16 @@ TimeChart::TimeChart(QWidget* parent) : QWidget(parent) {
 
 void TimeChart::setWeeks(std::vector<WeekFigures> weeks) {
     weeks_ = std::move(weeks);
+    painted_.clear();
     update();
 }
 
 void TimeChart::paintEvent(QPaintEvent*) {
     if (weeks_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+}
+
+void TimeChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
