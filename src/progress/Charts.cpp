@@ -60,6 +60,8 @@ int niceStep(double top, int lines) {
 
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PointsChart::setDays(std::vector<DayFigures> days) {
@@ -69,8 +71,9 @@ void PointsChart::setDays(std::vector<DayFigures> days) {
 }
 
 void PointsChart::paintEvent(QPaintEvent*) {
-    if (days_.empty()) return;
-    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!days_.empty()) draw(p);
+    });
 }
 
 void PointsChart::draw(QPainter& p) const {
@@ -132,6 +135,8 @@ std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels, char op
 SharesChart::SharesChart(std::vector<ShareSeries> series, QWidget* parent)
     : QWidget(parent), series_(std::move(series)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SharesChart::setRows(std::vector<ShareRow> rows) {
@@ -158,8 +163,9 @@ QSize SharesChart::minimumSizeHint() const {
 }
 
 void SharesChart::paintEvent(QPaintEvent*) {
-    if (rows_.empty()) return;
-    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!rows_.empty()) draw(p);
+    });
 }
 
 void SharesChart::draw(QPainter& p) const {
@@ -210,6 +216,8 @@ void SharesChart::draw(QPainter& p) const {
 
 TimeChart::TimeChart(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TimeChart::setWeeks(std::vector<WeekFigures> weeks) {
@@ -219,8 +227,9 @@ void TimeChart::setWeeks(std::vector<WeekFigures> weeks) {
 }
 
 void TimeChart::paintEvent(QPaintEvent*) {
-    if (weeks_.empty()) return;
-    painted_.paint(*this, [this](QPainter& p) { draw(p); });
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!weeks_.empty()) draw(p);
+    });
 }
 
 void TimeChart::draw(QPainter& p) const {

@@ -15,7 +15,8 @@ namespace stolbik {
 // time its page comes back to the front, only copies the picture. The picture is drawn on the
 // widget's window colour, as the page under it is, by a painter set up as the widget's own would be;
 // it is made again when the widget's size, pixel ratio, font, palette, enabled state or `text` changes,
-// or after clear() (for what else it shows).
+// or after clear() (for what else it shows). The picture covers the whole widget, so that the widget
+// may say it paints every pixel (Qt::WA_OpaquePaintEvent) and what is under it is not painted.
 class PaintCache {
   public:
     // Paints the widget from its picture, having draw() make the picture first where it is out of date.

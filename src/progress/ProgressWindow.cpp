@@ -84,6 +84,12 @@ class KeptLabel final : public QLabel {
     PaintCache painted_;
 };
 
+// The page's labels paint every pixel from their kept pictures: what is under them is not painted.
+void paintOpaque(QWidget* page) {
+    for (KeptLabel* label : page->findChildren<KeptLabel*>())
+        label->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 // Every label shows its text as it stands: a name with "<b>" or "&amp;" in it is shown so, not as markup.
 QLabel* plainLabel(const QString& text) {
     auto* label = new KeptLabel;
@@ -592,6 +598,7 @@ std::unique_ptr<ProgressWindow::FiguresPage> ProgressWindow::makePage() {
     f.scroll = new QScrollArea;
     f.scroll->setWidgetResizable(true);
     f.scroll->setFrameShape(QFrame::NoFrame);
+    paintOpaque(page);
     f.page = page;
     return made;
 }
@@ -708,6 +715,7 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
                                  : tr("Так с %1, последний раз — %2.", "a mistake seen").arg(since, last);
         list->addWidget(n.overcome ? note(example + " " + when) : wrapped(example + " " + when));
     }
+    paintOpaque(f.mistakesList);
     f.mistakesPanel->setVisible(!notes.empty());
 }
 
