@@ -192,11 +192,9 @@ DivisionCell writeNext(const DivisionEntry& e, int row) {
 
 } // namespace
 
-void moveCell(DivisionEntry& e, Move move) {
-    if (!e.picked) {
-        pickCell(e, {quotientRow, 0});
-        return;
-    }
+std::optional<DivisionCell> movedCell(const DivisionEntry& e, Move move) {
+    auto cell = [&](DivisionCell c) { return e.exists(c) ? std::optional(c) : std::nullopt; };
+    if (!e.picked) return cell({quotientRow, 0});
     const DivisionCell at = *e.picked;
     DivisionCell to = at;
     switch (move) {
@@ -213,15 +211,19 @@ void moveCell(DivisionEntry& e, Move move) {
             to.cell = at.cell + 1;
         break;
     case Move::Up:
-        if (inLine(at.row)) return;
+        if (inLine(at.row)) return std::nullopt;
         to = writeNext(e, at.row == workingRow(0) ? quotientRow : at.row - 1);
         break;
     case Move::Down:
-        if (e.workingRowCount() == 0 || at.row + 1 >= e.rowCount()) return;
+        if (e.workingRowCount() == 0 || at.row + 1 >= e.rowCount()) return std::nullopt;
         to = writeNext(e, inLine(at.row) ? workingRow(0) : at.row + 1);
         break;
     }
-    pickCell(e, to);
+    return cell(to);
+}
+
+void moveCell(DivisionEntry& e, Move move) {
+    if (const std::optional<DivisionCell> to = movedCell(e, move)) pickCell(e, *to);
 }
 
 bool typeDivisionDigit(DivisionEntry& e, int digit) {

@@ -99,6 +99,8 @@ bool pickCell(DivisionEntry& entry, DivisionCell cell);
 // quotient and the working lines, onto the cell where that line is written next: its first empty cell
 // from the left, or its last cell when it is full.
 void moveCell(DivisionEntry& entry, Move move);
+// The cell that moveCell would pick, without moving; none when the move leads to no cell.
+std::optional<DivisionCell> movedCell(const DivisionEntry& entry, Move move);
 // Writes a digit into the picked cell and moves on to the next cell of its line; false when no cell is
 // picked (nothing is written).
 bool typeDivisionDigit(DivisionEntry& entry, int digit);

@@ -12,15 +12,34 @@ bool needsMark(Operation op, int upper, int lower, int flag) {
 }
 
 void selectColumn(ExerciseState& state, EntryBoard& board, Column column) {
-    board.showMarker(column);
+    if (state.marker != column) board.showMarker(column);
+    state.marker = column;
     state.activeColumn = column;
+}
+
+void hideMarker(ExerciseState& state, EntryBoard& board) {
+    if (state.marker) board.hideMarker();
+    state.marker.reset();
+}
+
+void setMark(ExerciseState& state, EntryBoard& board, std::optional<Column> over) {
+    if (over == state.markOver) return;
+    if (over)
+        board.showMark(*over);
+    else
+        board.hideMark();
+    state.markOver = over;
 }
 
 namespace {
 
 void write(ExerciseState& state, EntryBoard& board, Column column, int key) {
-    board.setResult(column, std::to_string(key));
-    state.columnEntry[index(column)] = 1;
+    const auto digit = static_cast<std::uint8_t>(key);
+    const int i = index(column);
+    if (state.columnEntry[i] == 0 || state.resultDigit[i] != digit)
+        board.setResult(column, std::to_string(key));
+    state.columnEntry[i] = 1;
+    state.resultDigit[i] = digit;
 }
 
 } // namespace
@@ -28,7 +47,7 @@ void write(ExerciseState& state, EntryBoard& board, Column column, int key) {
 bool typeDigit(Operation op, ExerciseState& state, EntryBoard& board, int key) {
     // Deliberate: the sound goes by the marker, not by the picked column. A column picked before New
     // task leaves the marker showing with no column picked: a key then does nothing, silently.
-    if (!state.activeColumn) return board.markerShown();
+    if (!state.activeColumn) return state.marker.has_value();
     const Digits& up = state.firstDigit;
     const Digits& low = state.secondDigit;
     constexpr int e = index(Column::E), d = index(Column::D), s = index(Column::S);
@@ -39,26 +58,24 @@ bool typeDigit(Operation op, ExerciseState& state, EntryBoard& board, int key) {
     case Column::E:
         write(state, board, Column::E, key);
         if (needsMark(op, up[e], low[e], 0)) {
-            board.showMark(Column::D);
+            setMark(state, board, Column::D);
             state.flagD = 1;
         }
         break;
     case Column::D:
         write(state, board, Column::D, key);
         if (needsMark(op, up[d], low[d], state.flagD)) {
-            board.showMark(Column::S);
+            setMark(state, board, Column::S);
             state.flagS = 1;
         }
         state.flagD = 0;
         break;
     case Column::S:
         // On the subtraction screen a 0 may replace a hundreds digit but not fill an empty hundreds cell.
-        if (op == Operation::Subtraction && key == 0 && board.result(Column::S).empty()) break;
+        if (op == Operation::Subtraction && key == 0 && state.columnEntry[s] == 0) break;
         write(state, board, Column::S, key);
-        if (needsMark(op, up[s], low[s], state.flagS))
-            board.showMark(Column::T);
-        else
-            board.hideMark();
+        setMark(state, board,
+                needsMark(op, up[s], low[s], state.flagS) ? std::optional(Column::T) : std::nullopt);
         state.flagS = 0;
         break;
     case Column::T:
@@ -66,7 +83,7 @@ bool typeDigit(Operation op, ExerciseState& state, EntryBoard& board, int key) {
         write(state, board, *state.activeColumn, key);
         break;
     }
-    return board.markerShown();
+    return state.marker.has_value();
 }
 
 void eraseColumn(ExerciseState& state, EntryBoard& board) {
@@ -75,25 +92,25 @@ void eraseColumn(ExerciseState& state, EntryBoard& board) {
     // Every column to the left, up to and including the ten-thousands, must be empty.
     for (int left = index(active) + 1; left < 5; ++left)
         if (state.columnEntry[left] != 0) return;
-    board.setResult(active, {});
+    if (state.columnEntry[index(active)] != 0) board.setResult(active, {});
     state.columnEntry[index(active)] = 0;
+    state.resultDigit[index(active)] = 0;
 }
 
-std::int32_t readResultRow(const EntryBoard& board) {
+std::int32_t readResultRow(const ExerciseState& state) {
     // The ten-thousands cell is not read: a result has at most four digits.
     std::int32_t value = 0;
     for (Column c : {Column::T, Column::S, Column::D, Column::E}) {
-        const std::string& text = board.result(c);
         value *= 10;
-        if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') value += text[0] - '0';
+        if (state.columnEntry[index(c)] != 0) value += state.resultDigit[index(c)];
     }
     return value;
 }
 
-std::string writtenResultRow(const EntryBoard& board) {
+std::string writtenResultRow(const ExerciseState& state) {
     std::vector<std::string> cells;
     for (Column c : {Column::DT, Column::T, Column::S, Column::D, Column::E})
-        cells.push_back(board.result(c));
+        cells.push_back(state.columnEntry[index(c)] != 0 ? std::to_string(state.resultDigit[index(c)]) : "");
     return writtenFromRight(cells);
 }
 

@@ -20,6 +20,7 @@ std::int32_t addPoints(std::int32_t score, int points) {
 void clearEntry(ExerciseState& state, EntryBoard& board) {
     state.enteredResult = 0;
     state.columnEntry = {};
+    state.resultDigit = {};
     state.activeColumn.reset();
     for (Column c : {Column::DT, Column::T, Column::S, Column::D, Column::E})
         board.setResult(c, {});

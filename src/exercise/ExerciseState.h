@@ -31,7 +31,10 @@ struct ExerciseState {
     std::uint8_t flagS = 0;
     std::uint8_t level = 0;
     std::array<std::uint8_t, 5> columnEntry{}; // by Column: 1 while the result cell holds a typed digit
+    std::array<std::uint8_t, 5> resultDigit{}; // by Column: the digit typed there, where columnEntry is 1
     std::optional<Column> activeColumn;        // the result column the keys write into, if one is picked
+    std::optional<Column> marker;              // where the marker under the result row shows, if it does
+    std::optional<Column> markOver;            // the column the carry or borrow mark stands over, if shown
     std::uint8_t helpUsed = 0;
     std::int32_t firstNumber = 0;
     std::int32_t secondNumber = 0;
@@ -46,8 +49,8 @@ struct ExerciseState {
 std::int32_t addPoints(std::int32_t score, int points);
 
 class EntryBoard;
-// ClearEntry: empties the result row and both numbers and forgets the picked column. The flags and the
-// marks stay: the steps around it see to them.
+// ClearEntry: empties the result row and both numbers and forgets the picked column. The flags, the
+// marker and the mark stay: the steps around it see to them.
 void clearEntry(ExerciseState& state, EntryBoard& board);
 
 } // namespace stolbik

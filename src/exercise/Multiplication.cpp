@@ -166,9 +166,33 @@ bool rowHasCell(ProductRow row, Column column) {
     return false;
 }
 
+namespace {
+
+std::string& cellOf(ProductEntry& entry, ProductRow row, Column column) {
+    return entry.cells[std::size_t(row)][std::size_t(index(column))];
+}
+
+void write(ProductEntry& entry, ProductBoard& board, ProductRow row, Column column, std::string text) {
+    std::string& cell = cellOf(entry, row, column);
+    if (cell == text) return;
+    cell = text;
+    board.setCell(row, column, std::move(text));
+}
+
+void setCarry(ProductEntry& entry, ProductBoard& board, std::optional<ProductEntry::Carry> carry) {
+    if (carry == entry.carry) return;
+    if (carry)
+        board.showCarry(carry->forSum, carry->over, carry->digit);
+    else
+        board.hideCarry();
+    entry.carry = carry;
+}
+
+} // namespace
+
 void setUpTask(ProductEntry& entry, ProductBoard& board, const MultiplicationTask& task) {
+    entry = ProductEntry{};
     entry.task = task;
-    entry.active.reset();
     for (ProductRow row : allProductRows) {
         board.showRow(row, task.usesRow(row));
         for (Column column : allColumns)
@@ -199,22 +223,24 @@ void setUpTask(ProductEntry& entry, ProductBoard& board, const MultiplicationTas
 
 void selectCell(ProductEntry& entry, ProductBoard& board, ProductRow row, Column column) {
     if (!entry.task.hasCell(row, column)) return;
-    entry.active = ProductEntry::Cell{row, column};
-    board.showMarker(row, column);
+    const ProductEntry::Cell cell{row, column};
+    if (entry.active != cell) board.showMarker(row, column);
+    entry.active = cell;
 }
 
 bool typeProductDigit(ProductEntry& entry, ProductBoard& board, int key) {
     if (!entry.active) return false;
     const auto [row, column] = *entry.active;
-    board.setCell(row, column, std::to_string(key));
-    board.markWrong(row, false);
+    write(entry, board, row, column, std::to_string(key));
+    markWrong(entry, board, row, false);
     // Like the carry and borrow marks of the column screens, the carry follows the task's digits, not
     // the digit typed: every key gives the same carry in the same cell.
     const int carry = entry.task.carryOut(row, column);
     if (carry > 0 && index(column) < 4)
-        board.showCarry(row == ProductRow::Sum, entry.task.carryColumn(row, column), carry);
+        setCarry(entry, board,
+                 ProductEntry::Carry{row == ProductRow::Sum, entry.task.carryColumn(row, column), carry});
     else
-        board.hideCarry();
+        setCarry(entry, board, std::nullopt);
     // A row is written from the right: the next digit goes into the cell on the left.
     if (index(column) < 4 && entry.task.hasCell(row, allColumns[std::size_t(index(column) + 1)]))
         selectCell(entry, board, row, allColumns[std::size_t(index(column) + 1)]);
@@ -225,40 +251,55 @@ void eraseProductCell(ProductEntry& entry, ProductBoard& board) {
     if (!entry.active) return;
     auto [row, column] = *entry.active;
     // On an empty cell (where the pick moved after the last digit) the key takes back that digit.
-    if (board.cell(row, column).empty() && column != entry.task.lowest(row)) {
+    if (entry.cell(row, column).empty() && column != entry.task.lowest(row)) {
         column = allColumns[std::size_t(index(column) - 1)];
         selectCell(entry, board, row, column);
     }
     if (column == entry.task.lowest(row)) return;
     for (int left = index(column) + 1; left < 5; ++left)
         if (entry.task.hasCell(row, allColumns[std::size_t(left)]) &&
-            !board.cell(row, allColumns[std::size_t(left)]).empty())
+            !entry.cell(row, allColumns[std::size_t(left)]).empty())
             return;
-    board.setCell(row, column, {});
+    write(entry, board, row, column, {});
 }
 
-Column nextCell(const MultiplicationTask& task, const ProductBoard& board, ProductRow row) {
+void hideProductMarker(ProductEntry& entry, ProductBoard& board) {
+    if (entry.active) board.hideMarker();
+    entry.active.reset();
+    setCarry(entry, board, std::nullopt);
+}
+
+void markWrong(ProductEntry& entry, ProductBoard& board, ProductRow row, bool wrong) {
+    bool& marked = entry.wrong[std::size_t(row)];
+    if (marked == wrong) return;
+    marked = wrong;
+    board.markWrong(row, wrong);
+}
+
+Column nextCell(const ProductEntry& entry, ProductRow row) {
+    const MultiplicationTask& task = entry.task;
     Column last = task.lowest(row);
     for (Column column : allColumns) {
         if (!task.hasCell(row, column)) continue;
-        if (board.cell(row, column).empty()) return column;
+        if (entry.cell(row, column).empty()) return column;
         last = column;
     }
     return last;
 }
 
-std::string writtenRow(const MultiplicationTask& task, const ProductBoard& board, ProductRow row) {
+std::string writtenRow(const ProductEntry& entry, ProductRow row) {
     std::vector<std::string> cells;
     for (auto it = allColumns.rbegin(); it != allColumns.rend(); ++it)
-        if (task.hasCell(row, *it)) cells.push_back(board.cell(row, *it));
+        if (entry.task.hasCell(row, *it)) cells.push_back(entry.cell(row, *it));
     return writtenFromRight(cells);
 }
 
-ProductVerdict checkProduct(const MultiplicationTask& task, const ProductBoard& board) {
+ProductVerdict checkProduct(const ProductEntry& entry) {
+    const MultiplicationTask& task = entry.task;
     ProductVerdict v;
     if (task.second == 0) return v; // no task on the board
     for (ProductRow row : allProductRows)
-        if (task.usesRow(row) && writtenRow(task, board, row) != std::to_string(task.rowValue(row))) {
+        if (task.usesRow(row) && writtenRow(entry, row) != std::to_string(task.rowValue(row))) {
             v.wrongRows.push_back(row);
             return v;
         }

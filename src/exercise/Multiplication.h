@@ -79,8 +79,9 @@ MultiplicationTask drawMultiplication(std::uint8_t level, RandomSource& random);
 // Sum E..DT (999 x 99 = 98901). A task may use fewer of them (MultiplicationTask::hasCell).
 bool rowHasCell(ProductRow row, Column column);
 
-// The digit cells and marks of the multiplication screen as the exercise sees them. The screen binds
-// it to its controls; the exercise never learns a control's name or where it sits.
+// The digit cells and marks of the multiplication screen as the exercise draws them. The screen binds
+// it to its controls; the exercise never learns a control's name or where it sits. It is drawn on, never
+// read: what the child typed is held in ProductEntry, and a key draws only what it changes.
 class ProductBoard {
   public:
     virtual ~ProductBoard() = default;
@@ -91,8 +92,6 @@ class ProductBoard {
     virtual void showRow(ProductRow row, bool shown) = 0;
     // One cell of a shown row; a row that does not reach a column has no cell there.
     virtual void showCell(ProductRow row, Column column, bool shown) = 0;
-    // The rows are display and data at once: what a cell shows is the typed digit.
-    virtual const std::string& cell(ProductRow row, Column column) const = 0;
     virtual void setCell(ProductRow row, Column column, std::string text) = 0;
     virtual void showMarker(ProductRow row, Column column) = 0;
     virtual void hideMarker() = 0;
@@ -103,14 +102,30 @@ class ProductBoard {
     virtual void markWrong(ProductRow row, bool wrong) = 0;
 };
 
-// The child's work on the task on the board.
+// The child's work on the task on the board: the digits typed, the picked cell with the marker under it,
+// the carried digit and the rows marked wrong.
 struct ProductEntry {
     MultiplicationTask task;
     struct Cell {
         ProductRow row;
         Column column;
+        bool operator==(const Cell&) const = default;
     };
-    std::optional<Cell> active; // the cell the keys write into
+    std::optional<Cell> active; // the cell the keys write into; the marker stands under it
+    struct Carry {
+        bool forSum;
+        Column over;
+        int digit;
+        bool operator==(const Carry&) const = default;
+    };
+    std::optional<Carry> carry;
+    std::array<bool, 3> wrong{}; // by ProductRow: the row's wrong mark shows
+    // By ProductRow and Column: empty or the one digit typed there.
+    std::array<std::array<std::string, 5>, 3> cells{};
+
+    const std::string& cell(ProductRow row, Column column) const {
+        return cells[std::size_t(row)][std::size_t(index(column))];
+    }
 };
 
 // A new task: every cell empty, the rows of the task shown, the numbers written, no marks, no cell picked.
@@ -124,11 +139,15 @@ bool typeProductDigit(ProductEntry& entry, ProductBoard& board, int key);
 // Empties the picked cell when no cell to its left in its row holds a digit; never a row's lowest cell.
 // On an empty cell it first steps back to the cell on its right.
 void eraseProductCell(ProductEntry& entry, ProductBoard& board);
+// The right answer is in: the pick, its marker and the carry go.
+void hideProductMarker(ProductEntry& entry, ProductBoard& board);
+// Shows or takes away the mark beside a row.
+void markWrong(ProductEntry& entry, ProductBoard& board, ProductRow row, bool wrong);
 // The cell of a row where the child writes next: its lowest empty cell, or its highest when it is full.
-Column nextCell(const MultiplicationTask& task, const ProductBoard& board, ProductRow row);
+Column nextCell(const ProductEntry& entry, ProductRow row);
 
 // What a row holds as written, highest place first: "2_536" (a gap), "_" when nothing is written.
-std::string writtenRow(const MultiplicationTask& task, const ProductBoard& board, ProductRow row);
+std::string writtenRow(const ProductEntry& entry, ProductRow row);
 
 struct ProductVerdict {
     bool right = false;
@@ -136,7 +155,7 @@ struct ProductVerdict {
 };
 // Judges the work as a teacher does: every row the task has must be written, with no gap and no leading
 // zero, and right; the answer alone is not enough. When it is wrong, says which row to mark.
-ProductVerdict checkProduct(const MultiplicationTask& task, const ProductBoard& board);
+ProductVerdict checkProduct(const ProductEntry& entry);
 
 // The help line, "  47 × 3 = 141", and for a two-digit multiplier the partial rows as they are written,
 // "  405 × 6 = 2430,  405 × 3 = 1215", "  72 × 8 = 576,  72 × 7 = 504"; empty for a one-digit one.

@@ -10,10 +10,6 @@ std::string operandCell(Row row, Column column) {
 
 } // namespace
 
-const std::string& ColumnBoard::result(Column column) const {
-    return c_.text(layout::resultCell(column));
-}
-
 void ColumnBoard::setResult(Column column, std::string text) {
     c_.setText(layout::resultCell(column), std::move(text));
 }
@@ -29,6 +25,10 @@ void ColumnBoard::showOperand(Row row, Column column, bool shown) {
 void ColumnBoard::showMarker(Column column) {
     c_.setLeft(name::ImT, places_.markerLeft.at(column));
     c_.show(name::ImT);
+}
+
+void ColumnBoard::hideMarker() {
+    c_.hide(name::ImT);
 }
 
 void ColumnBoard::showMark(Column over) {

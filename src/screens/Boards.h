@@ -30,12 +30,11 @@ class ColumnBoard final : public EntryBoard {
   public:
     ColumnBoard(ControlSet& controls, const layout::ColumnPlaces& places) : c_(controls), places_(places) {}
 
-    const std::string& result(Column column) const override;
     void setResult(Column column, std::string text) override;
     void setOperand(Row row, Column column, std::string text) override;
     void showOperand(Row row, Column column, bool shown) override;
     void showMarker(Column column) override;
-    bool markerShown() const override { return c_.visible(name::ImT); }
+    void hideMarker() override;
     void showMark(Column over) override;
     void hideMark() override;
 

@@ -50,16 +50,16 @@ void ColumnScreen::drawTask() {
 
 ExerciseShell::Verdict ColumnScreen::judge() {
     ExerciseState& s = exerciseState();
-    s.enteredResult = readResultRow(board_);
+    s.enteredResult = readResultRow(s);
     // Deliberate: the answer is worked out again from the two numbers rather than taken from
     // ExpectedResult, as the screens always did; both hold the same value while a task is on the board.
     const std::int32_t right =
         op_ == Operation::Addition ? s.firstNumber + s.secondNumber : s.firstNumber - s.secondNumber;
-    return {.right = s.enteredResult == right, .written = writtenResultRow(board_)};
+    return {.right = s.enteredResult == right, .written = writtenResultRow(s)};
 }
 
 void ColumnScreen::hideMarker() {
-    controls().hide(ImT);
+    stolbik::hideMarker(exerciseState(), board_);
 }
 
 std::string ColumnScreen::help() {
@@ -96,7 +96,7 @@ void ColumnScreen::boardStep(Step step) {
         clearEntry(s, board_);
         break;
     case Step::HideMark:
-        controls().hide(LUm);
+        setMark(s, board_, std::nullopt);
         break;
     default:
         break;

@@ -48,40 +48,45 @@ std::unique_ptr<Screen> makeDelen(ControlSet controls, const Services& services,
 }
 
 std::optional<DivisionCell> DivisionScreen::cellOf(std::string_view control) const {
-    for (int row = 0; row < entry_.rowCount(); ++row)
-        for (int cell = 0; cell < int(entry_.rows[std::size_t(row)].size()); ++cell)
-            if (controlOf({row, cell}) == control) return DivisionCell{row, cell};
-    return std::nullopt;
+    const auto found = cellNames_.find(control);
+    if (found == cellNames_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::string DivisionScreen::controlOf(DivisionCell c) const {
     if (c.row == quotientRow) return layout::quotientCell(c.cell + 1);
     if (c.row == remainderRow) return layout::remainderCell(c.cell + 1);
     // The dividend stands right-aligned at the corner; a working line's cells lie under its digits.
-    const int offset = layout::delenColumns - digitCount(task_.dividend);
-    return layout::workingCell(c.row - 1, offset + entry_.rowFirstColumn[std::size_t(c.row)] + c.cell + 1);
+    return layout::workingCell(c.row - 1,
+                               dividendOffset() + entry_.rowFirstColumn[std::size_t(c.row)] + c.cell + 1);
+}
+
+int DivisionScreen::dividendOffset() const {
+    return layout::delenColumns - (task_.onBoard() ? digitCount(task_.dividend) : 0);
 }
 
 bool DivisionScreen::pickCell(std::string_view name) {
     const auto cell = cellOf(name);
     if (!cell) return false;
+    const Drawn before = drawn();
     stolbik::pickCell(entry_, *cell);
-    showBoard();
+    drawChanges(before);
     return true;
 }
 
 bool DivisionScreen::typeDigit(int digit) {
-    const std::optional<DivisionCell> at = entry_.picked;
+    const Drawn before = drawn();
     if (!typeDivisionDigit(entry_, digit)) return false;
-    if (marked_ && at && at->row == workingRow(*marked_)) marked_.reset();
-    showBoard();
+    if (marked_ && before.picked && before.picked->row == workingRow(*marked_)) marked_.reset();
+    drawChanges(before);
     return true;
 }
 
 void DivisionScreen::erase() {
+    const Drawn before = drawn();
     if (marked_ && entry_.picked && entry_.picked->row == workingRow(*marked_)) marked_.reset();
     eraseDivisionCell(entry_);
-    showBoard();
+    drawChanges(before);
 }
 
 void DivisionScreen::drawTask() {
@@ -91,7 +96,61 @@ void DivisionScreen::drawTask() {
     entry_ = DivisionEntry::forTask(task_, row != nullptr && row->remainder);
     marked_.reset();
     workingShown_ = false;
+    // A click arrives as a control's name: each cell's name is made once for the task.
+    cellNames_.clear();
+    for (int r = 0; r < entry_.rowCount(); ++r)
+        for (int cell = 0; cell < int(entry_.rows[std::size_t(r)].size()); ++cell)
+            cellNames_.emplace(controlOf({r, cell}), DivisionCell{r, cell});
     showBoard();
+}
+
+void DivisionScreen::drawChanges(const Drawn& before) {
+    // The cell typed into or emptied is the one picked before the key or the one picked after it.
+    if (before.marked != marked_) {
+        if (before.marked) drawLine(*before.marked + 1);
+        if (marked_) drawLine(*marked_ + 1);
+    }
+    if (before.picked) drawCell(*before.picked);
+    if (entry_.picked && entry_.picked != before.picked) drawCell(*entry_.picked);
+}
+
+Colour DivisionScreen::cellBackground(DivisionCell cell) const {
+    if (entry_.exists(cell) && entry_.picked == cell) return Colour::Window;
+    return cell.row >= workingRow(0) && marked_ == cell.row - workingRow(0) ? Colour::Yellow : Colour::Silver;
+}
+
+void DivisionScreen::drawCell(DivisionCell cell) {
+    ControlSet& c = controls();
+    const std::string name = controlOf(cell);
+    const bool exists = entry_.exists(cell);
+    c.setVisible(name, exists);
+    c.setText(name, exists ? entry_.text(cell) : "");
+    c.setBackground(name, cellBackground(cell));
+}
+
+void DivisionScreen::drawLine(int line) {
+    ControlSet& c = controls();
+    const std::vector<WorkingRow> lines = workingRows(task_);
+    const int row = workingRow(line - 1);
+    const bool used = line <= int(lines.size());
+    const bool product = used && lines[std::size_t(line - 1)].kind == WorkingRow::Kind::Product;
+    const int offset = dividendOffset();
+    for (int col = 1; col <= layout::delenColumns; ++col) {
+        const int cell = used ? col - 1 - offset - entry_.rowFirstColumn[std::size_t(row)] : -1;
+        const std::string name = layout::workingCell(line, col);
+        const DivisionCell at{row, used ? cell : -1};
+        const bool exists = entry_.exists(at);
+        c.setVisible(name, exists);
+        c.setText(name, exists ? entry_.text(at) : "");
+        c.setBackground(name, cellBackground(at));
+        c.setTextColour(name, workingShown_ ? Colour::Navy : Colour::Red);
+        c.setVisible(layout::underline(line, col), product && exists);
+    }
+    c.setVisible(layout::minusSign(line), product);
+    if (product) {
+        const int first = offset + entry_.rowFirstColumn[std::size_t(row)] + 1;
+        c.setLeft(layout::minusSign(line), c.at(layout::workingCell(line, first)).rect.left - 30);
+    }
 }
 
 void DivisionScreen::showBoard() {
@@ -99,7 +158,7 @@ void DivisionScreen::showBoard() {
     const bool onBoard = task_.onBoard();
     const std::string dividend = onBoard ? std::to_string(task_.dividend) : std::string{};
     const std::string divisor = onBoard ? std::to_string(task_.divisor) : std::string{};
-    const int offset = layout::delenColumns - int(dividend.size());
+    const int offset = dividendOffset();
     for (int col = 1; col <= layout::delenColumns; ++col) {
         const bool shown = col > offset;
         c.setVisible(layout::dividendCell(col), shown);
@@ -114,36 +173,12 @@ void DivisionScreen::showBoard() {
     c.setVisible(LUgH, onBoard);
     c.setVisible(LOst, entry_.rowCount() > remainderRow && !entry_.rows[remainderRow].empty());
 
-    auto cellLook = [&](const std::string& name, DivisionCell cell, Colour marked) {
-        const bool exists = entry_.exists(cell);
-        c.setVisible(name, exists);
-        c.setText(name, exists ? entry_.text(cell) : "");
-        c.setBackground(name, exists && entry_.picked == cell ? Colour::Window : marked);
-    };
     for (int i = 0; i < layout::delenColumns; ++i)
-        cellLook(layout::quotientCell(i + 1), {quotientRow, i}, Colour::Silver);
+        drawCell({quotientRow, i});
     for (int i = 0; i < 2; ++i)
-        cellLook(layout::remainderCell(i + 1), {remainderRow, i}, Colour::Silver);
-
-    const std::vector<WorkingRow> lines = workingRows(task_);
-    for (int line = 1; line <= layout::delenWorkingLines; ++line) {
-        const int row = workingRow(line - 1);
-        const bool used = line <= int(lines.size());
-        const bool product = used && lines[std::size_t(line - 1)].kind == WorkingRow::Kind::Product;
-        const Colour look = marked_ == line - 1 ? Colour::Yellow : Colour::Silver;
-        for (int col = 1; col <= layout::delenColumns; ++col) {
-            const int cell = used ? col - 1 - offset - entry_.rowFirstColumn[std::size_t(row)] : -1;
-            const std::string name = layout::workingCell(line, col);
-            cellLook(name, {row, used ? cell : -1}, look);
-            c.setTextColour(name, workingShown_ ? Colour::Navy : Colour::Red);
-            c.setVisible(layout::underline(line, col), product && entry_.exists({row, cell}));
-        }
-        c.setVisible(layout::minusSign(line), product);
-        if (product) {
-            const int first = offset + entry_.rowFirstColumn[std::size_t(row)] + 1;
-            c.setLeft(layout::minusSign(line), c.at(layout::workingCell(line, first)).rect.left - 30);
-        }
-    }
+        drawCell({remainderRow, i});
+    for (int line = 1; line <= layout::delenWorkingLines; ++line)
+        drawLine(line);
 }
 
 ExerciseShell::Verdict DivisionScreen::judge() {
@@ -153,14 +188,16 @@ ExerciseShell::Verdict DivisionScreen::judge() {
 }
 
 void DivisionScreen::showWrong() {
+    const Drawn before = drawn();
     marked_ = wrongLine_;
-    showBoard();
+    drawChanges(before);
 }
 
 void DivisionScreen::hideMarker() {
+    const Drawn before = drawn();
     entry_.picked.reset();
     marked_.reset();
-    showBoard();
+    drawChanges(before);
 }
 
 // The echo: tinted over the answer (and the working line marked wrong) after a wrong answer; blinking
@@ -205,13 +242,12 @@ void DivisionScreen::noteTask(JournalEntry& e) const {
 }
 
 std::string DivisionScreen::arrowControl(Key key) const {
-    DivisionEntry moved = entry_;
-    moveCell(moved, key == Key::Left    ? Move::Left
-                    : key == Key::Right ? Move::Right
-                    : key == Key::Up    ? Move::Up
-                                        : Move::Down);
-    if (!moved.picked || moved.picked == entry_.picked) return {};
-    return controlOf(*moved.picked);
+    const std::optional<DivisionCell> to = movedCell(entry_, key == Key::Left    ? Move::Left
+                                                             : key == Key::Right ? Move::Right
+                                                             : key == Key::Up    ? Move::Up
+                                                                                 : Move::Down);
+    if (!to || to == entry_.picked) return {};
+    return controlOf(*to);
 }
 
 } // namespace stolbik

@@ -3,6 +3,7 @@
 #include "exercise/Division.h"
 #include "screens/ExerciseShell.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,20 @@ class DivisionScreen : public ExerciseShell {
     std::vector<Rect> echoAreas(EchoLook look) const override;
     void noteTask(JournalEntry& entry) const override;
 
-    void showBoard(); // writes the task and the child's cells into the controls
+    // What a key may change on the board: the picked cell and the working line marked wrong.
+    struct Drawn {
+        std::optional<DivisionCell> picked;
+        std::optional<int> marked;
+    };
+    Drawn drawn() const { return {entry_.picked, marked_}; }
+    // Draws what changed since `before`: the cells picked before and now (a key writes or empties one of
+    // them) and the lines marked before and now.
+    void drawChanges(const Drawn& before);
+    void showBoard(); // draws the whole board: the task, every cell and every working line
+    void drawCell(DivisionCell cell);
+    void drawLine(int line); // a working line's cells, underlines and minus, 1-based
+    Colour cellBackground(DivisionCell cell) const;
+    int dividendOffset() const; // the columns left of the dividend's first digit
     std::optional<DivisionCell> cellOf(std::string_view control) const;
     std::string controlOf(DivisionCell cell) const;
 
@@ -42,6 +56,7 @@ class DivisionScreen : public ExerciseShell {
     std::optional<int> marked_;
     std::optional<int> wrongLine_; // of the answer last judged
     bool workingShown_ = false;    // help has written the working
+    std::map<std::string, DivisionCell, std::less<>> cellNames_; // the cells of the task by control name
 };
 
 } // namespace stolbik

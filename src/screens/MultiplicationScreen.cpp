@@ -45,10 +45,6 @@ void ProductScreenBoard::showCell(ProductRow row, Column column, bool shown) {
     if (rowHasCell(row, column)) c_.setVisible(layout::productCell(row, column), shown);
 }
 
-const std::string& ProductScreenBoard::cell(ProductRow row, Column column) const {
-    return c_.text(layout::productCell(row, column));
-}
-
 void ProductScreenBoard::setCell(ProductRow row, Column column, std::string text) {
     c_.setText(layout::productCell(row, column), std::move(text));
 }
@@ -139,21 +135,20 @@ void MultiplicationScreen::drawTask() {
 }
 
 ExerciseShell::Verdict MultiplicationScreen::judge() {
-    const ProductVerdict verdict = checkProduct(entry_.task, board_);
+    const ProductVerdict verdict = checkProduct(entry_);
     for (ProductRow row : allProductRows)
-        board_.markWrong(row, false);
+        markWrong(entry_, board_, row, false);
     wrongRows_ = verdict.wrongRows;
-    return {.right = verdict.right, .written = writtenRow(entry_.task, board_, entry_.task.answerRow())};
+    return {.right = verdict.right, .written = writtenRow(entry_, entry_.task.answerRow())};
 }
 
 void MultiplicationScreen::showWrong() {
     for (ProductRow row : wrongRows_)
-        board_.markWrong(row, true);
+        markWrong(entry_, board_, row, true);
 }
 
 void MultiplicationScreen::hideMarker() {
-    board_.hideMarker();
-    board_.hideCarry();
+    hideProductMarker(entry_, board_);
 }
 
 std::string MultiplicationScreen::help() {
@@ -193,7 +188,7 @@ std::string MultiplicationScreen::arrowControl(Key key) const {
     const int r = static_cast<int>(row) + (key == Key::Down ? 1 : -1);
     if (r < 0 || r > 2 || !task.usesRow(static_cast<ProductRow>(r))) return {};
     const ProductRow to = static_cast<ProductRow>(r);
-    return layout::productCell(to, nextCell(task, board_, to));
+    return layout::productCell(to, nextCell(entry_, to));
 }
 
 void MultiplicationScreen::noteTask(JournalEntry& e) const {

@@ -19,7 +19,6 @@ class ProductScreenBoard final : public ProductBoard {
     void showOperand(bool multiplier, Column column, bool shown) override;
     void showRow(ProductRow row, bool shown) override;
     void showCell(ProductRow row, Column column, bool shown) override;
-    const std::string& cell(ProductRow row, Column column) const override;
     void setCell(ProductRow row, Column column, std::string text) override;
     void showMarker(ProductRow row, Column column) override;
     void hideMarker() override;

@@ -221,22 +221,35 @@ TEST(AnswerEntry, ClearEntryEmptiesTheCellsAndForgetsTheColumnButKeepsFlagsAndMa
         EXPECT_EQ(b.controls.text(cell), "") << cell;
 }
 
-TEST(AnswerCheck, ResultRowReadsTheDigitsAndSkipsEmptyCellsAndTheTenThousands) {
+TEST(AnswerCheck, ResultRowReadsTheTypedDigitsAndSkipsEmptyCellsAndTheTenThousands) {
     const struct {
-        const char* cells[5]; // DT, T, S, D, E
+        const char* cells; // DT, T, S, D, E; "." an empty cell
         std::int32_t value;
+        const char* written;
     } cases[] = {
-        {{"", "", "", "8", "5"}, 85},  {{"", "", "8", "", "5"}, 805},  {{"", "", "", "0", "7"}, 7},
-        {{"", "", "0", "8", "5"}, 85}, {{"3", "", "", "8", "5"}, 85},  {{"", "1", "7", "7", "6"}, 1776},
-        {{"", "", "", "", ""}, 0},     {{"9", "9", "", "", ""}, 9000},
+        {"...85", 85, "85"},    {"..8.5", 805, "8_5"},   {"...07", 7, "07"}, {"..085", 85, "085"},
+        {"3..85", 85, "3__85"}, {".1776", 1776, "1776"}, {".....", 0, "_"},  {"99...", 9000, "99___"},
     };
-    ControlSet controls = layout::sum();
-    const ColumnBoard cells(controls, layout::sumPlaces);
+    // Typed through the keys on a board of the screen's controls: the digits are judged as typed.
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        Board b(Operation::Addition, {}, {});
         for (Column col : allColumns)
-            controls.setText(resultCell(col), c.cells[4 - index(col)]);
-        EXPECT_EQ(readResultRow(cells), c.value);
+            if (const char d = c.cells[4 - index(col)]; d != '.') b.type(col, d - '0');
+        EXPECT_EQ(readResultRow(b.state), c.value);
+        EXPECT_EQ(writtenResultRow(b.state), c.written);
     }
+}
+
+TEST(AnswerCheck, TheAnswerIsWhatTheChildTypedWhateverTheCellsShow) {
+    Board b(Operation::Addition, {7, 4, 0}, {8, 3, 0});
+    b.type(Column::E, 5);
+    b.type(Column::D, 8);
+    // Something else writes into the result cells: the answer is still the one typed.
+    b.controls.setText("LSuE", "9");
+    b.controls.setText("LSuS", "1");
+    EXPECT_EQ(readResultRow(b.state), 85);
+    EXPECT_EQ(writtenResultRow(b.state), "85");
 }
 
 TEST(AnswerCheck, HelpLineShowsTheWholeEquation) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct DelenRig : Rig {
     JournalRecorder journal;
     DelenRig() { services.journal = &journal; }
     std::unique_ptr<DivisionScreen> make() { return std::make_unique<DivisionScreen>(layout::delen(), services, timer); }
+    // A new screen with the player chosen and the task of the draws on the board (level 1).
+    std::unique_ptr<DivisionScreen> onTask(std::initializer_list<int> taskDraws, const char* player = "ImA") {
+        auto s = make();
+        s->click(player);
+        draws(taskDraws);
+        s->click("ImZd");
+        return s;
+    }
     void draws(std::initializer_list<int> values) { random.script.insert(random.script.end(), values); }
     int fall(DivisionScreen& s) {
         int ticks = 0;
@@ -164,11 +173,8 @@ TEST(DivisionScreen, AWholeTaskWithTheWorkingFromPlayerToChest) {
 
 TEST(DivisionScreen, HelpShowsTheLineAndTheWorkingAndCostsThePoints) {
     DelenRig rig;
-    auto screen = rig.make();
+    auto screen = rig.onTask(draw96by4, "ImE");
     DivisionScreen& s = *screen;
-    s.click("ImE");
-    rig.draws(draw96by4);
-    s.click("ImZd");
     s.click(s.keyControl(Key::Help));
     EXPECT_EQ(text(s, "LbHelp"), "  96 : 4 = 24");
     EXPECT_EQ(workingLine(s, 1), "__8_");
@@ -219,13 +225,51 @@ TEST(DivisionScreen, KeysFollowThePhaseAndTheBoard) {
 }
 
 // The working is part of the answer: a right quotient with a line left out is not right.
+// A key redraws the cells it changed and nothing else: the board is not written over from the model at
+// every key, so a control changed meanwhile by something else stays as it was.
+TEST(DivisionScreen, AKeyRedrawsOnlyTheCellsItChanges) {
+    DelenRig rig;
+    auto screen = rig.onTask(draw96by4);
+    DivisionScreen& s = *screen;
+    ControlSet& c = s.controls();
+    std::set<std::string> changed;
+    c.setChangeListener([&](const Control&, const Control& after) { changed.insert(after.name); });
+    const auto key = [&](Key k) {
+        changed.clear();
+        s.click(s.keyControl(k));
+        return changed;
+    };
+    using Names = std::set<std::string>;
+    // Changed behind the board's back: a cell of another line, the divisor, a working line's look.
+    c.setText(layout::workingCell(4, 3), "5");
+    c.setText(layout::divisorCell(1), "7");
+    c.setTextColour(layout::workingCell(2, 4), Colour::Navy);
+    c.setVisible(layout::underline(1, 3), false);
+
+    EXPECT_EQ(key(Key::Left), Names{layout::quotientCell(1)}) << "the pick";
+    EXPECT_EQ(key(Key::Digit2), (Names{layout::quotientCell(1), layout::quotientCell(2)}))
+        << "the digit and the pick moved on";
+    EXPECT_EQ(key(Key::Digit4), Names{layout::quotientCell(2)}) << "the last cell keeps the pick";
+    EXPECT_EQ(key(Key::Down), (Names{layout::quotientCell(2), layout::workingCell(1, 3)}));
+    EXPECT_EQ(key(Key::Erase), Names{}) << "an empty first cell: nothing to take back";
+    EXPECT_EQ(key(Key::Digit8), Names{layout::workingCell(1, 3)});
+    for (Key k : {Key::Down, Key::Digit1, Key::Digit6, Key::Down, Key::Digit1, Key::Digit6, Key::Down})
+        key(k);
+    EXPECT_EQ(key(Key::Digit0), Names{layout::workingCell(4, 4)});
+    EXPECT_EQ(c.text(layout::workingCell(4, 3)), "5");
+    EXPECT_EQ(c.text(layout::divisorCell(1)), "7");
+    EXPECT_FALSE(c.visible(layout::underline(1, 3)));
+
+    // What the child typed is judged, whatever a cell shows.
+    c.setText(layout::quotientCell(1), "");
+    s.click(s.keyControl(Key::Enter));
+    EXPECT_EQ(rig.sound.played.back(), Sound::Right);
+}
+
 TEST(DivisionScreen, ARightQuotientWithoutItsWorkingIsAWrongAnswer) {
     DelenRig rig;
-    auto screen = rig.make();
+    auto screen = rig.onTask(draw96by4);
     DivisionScreen& s = *screen;
-    s.click("ImA");
-    rig.draws(draw96by4);
-    s.click("ImZd");
     typeKeys(s, {Key::Left, Key::Digit2, Key::Digit4, Key::Enter});
     EXPECT_EQ(rig.sound.played, std::vector<Sound>{Sound::Wrong});
     EXPECT_EQ(s.phase(), Phase::Task);

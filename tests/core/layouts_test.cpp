@@ -194,16 +194,17 @@ TEST(Binding, ColumnBoardMovesTheLayoutsControlsToTheLayoutsPlaces) {
         for (Column c : allColumns) {
             board.showMarker(c);
             EXPECT_EQ(s.at("ImT").rect.left, l.places.markerLeft.at(c));
-            EXPECT_TRUE(board.markerShown());
+            EXPECT_TRUE(s.visible("ImT"));
             board.showMark(c);
             EXPECT_EQ(s.at("LUm").rect.left, s.at(layout::resultCell(c)).rect.left);
             EXPECT_TRUE(s.visible("LUm"));
             board.setResult(c, "7");
             EXPECT_EQ(s.text(layout::resultCell(c)), "7");
-            EXPECT_EQ(board.result(c), "7");
         }
         board.hideMark();
         EXPECT_FALSE(s.visible("LUm"));
+        board.hideMarker();
+        EXPECT_FALSE(s.visible("ImT"));
         for (Column c : {Column::E, Column::D, Column::S, Column::T}) {
             board.setOperand(Row::Upper, c, "1");
             board.setOperand(Row::Lower, c, "2");

@@ -230,6 +230,27 @@ TEST(MultiplicationScreen, KeysPickCellsAlongAndBetweenTheRows) {
     EXPECT_FALSE(one.c().takesClick("LSuE"));
 }
 
+// The rows are held by the screen as they were typed: what their cells show meanwhile is neither judged
+// nor written down.
+TEST(MultiplicationScreen, TheRowsAreJudgedAsTypedWhateverTheCellsShow) {
+    MultiplicationRig r;
+    r.screen.click("ImA");
+    r.draws({3, 6, 1}); // 47 x 3
+    r.screen.click("ImZd");
+    ASSERT_EQ(r.screen.task().product(), 141);
+    r.write("LSu1", "131");
+    r.c().setText("LSu1D", "4");
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played.back(), Sound::Wrong);
+    EXPECT_TRUE(r.c().visible("LOsh1"));
+    r.write("LSu1", "4", 1);
+    r.c().setText("LSu1E", "");
+    r.screen.click("ImVv");
+    EXPECT_EQ(r.sound.played.back(), Sound::Right);
+    ASSERT_EQ(r.journal.lines.size(), 1u);
+    EXPECT_EQ(r.journal.lines[0].wrongGiven, std::vector<std::string>{"131"});
+}
+
 TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten) {
     MultiplicationRig r;
     r.screen.click("ImA");

@@ -83,7 +83,7 @@ TEST(MultiplicationLevels, TheRangesEndsAreReached) {
     EXPECT_EQ(drawMultiplication(6, any).second, 0) << "no such level, no task";
 }
 
-// A board of strings: rows written as the child would, right-aligned from each row's lowest column.
+// A board of strings: what the exercise drew on it.
 struct FakeBoard : ProductBoard {
     std::map<std::pair<ProductRow, Column>, std::string> cells;
     std::map<std::pair<bool, Column>, std::string> operands;
@@ -114,11 +114,6 @@ struct FakeBoard : ProductBoard {
         else
             shownRows.erase(row);
     }
-    const std::string& cell(ProductRow row, Column c) const override {
-        static const std::string empty;
-        auto it = cells.find({row, c});
-        return it == cells.end() ? empty : it->second;
-    }
     void setCell(ProductRow row, Column c, std::string text) override { cells[{row, c}] = std::move(text); }
     void showMarker(ProductRow row, Column c) override { marker = {row, c}; }
     void hideMarker() override { marker.reset(); }
@@ -130,14 +125,20 @@ struct FakeBoard : ProductBoard {
         else
             wrongRows.erase(row);
     }
-
-    // Writes a row from its lowest column for the task; "." an empty cell.
-    void write(const MultiplicationTask& t, ProductRow row, const std::string& digits) {
-        int column = index(t.lowest(row));
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it)
-            cells[{row, allColumns[std::size_t(column++)]}] = *it == '.' ? "" : std::string(1, *it);
-    }
 };
+
+ProductEntry entryFor(const MultiplicationTask& task) {
+    ProductEntry e;
+    e.task = task;
+    return e;
+}
+
+// Writes a row as the child would, right-aligned from the row's lowest column; "." an empty cell.
+void write(ProductEntry& e, ProductRow row, const std::string& digits) {
+    int column = index(e.task.lowest(row));
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+        e.cells[std::size_t(row)][std::size_t(column++)] = *it == '.' ? "" : std::string(1, *it);
+}
 
 constexpr auto First = ProductRow::First;
 constexpr auto Second = ProductRow::Second;
@@ -251,25 +252,25 @@ TEST(MultiplicationEntry, ErasesFromTheLeftAndNeverTheLowestCell) {
     ProductEntry e;
     const MultiplicationTask t{405, 36};
     setUpTask(e, b, t);
-    b.write(t, Second, "1215");
+    write(e, Second, "1215");
     selectCell(e, b, Second, C::S);
     eraseProductCell(e, b);
-    EXPECT_EQ(b.cell(Second, C::S), "1") << "the thousands and ten-thousands hold digits";
+    EXPECT_EQ(e.cell(Second, C::S), "1") << "the thousands and ten-thousands hold digits";
     selectCell(e, b, Second, C::DT);
     eraseProductCell(e, b);
     selectCell(e, b, Second, C::T);
     eraseProductCell(e, b);
     selectCell(e, b, Second, C::S);
     eraseProductCell(e, b);
-    EXPECT_EQ(writtenRow(t, b, Second), "5");
+    EXPECT_EQ(writtenRow(e, Second), "5");
     selectCell(e, b, Second, C::D);
     eraseProductCell(e, b);
-    EXPECT_EQ(b.cell(Second, C::D), "5") << "the row's lowest cell is replaced, never erased";
-    b.write(t, First, "0");
-    b.write(t, Sum, "7");
+    EXPECT_EQ(e.cell(Second, C::D), "5") << "the row's lowest cell is replaced, never erased";
+    write(e, First, "0");
+    write(e, Sum, "7");
     selectCell(e, b, First, C::E);
     eraseProductCell(e, b);
-    EXPECT_EQ(b.cell(First, C::E), "0");
+    EXPECT_EQ(e.cell(First, C::E), "0");
 }
 
 TEST(MultiplicationEntry, TheCursorMovesOnTheWayARowIsWritten) {
@@ -284,19 +285,19 @@ TEST(MultiplicationEntry, TheCursorMovesOnTheWayARowIsWritten) {
     typeProductDigit(e, b, 4);
     typeProductDigit(e, b, 2);
     EXPECT_EQ(b.marker, std::pair(First, C::T)) << "and stays on its last cell";
-    EXPECT_EQ(writtenRow(t, b, First), "2430");
+    EXPECT_EQ(writtenRow(e, First), "2430");
     // Erase on the empty cell the pick moved to takes back the digit just typed.
     selectCell(e, b, Second, C::D);
     typeProductDigit(e, b, 5);
     typeProductDigit(e, b, 7);
     eraseProductCell(e, b);
-    EXPECT_EQ(writtenRow(t, b, Second), "5") << "erase steps back from the empty cell and empties it";
+    EXPECT_EQ(writtenRow(e, Second), "5") << "erase steps back from the empty cell and empties it";
     EXPECT_EQ(b.marker, std::pair(Second, C::S));
     // Where a row is written next: its lowest empty cell, its highest when full.
-    EXPECT_EQ(nextCell(t, b, Second), C::S);
-    EXPECT_EQ(nextCell(t, b, Sum), C::E);
-    EXPECT_EQ(nextCell(t, b, First), C::T);
-    EXPECT_EQ(nextCell({720, 78}, FakeBoard{}, First), C::D) << "past the multiplicand's zero";
+    EXPECT_EQ(nextCell(e, Second), C::S);
+    EXPECT_EQ(nextCell(e, Sum), C::E);
+    EXPECT_EQ(nextCell(e, First), C::T);
+    EXPECT_EQ(nextCell(entryFor({720, 78}), First), C::D) << "past the multiplicand's zero";
 }
 
 TEST(MultiplicationEntry, AMultiplicandEndingInZeroStandsWithItsZeroToTheRight) {
@@ -353,25 +354,23 @@ TEST(MultiplicationCheck, EveryRowMustBeWrittenAndRightAndTheFirstWrongIsMarked)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " x " + std::to_string(c.second) + ": " + c.firstRow + " / " +
                      c.secondRow + " / " + c.sum);
-        FakeBoard b;
-        const MultiplicationTask t{c.first, c.second};
-        b.write(t, First, c.firstRow);
-        b.write(t, Second, c.secondRow);
-        b.write(t, Sum, c.sum);
-        const ProductVerdict v = checkProduct(t, b);
+        ProductEntry e = entryFor({c.first, c.second});
+        write(e, First, c.firstRow);
+        write(e, Second, c.secondRow);
+        write(e, Sum, c.sum);
+        const ProductVerdict v = checkProduct(e);
         EXPECT_EQ(v.right, c.right);
         EXPECT_EQ(std::set(v.wrongRows.begin(), v.wrongRows.end()), c.wrong);
     }
-    FakeBoard empty;
-    EXPECT_FALSE(checkProduct({}, empty).right) << "no task on the board";
+    EXPECT_FALSE(checkProduct(ProductEntry{}).right) << "no task on the board";
 }
 
 TEST(MultiplicationEntry, TypingIntoAWrongRowTakesItsMarkAway) {
     FakeBoard b;
     ProductEntry e;
     setUpTask(e, b, {405, 36});
-    b.markWrong(First, true);
-    b.markWrong(Sum, true);
+    markWrong(e, b, First, true);
+    markWrong(e, b, Sum, true);
     selectCell(e, b, First, C::D);
     typeProductDigit(e, b, 3);
     EXPECT_EQ(b.wrongRows, (std::set{Sum}));

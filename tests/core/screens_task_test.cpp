@@ -138,6 +138,30 @@ TEST(TaskRoad, OneAdditionTaskFromPlayerToContinue) {
     EXPECT_EQ(c.at("LBall").rect.left, 1149);
 }
 
+// The digits are held by the screen as they were typed: what the result cells show meanwhile is neither
+// judged nor written down.
+TEST(TaskRoad, TheAnswerIsWhatTheChildTypedWhateverTheCellsShow) {
+    for (ScreenId id : {ScreenId::Vych, ScreenId::Sum}) {
+        SCOPED_TRACE(id == ScreenId::Vych ? "subtraction" : "addition");
+        ScreenRig rig;
+        ColumnScreen& s = rig.open(id);
+        drawFive(rig, id);
+        s.click("ImZd");
+        s.click("LSuE");
+        s.click("Ik4");
+        s.controls().setText("LSuE", "5");
+        s.click("ImVv");
+        EXPECT_EQ(rig.sound.played.back(), Sound::Wrong) << "4 was typed";
+        EXPECT_EQ(s.state().enteredResult, 4);
+        s.click("Ik5");
+        s.controls().setText("LSuE", "");
+        s.controls().setText("LSuD", "9");
+        s.click("ImVv");
+        EXPECT_EQ(rig.sound.played.back(), Sound::Right) << "5 was typed";
+        EXPECT_EQ(s.state().enteredResult, 5);
+    }
+}
+
 TEST(TaskRoad, StrayClicksAndTicksChangeNothing) {
     ScreenRig rig;
     ColumnScreen& s = rig.open(ScreenId::Vych);
