@@ -60,16 +60,23 @@ int niceStep(double top, int lines) {
 
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PointsChart::setDays(std::vector<DayFigures> days) {
     days_ = std::move(days);
+    painted_.clear();
     update();
 }
 
 void PointsChart::paintEvent(QPaintEvent*) {
-    if (days_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!days_.empty()) draw(p);
+    });
+}
+
+void PointsChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
@@ -128,10 +135,13 @@ std::vector<ShareRow> levelRows(const std::vector<LevelFigures>& levels, char op
 SharesChart::SharesChart(std::vector<ShareSeries> series, QWidget* parent)
     : QWidget(parent), series_(std::move(series)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SharesChart::setRows(std::vector<ShareRow> rows) {
     rows_ = std::move(rows);
+    painted_.clear();
     updateGeometry();
     update();
 }
@@ -153,8 +163,12 @@ QSize SharesChart::minimumSizeHint() const {
 }
 
 void SharesChart::paintEvent(QPaintEvent*) {
-    if (rows_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!rows_.empty()) draw(p);
+    });
+}
+
+void SharesChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF fm(p.font());
     const double line = fm.height();
@@ -202,16 +216,23 @@ void SharesChart::paintEvent(QPaintEvent*) {
 
 TimeChart::TimeChart(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The kept picture covers the whole chart, its background too: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TimeChart::setWeeks(std::vector<WeekFigures> weeks) {
     weeks_ = std::move(weeks);
+    painted_.clear();
     update();
 }
 
 void TimeChart::paintEvent(QPaintEvent*) {
-    if (weeks_.empty()) return;
-    QPainter p(this);
+    painted_.paint(*this, [this](QPainter& p) {
+        if (!weeks_.empty()) draw(p);
+    });
+}
+
+void TimeChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());

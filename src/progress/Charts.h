@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/PaintCache.h"
 #include "progress/ProgressModel.h"
 
 #include <QColor>
@@ -11,7 +12,8 @@
 namespace stolbik {
 
 // The progress window's charts, painted with QPainter in the widget's own coordinates, so that
-// lines and text stay sharp at any size and any device-pixel ratio.
+// lines and text stay sharp at any size and any device-pixel ratio. Each keeps its painting until its
+// figures or its size change: a page shown again only copies it.
 
 // Points per day: one bar a day, the day of the month below, the month where it begins.
 class PointsChart final : public QWidget {
@@ -24,7 +26,9 @@ class PointsChart final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void draw(QPainter& p) const;
     std::vector<DayFigures> days_;
+    PaintCache painted_;
 };
 
 // Rows of shares, such as per level the tasks solved at the first try and without help: each row
@@ -49,9 +53,11 @@ class SharesChart final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void draw(QPainter& p) const;
     double labelWidth() const;
     std::vector<ShareSeries> series_;
     std::vector<ShareRow> rows_;
+    PaintCache painted_;
 };
 
 // The per-level rows of a player's figures on an operation: "Уровень 999" as the level's button says
@@ -71,7 +77,9 @@ class TimeChart final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void draw(QPainter& p) const;
     std::vector<WeekFigures> weeks_;
+    PaintCache painted_;
 };
 
 // The round step for an axis that has to reach top in about `lines` steps: 1, 2 or 5 times a power of ten.

@@ -5,6 +5,7 @@
 #include "progress/MistakeNotes.h"
 
 #include "progress/Charts.h"
+#include "progress/PaintCache.h"
 #include "progress/Players.h"
 #include "progress/RussianText.h"
 
@@ -17,7 +18,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -33,7 +36,7 @@ namespace chr = std::chrono;
 
 namespace {
 
-enum Page { EmptyJournal, NoTasks, Figures };
+enum Page { EmptyJournal, NoTasks }; // then each tab's figures, as first shown
 
 QString operationName(char operation) {
     const OperationInfo* o = operationInfo(operation);
@@ -52,9 +55,44 @@ QString taskText(const JournalEntry& e, std::int32_t answer) {
                               : QString::number(answer));
 }
 
+// A label of plain text that keeps its painting until its text, size, font or colours change: a page
+// shown again does not lay its wrapped lines out anew. It draws as QLabel draws plain text without a
+// frame, margin or indent; a label whose text can be selected paints as any.
+class KeptLabel final : public QLabel {
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (textInteractionFlags() & Qt::TextSelectableByMouse || frameWidth() != 0 || margin() != 0 ||
+            indent() > 0 || textFormat() != Qt::PlainText)
+            return QLabel::paintEvent(event);
+        painted_.paint(
+            *this,
+            [this](QPainter& painter) {
+                const QString shown = text();
+                const Qt::LayoutDirection direction =
+                    shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+                const int flags =
+                    int(QStyle::visualAlignment(direction, alignment())) |
+                    (wordWrap() ? Qt::TextWordWrap : 0) |
+                    (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+                style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown,
+                                      foregroundRole());
+            },
+            text());
+    }
+
+  private:
+    PaintCache painted_;
+};
+
+// The page's labels paint every pixel from their kept pictures: what is under them is not painted.
+void paintOpaque(QWidget* page) {
+    for (KeptLabel* label : page->findChildren<KeptLabel*>())
+        label->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 // Every label shows its text as it stands: a name with "<b>" or "&amp;" in it is shown so, not as markup.
 QLabel* plainLabel(const QString& text) {
-    auto* label = new QLabel;
+    auto* label = new KeptLabel;
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
@@ -252,6 +290,15 @@ QString tabLabel(QString text) {
     return text.replace('&', "&&");
 }
 
+// A tab bar lays its tabs out again at every text set, the same text too.
+void setTabText(QTabBar* bar, int index, const QString& text) {
+    if (bar->tabText(index) != text) bar->setTabText(index, text);
+}
+
+void setTabVisible(QTabBar* bar, int index, bool visible) {
+    if (bar->isTabVisible(index) != visible) bar->setTabVisible(index, visible);
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QWidget* parent)
@@ -333,6 +380,10 @@ void ProgressWindow::showTabs() {
     // Every tab's figures at once, in one pass over the journal: a click only shows them.
     figures_ = progressOfEach(reading_.entries, today_);
     notes_.assign(figures_.size(), std::nullopt);
+    figuresPages_.resize(figures_.size());
+    // The pages made so far show the reading before: each is filled again when it is next shown.
+    for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
+        if (page) page->filled = page->mistakesFilled = false;
     counts_.assign(tabs().size(), 0);
     for (std::size_t i = 0; i < tabs().size(); ++i)
         if (const int index = progressIndex(tabs()[i].first, tabs()[i].second); index >= 0)
@@ -351,7 +402,7 @@ void ProgressWindow::showTabs() {
             : unreadable);
     choosing_ = true;
     for (char player : progressPlayers)
-        players_->setTabVisible(playerIndex(player), hasTab(tabIndex({player, '-'})));
+        setTabVisible(players_, playerIndex(player), hasTab(tabIndex({player, '-'})));
     choosing_ = false;
     if (!reading_.entries.empty() && players_->tabIcon(0).isNull()) {
         const int iconHeight = players_->iconSize().height();
@@ -403,13 +454,15 @@ void ProgressWindow::nameTabs() {
     const auto operations = progressOperations();
     for (std::size_t i = 0; i < operations.size(); ++i) {
         const int tab = tabIndex({shown_.first, operations[i].sign});
-        operations_->setTabText(int(i), operationName(operations[i].sign) + ": " +
-                                            tasksCount(tab >= 0 ? counts_[std::size_t(tab)] : 0));
+        setTabText(operations_, int(i),
+                   operationName(operations[i].sign) + ": " +
+                       tasksCount(tab >= 0 ? counts_[std::size_t(tab)] : 0));
     }
     for (char player : progressPlayers) {
         const QString title = playerTitle(player, names_[playerIndex(player)]);
-        players_->setTabText(playerIndex(player), tabLabel(title));
-        players_->setTabToolTip(playerIndex(player), plainTip(title));
+        setTabText(players_, playerIndex(player), tabLabel(title));
+        if (const QString tip = plainTip(title); players_->tabToolTip(playerIndex(player)) != tip)
+            players_->setTabToolTip(playerIndex(player), tip);
     }
 }
 
@@ -418,7 +471,7 @@ void ProgressWindow::choose(char player, char operation) {
     shown_ = {player, operation};
     players_->setCurrentIndex(playerIndex(player));
     for (const OperationInfo& o : progressOperations())
-        operations_->setTabVisible(operationIndex(o.sign), hasTab(tabIndex({player, o.sign})));
+        setTabVisible(operations_, operationIndex(o.sign), hasTab(tabIndex({player, o.sign})));
     operations_->setCurrentIndex(operationIndex(operation));
     choosing_ = false;
     nameTabs();
@@ -432,16 +485,29 @@ void ProgressWindow::choose(char player, char operation) {
         pages_->setCurrentIndex(NoTasks);
         return;
     }
-    if (summary_ == nullptr) {
-        // The figures scroll where the screen is too small for them all; nothing is cut.
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(makePage());
-        pages_->insertWidget(Figures, scroll);
+    std::unique_ptr<FiguresPage>& kept = figuresPages_[std::size_t(index)];
+    const bool made = !kept;
+    if (made) kept = makePage();
+    FiguresPage& page = *kept;
+    if (!page.filled) fill(page, progress);
+    if (!page.mistakesFilled) fillMistakes(page);
+    if (made) {
+        // Into the scroll area once filled: its size is worked out once, for the figures it shows.
+        page.scroll->setWidget(page.page);
+        pages_->addWidget(page.scroll);
     }
-    fill(progress);
-    pages_->setCurrentIndex(Figures);
+    showPage(page);
+}
+
+void ProgressWindow::showPage(FiguresPage& page) {
+    // The page comes up scrolled as far as the one shown before it was, as one page filled anew would.
+    const int scrolled = lastFigures_ != nullptr && lastFigures_ != &page
+                             ? lastFigures_->scroll->verticalScrollBar()->value()
+                             : -1;
+    if (page.scroll->geometry() != pages_->contentsRect()) page.scroll->setGeometry(pages_->contentsRect());
+    pages_->setCurrentWidget(page.scroll);
+    if (scrolled >= 0) page.scroll->verticalScrollBar()->setValue(scrolled);
+    lastFigures_ = &page;
 }
 
 void ProgressWindow::follow(const QString& folder, std::function<chr::local_days()> today) {
@@ -474,56 +540,67 @@ void ProgressWindow::watchFiles() {
     }
 }
 
-QWidget* ProgressWindow::makePage() {
+std::unique_ptr<ProgressWindow::FiguresPage> ProgressWindow::makePage() {
+    auto made = std::make_unique<FiguresPage>();
+    FiguresPage& f = *made;
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    summary_ = wrapped();
-    grid->addWidget(summary_, 0, 0, 1, 2);
+    f.summary = wrapped();
+    grid->addWidget(f.summary, 0, 0, 1, 2);
 
-    points_ = new PointsChart;
-    grid->addWidget(panel(tr("Очки по дням за последние четыре недели"), {points_}), 1, 0);
-    levels_ =
+    f.points = new PointsChart;
+    grid->addWidget(panel(tr("Очки по дням за последние четыре недели"), {f.points}), 1, 0);
+    f.levels =
         new SharesChart({{firstTryColour, tr("с первой попытки")}, {withoutHelpColour, tr("без подсказки")}});
-    grid->addWidget(panel(tr("Примеры по уровням (за всё время)"), {levels_}), 1, 1);
+    grid->addWidget(panel(tr("Примеры по уровням (за всё время)"), {f.levels}), 1, 1);
 
-    time_ = new TimeChart;
-    timeVerdict_ = wrapped();
+    f.time = new TimeChart;
+    f.timeVerdict = wrapped();
     grid->addWidget(
         panel(tr("Сколько секунд обычно уходит на пример, по неделям"),
-              {time_, timeVerdict_,
+              {f.time, f.timeVerdict,
                note(tr("«Обычно» — середина: половина примеров недели решена быстрее, половина — дольше."))}),
         2, 0);
-    kinds_ = new SharesChart({{firstTryColour, tr("с первой попытки")}});
-    kindsPanel_ = panel(tr("Что даётся труднее: доля примеров, решённых с первой попытки"),
-                        {kinds_, note(tr("Где доля меньше, там стоит позаниматься вместе."))});
-    grid->addWidget(kindsPanel_, 2, 1);
+    f.kinds = new SharesChart({{firstTryColour, tr("с первой попытки")}});
+    f.kindsPanel = panel(tr("Что даётся труднее: доля примеров, решённых с первой попытки"),
+                         {f.kinds, note(tr("Где доля меньше, там стоит позаниматься вместе."))});
+    grid->addWidget(f.kindsPanel, 2, 1);
 
-    mistakesList_ = new QWidget;
-    auto* mistakes = new QVBoxLayout(mistakesList_);
+    f.mistakesList = new QWidget;
+    auto* mistakes = new QVBoxLayout(f.mistakesList);
     mistakes->setContentsMargins(0, 0, 0, 0);
-    mistakesPanel_ = panel(tr("Какие ошибки повторяются: что ребёнок делает не так"),
-                           {mistakesList_, note(tr("Такую ошибку ребёнок делает не случайно, а по своему "
-                                                   "правилу. Разберите с ним его пример: как он считал и как "
-                                                   "нужно."))});
-    mistakesPanel_->setObjectName("mistakes");
-    grid->addWidget(mistakesPanel_, 3, 0, 1, 2);
+    f.mistakesPanel =
+        panel(tr("Какие ошибки повторяются: что ребёнок делает не так"),
+              {f.mistakesList, note(tr("Такую ошибку ребёнок делает не случайно, а по своему "
+                                       "правилу. Разберите с ним его пример: как он считал и как "
+                                       "нужно."))});
+    f.mistakesPanel->setObjectName("mistakes");
+    grid->addWidget(f.mistakesPanel, 3, 0, 1, 2);
 
-    lastTasks_ = table(
+    f.lastTasks = table(
         {tr("Когда"), tr("Пример"), tr("Уровень"), tr("Ошибок"), tr("Подсказка"), tr("Время"), tr("Очки")},
         1);
-    wrongTasks_ = table({tr("Когда"), tr("Пример"), tr("Неверные ответы"), tr("Подсказка")}, 2);
-    noWrongTasks_ = wrapped(tr("Ошибок не было: каждый пример решён с первой попытки."));
-    grid->addWidget(new PairRow(panel(tr("Последние примеры"), {lastTasks_}),
+    f.wrongTasks = table({tr("Когда"), tr("Пример"), tr("Неверные ответы"), tr("Подсказка")}, 2);
+    f.noWrongTasks = wrapped(tr("Ошибок не было: каждый пример решён с первой попытки."));
+    grid->addWidget(new PairRow(panel(tr("Последние примеры"), {f.lastTasks}),
                                 panel(tr("Где были ошибки: пример и неверные ответы ребёнка"),
-                                      {wrongTasks_, noWrongTasks_})),
+                                      {f.wrongTasks, f.noWrongTasks})),
                     4, 0, 1, 2);
 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 1);
-    return page;
+
+    // The figures scroll where the screen is too small for them all; nothing is cut. The page goes into
+    // it once filled (choose).
+    f.scroll = new QScrollArea;
+    f.scroll->setWidgetResizable(true);
+    f.scroll->setFrameShape(QFrame::NoFrame);
+    paintOpaque(page);
+    f.page = page;
+    return made;
 }
 
 int ProgressWindow::currentTab() const {
@@ -539,8 +616,8 @@ void ProgressWindow::showTab(int index) {
     choose(tabs()[std::size_t(index)].first, tabs()[std::size_t(index)].second);
 }
 
-void ProgressWindow::fill(const Progress& p) {
-    summary_->setText(
+void ProgressWindow::fill(FiguresPage& f, const Progress& p) {
+    f.summary->setText(
         tr("Всего: %1, %2, %3. Последнее занятие — %4. Обычно %5 на пример.")
             .arg(tasksCount(p.tasks),
                  counted(p.points, QT_TRANSLATE_N_NOOP("Words", "%n очко|%n очка|%n очков")),
@@ -548,17 +625,17 @@ void ProgressWindow::fill(const Progress& p) {
                          QT_TRANSLATE_N_NOOP("Words", "%n день занятий|%n дня занятий|%n дней занятий")),
                  p.lastDay ? dateText(*p.lastDay) : QString("—"),
                  p.medianSeconds ? usualSeconds(*p.medianSeconds) : QString("—")));
-    points_->setDays(p.days);
-    levels_->setRows(levelRows(p.levels, shown_.second));
+    f.points->setDays(p.days);
+    f.levels->setRows(levelRows(p.levels, shown_.second));
     std::vector<ShareRow> kinds;
     for (const KindFigures& k : p.kinds)
         kinds.push_back({.label = QCoreApplication::translate("TaskKinds", kindName(k.kind)),
                          .tasks = k.tasks,
                          .counts = {k.withoutWrong}});
-    kinds_->setRows(std::move(kinds));
-    kindsPanel_->setVisible(!p.kinds.empty());
-    time_->setWeeks(p.weeks);
-    timeVerdict_->setText(trendText(p));
+    f.kinds->setRows(std::move(kinds));
+    f.kindsPanel->setVisible(!p.kinds.empty());
+    f.time->setWeeks(p.weeks);
+    f.timeVerdict->setText(trendText(p));
 
     std::vector<QStringList> last;
     for (const JournalEntry& e : p.lastTasks)
@@ -566,7 +643,7 @@ void ProgressWindow::fill(const Progress& p) {
                         QString::fromStdString(levelCaption(e.operation, e.level)),
                         QString::number(e.wrongAnswers), e.helpUsed ? tr("да") : tr("нет"),
                         seconds(e.seconds), QString::number(e.points)});
-    fillTable(lastTasks_, last, 2);
+    fillTable(f.lastTasks, last, 2);
 
     std::vector<QStringList> wrong;
     for (const JournalEntry& e : p.wrongTasks) {
@@ -582,28 +659,32 @@ void ProgressWindow::fill(const Progress& p) {
         wrong.push_back({whenText(e, today_), taskText(e, e.answer), given.join(", "),
                          e.helpUsed ? tr("да") : tr("нет")});
     }
-    fillTable(wrongTasks_, wrong, 3);
-    wrongTasks_->setVisible(!wrong.empty());
-    noWrongTasks_->setVisible(wrong.empty());
-    fillMistakes();
+    fillTable(f.wrongTasks, wrong, 3);
+    f.wrongTasks->setVisible(!wrong.empty());
+    f.noWrongTasks->setVisible(wrong.empty());
+    f.filled = true;
 }
 
 void ProgressWindow::setPractising(bool practising) {
     if (practising == practising_) return;
     practising_ = practising;
     notes_.assign(notes_.size(), std::nullopt);
-    if (pages_->currentIndex() == Figures) fillMistakes();
+    for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
+        if (page) page->mistakesFilled = false;
+    if (lastFigures_ != nullptr && pages_->currentWidget() == lastFigures_->scroll)
+        fillMistakes(*lastFigures_);
 }
 
-void ProgressWindow::fillMistakes() {
-    QLayout* list = mistakesList_->layout();
+void ProgressWindow::fillMistakes(FiguresPage& f) {
+    f.mistakesFilled = true;
+    QLayout* list = f.mistakesList->layout();
     while (QLayoutItem* item = list->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     // The mistakes of a tab are worked out when it is first shown, and kept until the next reading.
     const int index = progressIndex(shown_.first, shown_.second);
-    if (index < 0) return mistakesPanel_->setVisible(false);
+    if (index < 0) return f.mistakesPanel->setVisible(false);
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
     if (!kept) kept = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
     const std::vector<MistakeNote>& notes = *kept;
@@ -634,7 +715,8 @@ void ProgressWindow::fillMistakes() {
                                  : tr("Так с %1, последний раз — %2.", "a mistake seen").arg(since, last);
         list->addWidget(n.overcome ? note(example + " " + when) : wrapped(example + " " + when));
     }
-    mistakesPanel_->setVisible(!notes.empty());
+    paintOpaque(f.mistakesList);
+    f.mistakesPanel->setVisible(!notes.empty());
 }
 
 } // namespace stolbik

@@ -9,12 +9,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QFileSystemWatcher;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTabBar;
@@ -54,9 +56,31 @@ class ProgressWindow final : public QWidget {
     void follow(const QString& folder, std::function<std::chrono::local_days()> today);
 
   private:
-    QWidget* makePage();
-    void fill(const Progress& progress);
-    void fillMistakes();
+    // A tab's figures: made when the tab is first shown, filled once per reading, so that a click on a
+    // tab shown before only brings its page forward.
+    struct FiguresPage {
+        QScrollArea* scroll = nullptr; // what the stack shows; the page scrolls where it does not fit
+        QWidget* page = nullptr;       // in the scroll area
+        QLabel* summary = nullptr;
+        PointsChart* points = nullptr;
+        SharesChart* levels = nullptr;
+        SharesChart* kinds = nullptr;
+        QWidget* kindsPanel = nullptr;
+        TimeChart* time = nullptr;
+        QLabel* timeVerdict = nullptr;
+        QTableWidget* lastTasks = nullptr;
+        QTableWidget* wrongTasks = nullptr;
+        QLabel* noWrongTasks = nullptr;
+        QWidget* mistakesPanel = nullptr; // the named mistakes, hidden when there are none
+        QWidget* mistakesList = nullptr;
+        bool filled = false;         // shows this reading's figures
+        bool mistakesFilled = false; // shows this reading's named mistakes, as practised now
+    };
+
+    std::unique_ptr<FiguresPage> makePage(); // its scroll area holds it, not yet shown
+    void fill(FiguresPage& page, const Progress& progress);
+    void fillMistakes(FiguresPage& page);
+    void showPage(FiguresPage& page);
     void nameTabs();
     void showTabs(); // which tabs there are, after a new reading
     void choose(char player, char operation);
@@ -66,8 +90,8 @@ class ProgressWindow final : public QWidget {
     JournalReading reading_;
     std::chrono::local_days today_;
     QString names_[2];
-    std::vector<int> counts_;           // tasks per tab of tabs(), in this reading
-    std::vector<Progress> figures_;     // of this reading, at progressIndex
+    std::vector<int> counts_;       // tasks per tab of tabs(), in this reading
+    std::vector<Progress> figures_; // of this reading, at progressIndex
     // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.
     std::vector<std::optional<std::vector<MistakeNote>>> notes_;
     std::pair<char, char> shown_{0, 0}; // the tab whose figures are on the page
@@ -82,20 +106,11 @@ class ProgressWindow final : public QWidget {
     std::function<std::chrono::local_days()> clock_;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* reread_ = nullptr;
-    QStackedWidget* pages_ = nullptr; // the empty-journal line, a tab without tasks, the figures
+    // The empty-journal line, a tab without tasks, and each tab's figures once it has been shown.
+    QStackedWidget* pages_ = nullptr;
     QLabel* noTasks_ = nullptr;
-    QLabel* summary_ = nullptr;
-    PointsChart* points_ = nullptr;
-    SharesChart* levels_ = nullptr;
-    SharesChart* kinds_ = nullptr;
-    QWidget* kindsPanel_ = nullptr;
-    TimeChart* time_ = nullptr;
-    QLabel* timeVerdict_ = nullptr;
-    QTableWidget* lastTasks_ = nullptr;
-    QTableWidget* wrongTasks_ = nullptr;
-    QLabel* noWrongTasks_ = nullptr;
-    QWidget* mistakesPanel_ = nullptr; // the named mistakes, hidden when there are none
-    QWidget* mistakesList_ = nullptr;
+    std::vector<std::unique_ptr<FiguresPage>> figuresPages_; // at progressIndex
+    FiguresPage* lastFigures_ = nullptr; // the figures shown last, whose scrolling the next one takes
     bool practising_ = false;
 };
 

@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -58,6 +60,11 @@ QStringList snapshot(const QString& folder) {
     }
     all.sort();
     return all;
+}
+
+// The tables of the page shown (each tab keeps a page of its own).
+QList<QTableWidget*> shownTables(const ProgressWindow& window) {
+    return window.findChild<QStackedWidget*>()->currentWidget()->findChildren<QTableWidget*>();
 }
 
 QString shownText(const ProgressWindow& window) {
@@ -236,7 +243,7 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     journal.close();
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
-    const QList<QTableWidget*> tables = window.findChildren<QTableWidget*>();
+    const QList<QTableWidget*> tables = shownTables(window);
     ASSERT_EQ(tables.size(), 2);
     const QTableWidget* wrong = tables[1];
     ASSERT_GE(wrong->rowCount(), 2);
@@ -702,7 +709,7 @@ TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
 // Everything a tab's page says: its texts, the tables' cells.
 QString pageText(const ProgressWindow& window) {
     QString text = shownText(window);
-    for (const QTableWidget* table : window.findChildren<QTableWidget*>())
+    for (const QTableWidget* table : shownTables(window))
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column)
                 text += "|" + table->item(row, column)->text();
@@ -722,21 +729,60 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
     readJournalText(std::string_view(whole.constData(), std::size_t(whole.size())), later);
     ASSERT_LT(earlier.entries.size() + 10, later.entries.size());
 
+    // Each tab keeps its page and its charts' and texts' painting: seen again, they are the new ones.
     ProgressWindow window(earlier, mistakesToday);
-    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab)
+    window.resize(1200, 820);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
         window.showTab(tab);
+        window.grab();
+    }
     window.setReading(later, mistakesToday);
     ProgressWindow opened(later, mistakesToday);
+    opened.resize(window.size());
+    opened.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
     int tabsWithMistakes = 0;
     for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
         ASSERT_EQ(window.hasTab(tab), opened.hasTab(tab)) << tab;
         if (!opened.hasTab(tab)) continue;
         window.showTab(tab);
         opened.showTab(tab);
+        QCoreApplication::processEvents(); // the pages laid out, as before they are painted
         EXPECT_EQ(pageText(window), pageText(opened)) << "tab " << tab;
+        const QImage seen = window.grab().toImage(), fresh = opened.grab().toImage();
+        EXPECT_EQ(seen, fresh) << "tab " << tab;
+        if (seen != fresh) {
+            seen.save(QString("tab-%1-seen.png").arg(tab));
+            fresh.save(QString("tab-%1-fresh.png").arg(tab));
+        }
         tabsWithMistakes += pageText(opened).contains("Пример ребёнка");
     }
     EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
+}
+
+// Each tab keeps a page of its own; the next one shown comes up scrolled as far as the one before, as
+// a page filled anew would.
+TEST_F(SampleJournal, TheNextTabComesUpScrolledAsFarAsTheOneBefore) {
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.resize(1200, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto scrolled = [&] {
+        auto* page = qobject_cast<QScrollArea*>(window.findChild<QStackedWidget*>()->currentWidget());
+        return page != nullptr ? page->verticalScrollBar() : nullptr;
+    };
+    ASSERT_NE(scrolled(), nullptr);
+    ASSERT_GT(scrolled()->maximum(), 300);
+    scrolled()->setValue(300);
+    window.showTab(1); // A's addition, first shown
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scrolled()->value(), std::min(300, scrolled()->maximum()));
+    const int there = scrolled()->value();
+    scrolled()->setValue(there / 2);
+    window.showTab(0); // shown before, at 300
+    EXPECT_EQ(scrolled()->value(), there / 2);
 }
 
 // Only a player who has played has a tab; the other one's name stays on the settings page.
@@ -755,7 +801,7 @@ TEST(PlayerTabs, OnlyForAPlayerWhoHasPlayed) {
 TEST_F(SampleJournal, NamesTheLevelsAsTheChildsButtonsDo) {
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.showTab(1); // A's addition
-    const QTableWidget* last = window.findChildren<QTableWidget*>().at(0);
+    const QTableWidget* last = shownTables(window).at(0);
     ASSERT_GT(last->rowCount(), 0);
     QSet<QString> shown;
     for (int row = 0; row < last->rowCount(); ++row)
