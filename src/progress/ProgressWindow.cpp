@@ -80,8 +80,47 @@ class KeptLabel final : public QLabel {
             text());
     }
 
+    // A layout asks a wrapped label for its height at a width many times as the page is laid out, each
+    // time shaping its text anew: the heights are kept until the text, font or margins change.
+    int heightForWidth(int width) const override {
+        if (text() != heightsText_ || font() != heightsFont_ || contentsMargins() != heightsMargins_ ||
+            wordWrap() != heightsWrap_ || margin() != heightsMargin_ || indent() != heightsIndent_ ||
+            frameWidth() != heightsFrame_ || alignment() != heightsAlignment_ ||
+            textFormat() != heightsFormat_ || logicalDpiY() != heightsDpi_) {
+            heights_.clear();
+            heightsText_ = text();
+            heightsFont_ = font();
+            heightsMargins_ = contentsMargins();
+            heightsWrap_ = wordWrap();
+            heightsMargin_ = margin();
+            heightsIndent_ = indent();
+            heightsFrame_ = frameWidth();
+            heightsAlignment_ = alignment();
+            heightsFormat_ = textFormat();
+            heightsDpi_ = logicalDpiY();
+        }
+        for (const auto& [w, h] : heights_)
+            if (w == width) return h;
+        const int height = QLabel::heightForWidth(width);
+        // A few widths are asked for as the layout settles; the oldest goes first.
+        if (heights_.size() >= 8) heights_.erase(heights_.begin());
+        heights_.emplace_back(width, height);
+        return height;
+    }
+
   private:
     PaintCache painted_;
+    mutable std::vector<std::pair<int, int>> heights_; // width, height
+    mutable QString heightsText_;
+    mutable QFont heightsFont_;
+    mutable QMargins heightsMargins_;
+    mutable bool heightsWrap_ = false;
+    mutable int heightsMargin_ = 0;
+    mutable int heightsIndent_ = -1;
+    mutable int heightsFrame_ = 0;
+    mutable Qt::Alignment heightsAlignment_;
+    mutable Qt::TextFormat heightsFormat_ = Qt::PlainText;
+    mutable int heightsDpi_ = 0;
 };
 
 // The page's labels paint every pixel from their kept pictures: what is under them is not painted.
