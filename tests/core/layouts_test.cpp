@@ -68,7 +68,9 @@ TEST(Layouts, TheMenuHasAPictureForEachScreenAndEachFits) {
         const Control& c = s.at(picture);
         EXPECT_TRUE(c.visible) << c.name;
         EXPECT_EQ(c.enabled, menuEnabled(picture, nullptr)) << c.name;
-        if (!menu.empty()) EXPECT_GT(c.rect.top, menu.back().top) << c.name << " is out of the menu's order";
+        if (!menu.empty()) {
+            EXPECT_GT(c.rect.top, menu.back().top) << c.name << " is out of the menu's order";
+        }
         menu.push_back(c.rect);
     }
     auto overlap = [](const Rect& a, const Rect& b) {
@@ -83,7 +85,9 @@ TEST(Layouts, TheMenuHasAPictureForEachScreenAndEachFits) {
         EXPECT_LE(r.left + r.width, 1356);
         EXPECT_LE(r.top + r.height, 768);
         for (const Control& c : s.all())
-            if (c.visible && !inMenu(c.name)) EXPECT_FALSE(overlap(r, c.rect)) << c.name << " overlaps the menu";
+            if (c.visible && !inMenu(c.name)) {
+                EXPECT_FALSE(overlap(r, c.rect)) << c.name << " overlaps the menu";
+            }
     }
 }
 

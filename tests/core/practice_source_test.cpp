@@ -230,7 +230,9 @@ TEST(PracticeSource, EveryScreenDrawsThroughIt) {
             SeededRandom same(5);
             const ArithmeticTask expected = on ? drawPractice(c.procedure, draw, same) : draw(same);
             EXPECT_EQ(shown, expected) << shown.first << ", " << shown.second;
-            if (on) EXPECT_TRUE(showsOn(c.procedure, shown));
+            if (on) {
+                EXPECT_TRUE(showsOn(c.procedure, shown));
+            }
         }
     }
 }
