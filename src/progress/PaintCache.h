@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QScrollBar>
 #include <QString>
 
 #include <functional>
@@ -23,12 +24,40 @@ class PaintCache {
     void paint(QWidget& widget, const std::function<void(QPainter&)>& draw, const QString& text = {});
     void clear() { picture_ = QImage(); }
 
+    // The same in two steps, for a widget whose own paint event draws the picture: whether the picture
+    // is out of date; if so, a new one on the window colour for the widget to draw on (fresh()), then
+    // show() copies it to the widget.
+    bool stale(const QWidget& widget, const QString& text = {}) const;
+    QImage& fresh(const QWidget& widget, const QString& text = {});
+    void show(QWidget& widget) const;
+
   private:
     QImage picture_;
     QString text_;
     QFont font_;
     qint64 palette_ = 0;
     bool enabled_ = true;
+};
+
+// A scroll bar that keeps what it painted: a page brought back to the front copies its scroll bar
+// rather than painting its gradients again. Its own paint event draws the picture whenever anything
+// may have changed what it shows: its value, range or steps, and every event but those that only
+// show, hide or move it (the pointer over it, a press, the window's activation, a style change...).
+class KeptScrollBar final : public QScrollBar {
+  public:
+    explicit KeptScrollBar(Qt::Orientation orientation);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
+    // While the picture is drawn, the scroll bar's own painter paints on it.
+    QPaintDevice* redirected(QPoint* offset) const override;
+    QPainter* sharedPainter() const override;
+
+  private:
+    PaintCache painted_;
+    QImage* drawing_ = nullptr;
 };
 
 } // namespace stolbik

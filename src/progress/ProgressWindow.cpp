@@ -36,7 +36,7 @@ namespace chr = std::chrono;
 
 namespace {
 
-enum Page { EmptyJournal, NoTasks }; // then each tab's figures, as first shown
+enum Page { EmptyJournal, NoTasks }; // then the figures of the tab shown
 
 QString operationName(char operation) {
     const OperationInfo* o = operationInfo(operation);
@@ -294,6 +294,81 @@ QString whenText(const JournalEntry& e, chr::local_days today) {
 
 } // namespace
 
+// The tabs' pages of figures, one shown at a time, each as large as the shelf. Unlike a stacked widget it
+// has no layout: bringing a page forward shows it and hides the one before, and nothing around it is
+// laid out or painted again. It asks the window around it to lay out again only when its sizes change:
+// as large as its largest page wants, as small as its largest page allows, as the stack held them.
+class PageShelf final : public QWidget {
+  public:
+    // page: one of the shelf's own.
+    void bringForward(QWidget* page) {
+        if (page->geometry() != rect()) page->setGeometry(rect());
+        if (page == shown_) return;
+        page->show();
+        if (shown_ != nullptr) shown_->hide();
+        shown_ = page;
+        askForLayout();
+    }
+    QWidget* shown() const { return shown_; }
+
+    QSize sizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages()) {
+            QSize wanted = page->sizeHint();
+            if (page->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) wanted.setWidth(0);
+            if (page->sizePolicy().verticalPolicy() == QSizePolicy::Ignored) wanted.setHeight(0);
+            size = size.expandedTo(wanted);
+        }
+        return size;
+    }
+    QSize minimumSizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages()) {
+            // As a layout takes a widget's smallest size, hidden or not.
+            const QSizePolicy policy = page->sizePolicy();
+            const QSize wanted = page->sizeHint(), least = page->minimumSizeHint();
+            QSize smallest(0, 0);
+            if (policy.horizontalPolicy() != QSizePolicy::Ignored)
+                smallest.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag
+                                      ? least.width()
+                                      : std::max(wanted.width(), least.width()));
+            if (policy.verticalPolicy() != QSizePolicy::Ignored)
+                smallest.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag
+                                       ? least.height()
+                                       : std::max(wanted.height(), least.height()));
+            smallest = smallest.boundedTo(page->maximumSize());
+            if (page->minimumWidth() > 0) smallest.setWidth(page->minimumWidth());
+            if (page->minimumHeight() > 0) smallest.setHeight(page->minimumHeight());
+            size = size.expandedTo(smallest);
+        }
+        return size;
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        // A page hidden or a page's sizes changed: only a change of the shelf's own sizes goes further.
+        if (event->type() == QEvent::LayoutRequest) askForLayout();
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (shown_ != nullptr) shown_->setGeometry(rect());
+    }
+
+  private:
+    QList<QWidget*> pages() const { return findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
+    void askForLayout() {
+        const QSize hint = sizeHint(), minimum = minimumSizeHint();
+        if (hint == hint_ && minimum == minimum_) return;
+        hint_ = hint;
+        minimum_ = minimum;
+        updateGeometry();
+    }
+
+    QWidget* shown_ = nullptr;
+    QSize hint_{0, 0}, minimum_{0, 0};
+};
+
+
 const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
     static const std::vector<std::pair<char, char>> all = [] {
         std::vector<std::pair<char, char>> list;
@@ -388,6 +463,8 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     noTasks_->setAlignment(Qt::AlignCenter);
     noTasks_->setFont(larger);
     pages_->addWidget(noTasks_);
+    shelf_ = new PageShelf;
+    pages_->addWidget(shelf_);
     // The figures' page is made when there are first figures to show (choose).
     layout->addWidget(pages_, 1);
 
@@ -530,11 +607,8 @@ void ProgressWindow::choose(char player, char operation) {
     FiguresPage& page = *kept;
     if (!page.filled) fill(page, progress);
     if (!page.mistakesFilled) fillMistakes(page);
-    if (made) {
-        // Into the scroll area once filled: its size is worked out once, for the figures it shows.
-        page.scroll->setWidget(page.page);
-        pages_->addWidget(page.scroll);
-    }
+    // Into the scroll area once filled: its size is worked out once, for the figures it shows.
+    if (made) page.scroll->setWidget(page.page);
     showPage(page);
 }
 
@@ -543,8 +617,9 @@ void ProgressWindow::showPage(FiguresPage& page) {
     const int scrolled = lastFigures_ != nullptr && lastFigures_ != &page
                              ? lastFigures_->scroll->verticalScrollBar()->value()
                              : -1;
-    if (page.scroll->geometry() != pages_->contentsRect()) page.scroll->setGeometry(pages_->contentsRect());
-    pages_->setCurrentWidget(page.scroll);
+    if (shelf_->geometry() != pages_->contentsRect()) shelf_->setGeometry(pages_->contentsRect());
+    shelf_->bringForward(page.scroll);
+    if (pages_->currentWidget() != shelf_) pages_->setCurrentWidget(shelf_);
     if (scrolled >= 0) page.scroll->verticalScrollBar()->setValue(scrolled);
     lastFigures_ = &page;
 }
@@ -634,9 +709,10 @@ std::unique_ptr<ProgressWindow::FiguresPage> ProgressWindow::makePage() {
 
     // The figures scroll where the screen is too small for them all; nothing is cut. The page goes into
     // it once filled (choose).
-    f.scroll = new QScrollArea;
+    f.scroll = new QScrollArea(shelf_);
     f.scroll->setWidgetResizable(true);
     f.scroll->setFrameShape(QFrame::NoFrame);
+    f.scroll->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
     paintOpaque(page);
     f.page = page;
     return made;
@@ -710,7 +786,7 @@ void ProgressWindow::setPractising(bool practising) {
     notes_.assign(notes_.size(), std::nullopt);
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
         if (page) page->mistakesFilled = false;
-    if (lastFigures_ != nullptr && pages_->currentWidget() == lastFigures_->scroll)
+    if (lastFigures_ != nullptr && pages_->currentWidget() == shelf_ && shelf_->shown() == lastFigures_->scroll)
         fillMistakes(*lastFigures_);
 }
 

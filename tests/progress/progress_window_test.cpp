@@ -62,17 +62,27 @@ QStringList snapshot(const QString& folder) {
     return all;
 }
 
-// The tables of the page shown (each tab keeps a page of its own).
+// The page shown: a line of its own, or the figures of the tab shown (each tab keeps a page of its own,
+// the one not hidden among them).
+QWidget* shownPage(const ProgressWindow& window) {
+    QWidget* shown = window.findChild<QStackedWidget*>()->currentWidget();
+    if (qobject_cast<QLabel*>(shown) != nullptr) return shown;
+    for (QWidget* page : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!page->isHidden()) return page;
+    return nullptr;
+}
+
+// The tables of the page shown.
 QList<QTableWidget*> shownTables(const ProgressWindow& window) {
-    return window.findChild<QStackedWidget*>()->currentWidget()->findChildren<QTableWidget*>();
+    return shownPage(window)->findChildren<QTableWidget*>();
 }
 
 QString shownText(const ProgressWindow& window) {
-    const auto* pages = window.findChild<QStackedWidget*>();
+    QWidget* page = shownPage(window);
     QStringList texts;
-    for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>())
+    for (const QLabel* label : page->findChildren<QLabel*>())
         texts << label->text();
-    if (const auto* label = qobject_cast<const QLabel*>(pages->currentWidget())) texts << label->text();
+    if (const auto* label = qobject_cast<const QLabel*>(page)) texts << label->text();
     return texts.join("\n");
 }
 
@@ -603,7 +613,7 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
 
         window.progress()->showTab(1); // A has no addition yet
         const auto* noTasks =
-            qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
+            qobject_cast<const QLabel*>(shownPage(*window.progress()));
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
         for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -770,7 +780,7 @@ TEST_F(SampleJournal, TheNextTabComesUpScrolledAsFarAsTheOneBefore) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto scrolled = [&] {
-        auto* page = qobject_cast<QScrollArea*>(window.findChild<QStackedWidget*>()->currentWidget());
+        auto* page = qobject_cast<QScrollArea*>(shownPage(window));
         return page != nullptr ? page->verticalScrollBar() : nullptr;
     };
     ASSERT_NE(scrolled(), nullptr);
