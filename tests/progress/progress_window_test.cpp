@@ -3,6 +3,7 @@
 #include "journal/JournalReader.h"
 #include "progress/ParentsWindow.h"
 #include "progress/Players.h"
+#include "progress/PaintCache.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
 #include "progress/SettingsPage.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
@@ -37,6 +40,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace stolbik;
@@ -861,6 +865,52 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
             EXPECT_LE(bar->mapTo(&window, QPoint(bar->width(), 0)).x(), window.width()) << row;
         }
         window.grab().save(QString("tabs-%1.png").arg(screen->name()));
+    }
+}
+
+// A page's scroll bar keeps its painting: after each change it looks as a scroll bar painted anew does,
+// in the same state.
+TEST(KeptScrollBar, LooksAsOnePaintedAnewAfterEachChange) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* kept = new KeptScrollBar(Qt::Vertical);
+    auto* plain = new QScrollBar(Qt::Vertical);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), plain}) {
+        bar->setFixedSize(16, 300);
+        bar->setRange(0, 100);
+        layout->addWidget(bar);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto handle = [](QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        return bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+            .center();
+    };
+    const std::vector<std::pair<const char*, std::function<void(QScrollBar*)>>> changes = {
+        {"as first shown", [](QScrollBar*) {}},
+        {"shown again", [](QScrollBar*) {}},
+        {"scrolled", [](QScrollBar* bar) { bar->setValue(60); }},
+        {"a longer page", [](QScrollBar* bar) { bar->setRange(0, 400); }},
+        {"a page step", [](QScrollBar* bar) { bar->setPageStep(200); }},
+        {"pressed on its handle", [&](QScrollBar* bar) { QTest::mousePress(bar, Qt::LeftButton, {}, handle(bar)); }},
+        {"let go", [&](QScrollBar* bar) { QTest::mouseRelease(bar, Qt::LeftButton, {}, handle(bar)); }},
+        {"switched off", [](QScrollBar* bar) { bar->setEnabled(false); }},
+        {"on again", [](QScrollBar* bar) { bar->setEnabled(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(kept);
+        change(plain);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kept->grab().toImage() == plain->grab().toImage()) << what;
     }
 }
 
