@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QHeaderView>
 #include <QImage>
+#include <QPalette>
 #include <QScrollBar>
 #include <QString>
 
@@ -25,10 +27,10 @@ class PaintCache {
     void clear() { picture_ = QImage(); }
 
     // The same in two steps, for a widget whose own paint event draws the picture: whether the picture
-    // is out of date; if so, a new one on the window colour for the widget to draw on (fresh()), then
-    // show() copies it to the widget.
+    // is out of date; if so, a new one on the window colour (or the colour of `under`) for the widget to
+    // draw on (fresh()), then show() copies it to the widget.
     bool stale(const QWidget& widget, const QString& text = {}) const;
-    QImage& fresh(const QWidget& widget, const QString& text = {});
+    QImage& fresh(const QWidget& widget, const QString& text = {}, QPalette::ColorRole under = QPalette::Window);
     void show(QWidget& widget) const;
 
   private:
@@ -58,6 +60,27 @@ class KeptScrollBar final : public QScrollBar {
   private:
     PaintCache painted_;
     QImage* drawing_ = nullptr;
+};
+
+// A table's header that keeps its painting, as the scroll bar above does: it paints its sections again
+// only when they change (their number, places, sizes and texts, the scrolling, the cells selected or
+// current), at any event but those that only show, hide or move it (the pointer over a section, a
+// press...), or as PaintCache says.
+class KeptHeader final : public QHeaderView {
+  public:
+    explicit KeptHeader(Qt::Orientation orientation);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The sections of the selected and the current cells are highlighted.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& old) override;
+
+  private:
+    QString sections() const; // what the sections show, as a text to compare
+    PaintCache painted_;
 };
 
 } // namespace stolbik

@@ -181,6 +181,11 @@ QFrame* panel(const QString& title, std::initializer_list<QWidget*> parts) {
 // are sized once per filling (fillTable), not after every cell.
 QTableWidget* table(const QStringList& headers, int stretchColumn) {
     auto* t = new QTableWidget(0, int(headers.size()));
+    // Its header keeps its painting: a page brought forward copies it. Set as the table sets its own.
+    auto* header = new KeptHeader(Qt::Horizontal);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    t->setHorizontalHeader(header);
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -911,6 +912,54 @@ TEST(KeptScrollBar, LooksAsOnePaintedAnewAfterEachChange) {
         change(plain);
         QCoreApplication::processEvents();
         EXPECT_TRUE(kept->grab().toImage() == plain->grab().toImage()) << what;
+    }
+}
+
+// A table's header keeps its painting too: after each change it looks as a header painted anew does.
+TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* kept = new QTableWidget(2, 3);
+    auto* header = new KeptHeader(Qt::Horizontal);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    kept->setHorizontalHeader(header);
+    auto* plain = new QTableWidget(2, 3);
+    for (QTableWidget* table : {kept, plain}) {
+        table->setFixedSize(300, 120);
+        table->setFocusPolicy(Qt::NoFocus); // neither takes the focus first: both as they are told
+        table->setHorizontalHeaderLabels({"Когда", "Пример", "Очки"});
+        layout->addWidget(table);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::pair<const char*, std::function<void(QTableWidget*)>>> changes = {
+        {"as first shown", [](QTableWidget*) {}},
+        {"hidden and shown again", [](QTableWidget* t) { t->hide(); t->show(); }},
+        {"a new title", [](QTableWidget* t) { t->setHorizontalHeaderLabels({"Когда", "Пример", "Время"}); }},
+        {"a wider section", [](QTableWidget* t) { t->horizontalHeader()->resizeSection(0, 120); }},
+        {"a section hidden", [](QTableWidget* t) { t->horizontalHeader()->hideSection(1); }},
+        {"a cell chosen", [](QTableWidget* t) { t->setCurrentCell(1, 2); }},
+        {"none chosen", [](QTableWidget* t) { t->clearSelection(); }},
+        {"scrolled", [](QTableWidget* t) { t->horizontalHeader()->setOffset(30); }},
+        {"sorted", [](QTableWidget* t) { t->horizontalHeader()->setSortIndicatorShown(true); }},
+        {"a section pressed",
+         [](QTableWidget* t) {
+             QTest::mousePress(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+         }},
+        {"let go",
+         [](QTableWidget* t) {
+             QTest::mouseRelease(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+         }},
+        {"switched off", [](QTableWidget* t) { t->setEnabled(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(kept);
+        change(plain);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kept->horizontalHeader()->viewport()->grab().toImage() ==
+                    plain->horizontalHeader()->viewport()->grab().toImage())
+            << what;
     }
 }
 
