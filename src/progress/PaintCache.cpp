@@ -163,7 +163,10 @@ QString KeptHeader::sections() const {
     for (int visual = 0; visual < count(); ++visual) {
         const int logical = logicalIndex(visual);
         if (isSectionHidden(logical)) continue;
-        shown += QString("\n%1 %2 %3 ").arg(logical).arg(sectionViewportPosition(logical)).arg(sectionSize(logical));
+        shown += QString("\n%1 %2 %3 ")
+                     .arg(logical)
+                     .arg(sectionViewportPosition(logical))
+                     .arg(sectionSize(logical));
         for (int role : {Qt::DisplayRole, Qt::DecorationRole, Qt::TextAlignmentRole, Qt::FontRole,
                          Qt::ForegroundRole, Qt::BackgroundRole})
             shown += " " + model()->headerData(logical, orientation(), role).toString();

@@ -30,7 +30,8 @@ class PaintCache {
     // is out of date; if so, a new one on the window colour (or the colour of `under`) for the widget to
     // draw on (fresh()), then show() copies it to the widget.
     bool stale(const QWidget& widget, const QString& text = {}) const;
-    QImage& fresh(const QWidget& widget, const QString& text = {}, QPalette::ColorRole under = QPalette::Window);
+    QImage& fresh(const QWidget& widget, const QString& text = {},
+                  QPalette::ColorRole under = QPalette::Window);
     void show(QWidget& widget) const;
 
   private:

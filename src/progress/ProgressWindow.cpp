@@ -373,7 +373,6 @@ class PageShelf final : public QWidget {
     QSize hint_{0, 0}, minimum_{0, 0};
 };
 
-
 const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
     static const std::vector<std::pair<char, char>> all = [] {
         std::vector<std::pair<char, char>> list;
@@ -791,7 +790,8 @@ void ProgressWindow::setPractising(bool practising) {
     notes_.assign(notes_.size(), std::nullopt);
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
         if (page) page->mistakesFilled = false;
-    if (lastFigures_ != nullptr && pages_->currentWidget() == shelf_ && shelf_->shown() == lastFigures_->scroll)
+    if (lastFigures_ != nullptr && pages_->currentWidget() == shelf_ &&
+        shelf_->shown() == lastFigures_->scroll)
         fillMistakes(*lastFigures_);
 }
 

@@ -1,9 +1,9 @@
 // The progress window "Успехи" with the sample journal and with none: what it shows, and that it
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
 #include "journal/JournalReader.h"
+#include "progress/PaintCache.h"
 #include "progress/ParentsWindow.h"
 #include "progress/Players.h"
-#include "progress/PaintCache.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
 #include "progress/SettingsPage.h"
@@ -26,16 +26,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyleOptionSlider>
 #include <QStackedWidget>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -617,8 +617,7 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
         EXPECT_EQ(document.toPlainText(), isolated(name));
 
         window.progress()->showTab(1); // A has no addition yet
-        const auto* noTasks =
-            qobject_cast<const QLabel*>(shownPage(*window.progress()));
+        const auto* noTasks = qobject_cast<const QLabel*>(shownPage(*window.progress()));
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
         for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -902,7 +901,8 @@ TEST(KeptScrollBar, LooksAsOnePaintedAnewAfterEachChange) {
         {"scrolled", [](QScrollBar* bar) { bar->setValue(60); }},
         {"a longer page", [](QScrollBar* bar) { bar->setRange(0, 400); }},
         {"a page step", [](QScrollBar* bar) { bar->setPageStep(200); }},
-        {"pressed on its handle", [&](QScrollBar* bar) { QTest::mousePress(bar, Qt::LeftButton, {}, handle(bar)); }},
+        {"pressed on its handle",
+         [&](QScrollBar* bar) { QTest::mousePress(bar, Qt::LeftButton, {}, handle(bar)); }},
         {"let go", [&](QScrollBar* bar) { QTest::mouseRelease(bar, Qt::LeftButton, {}, handle(bar)); }},
         {"switched off", [](QScrollBar* bar) { bar->setEnabled(false); }},
         {"on again", [](QScrollBar* bar) { bar->setEnabled(true); }},
@@ -935,8 +935,15 @@ TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const std::vector<std::pair<const char*, std::function<void(QTableWidget*)>>> changes = {
         {"as first shown", [](QTableWidget*) {}},
-        {"hidden and shown again", [](QTableWidget* t) { t->hide(); t->show(); }},
-        {"a new title", [](QTableWidget* t) { t->setHorizontalHeaderLabels({"Когда", "Пример", "Время"}); }},
+        {"hidden and shown again",
+         [](QTableWidget* t) {
+             t->hide();
+             t->show();
+         }},
+        {"a new title",
+         [](QTableWidget* t) {
+             t->setHorizontalHeaderLabels({"Когда", "Пример", "Время"});
+         }},
         {"a wider section", [](QTableWidget* t) { t->horizontalHeader()->resizeSection(0, 120); }},
         {"a section hidden", [](QTableWidget* t) { t->horizontalHeader()->hideSection(1); }},
         {"a cell chosen", [](QTableWidget* t) { t->setCurrentCell(1, 2); }},
