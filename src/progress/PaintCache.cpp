@@ -1,10 +1,13 @@
 #include "progress/PaintCache.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 
 namespace stolbik {
@@ -142,6 +145,12 @@ bool KeptHeader::event(QEvent* event) {
 
 bool KeptHeader::viewportEvent(QEvent* event) {
     if (!leavesTheLook(*event)) painted_.clear();
+    // Shown or hidden with its page, the header lays its sections out again and has the table place it
+    // anew: not needed where nothing changed since it was last painted (its size, its sections, any
+    // event). A table resized while hidden has placed it at its own resize, before this.
+    const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (showOrHide && !painted_.stale(*viewport(), sections()))
+        return QAbstractItemView::viewportEvent(event);
     return QHeaderView::viewportEvent(event);
 }
 
@@ -186,6 +195,97 @@ void KeptHeader::paintEvent(QPaintEvent*) {
         drawn->picture = nullptr;
     }
     painted_.show(*drawn);
+}
+
+void KeptLabel::paintEvent(QPaintEvent* event) {
+    if (textInteractionFlags() & Qt::TextSelectableByMouse || frameWidth() != 0 || margin() != 0 ||
+        indent() > 0 || textFormat() != Qt::PlainText)
+        return QLabel::paintEvent(event);
+    painted_.paint(
+        *this,
+        [this](QPainter& painter) {
+            const QString shown = text();
+            const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            const int flags =
+                int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
+                (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+            style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown,
+                                  foregroundRole());
+        },
+        text());
+}
+
+namespace {
+
+// The sizes measured, by what they were measured for and which size ("hint", "least" or a width).
+QHash<QString, QSize>& measures() {
+    static QHash<QString, QSize> kept;
+    return kept;
+}
+
+template <class Measure> QSize measuredOnce(const QString& key, Measure measure) {
+    QHash<QString, QSize>& kept = measures();
+    if (const auto found = kept.constFind(key); found != kept.constEnd()) return *found;
+    const QSize size = measure();
+    // Texts change with every reading of the journal: past a few thousand, the oldest go all at once.
+    if (kept.size() >= 4096) kept.clear();
+    kept.insert(key, size);
+    return size;
+}
+
+} // namespace
+
+QString KeptLabel::measured() const {
+    // The text made again only when something in it changed: a layout asks many times over.
+    const QMargins m = contentsMargins();
+    const std::array<int, 20> figures = {logicalDpiX(),
+                                         logicalDpiY(),
+                                         int(wordWrap()),
+                                         margin(),
+                                         indent(),
+                                         frameWidth(),
+                                         int(alignment()),
+                                         int(textFormat()),
+                                         int(textInteractionFlags()),
+                                         int(layoutDirection()),
+                                         m.left(),
+                                         m.top(),
+                                         m.right(),
+                                         m.bottom(),
+                                         minimumWidth(),
+                                         minimumHeight(),
+                                         maximumWidth(),
+                                         maximumHeight(),
+                                         int(!pixmap().isNull()),
+                                         0};
+    if (!measuredKey_.isEmpty() && figures == measuredFigures_ && text() == measuredText_ &&
+        font() == measuredFont_ && style() == measuredStyle_)
+        return measuredKey_;
+    measuredFigures_ = figures;
+    measuredText_ = text();
+    measuredFont_ = font();
+    measuredStyle_ = style();
+    measuredKey_.clear();
+    for (int figure : figures)
+        measuredKey_ += QString::number(figure) + ' ';
+    measuredKey_ += '\n' + style()->name() + '\n' + font().toString() + '\n' + text();
+    return measuredKey_;
+}
+
+QSize KeptLabel::sizeHint() const {
+    ensurePolished();
+    return measuredOnce(measured() + "\nhint", [this] { return QLabel::sizeHint(); });
+}
+
+QSize KeptLabel::minimumSizeHint() const {
+    ensurePolished();
+    return measuredOnce(measured() + "\nleast", [this] { return QLabel::minimumSizeHint(); });
+}
+
+int KeptLabel::heightForWidth(int width) const {
+    return measuredOnce(measured() + "\n" + QString::number(width),
+                        [this, width] { return QSize(width, QLabel::heightForWidth(width)); })
+        .height();
 }
 
 } // namespace stolbik

@@ -3,13 +3,16 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QPainter;
+class QStyle;
 class QWidget;
 
 namespace stolbik {
@@ -82,6 +85,30 @@ class KeptHeader final : public QHeaderView {
   private:
     QString sections() const; // what the sections show, as a text to compare
     PaintCache painted_;
+};
+
+// A label of plain text that keeps its painting until its text, size, font or colours change: a page
+// shown again does not lay its wrapped lines out anew. It draws as QLabel draws plain text without a
+// frame, margin or indent; a label whose text can be selected paints as any.
+// Its sizes are measured once for the whole program per text, font and everything else they depend
+// on: the same heading on every tab's page is measured once, and a layout settling asks again for
+// heights already known.
+class KeptLabel final : public QLabel {
+  public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString measured() const; // everything the label's sizes depend on, as a text
+    PaintCache painted_;
+    mutable QString measuredKey_, measuredText_;
+    mutable std::array<int, 20> measuredFigures_{};
+    mutable QFont measuredFont_;
+    mutable const QStyle* measuredStyle_ = nullptr;
 };
 
 } // namespace stolbik

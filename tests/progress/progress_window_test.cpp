@@ -776,6 +776,38 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
     EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
 }
 
+// The pages kept for the tabs not shown follow the window's size: each shown again after the window
+// was made narrower and lower looks as in a window opened at that size.
+TEST_F(SampleJournal, APageShownAgainAfterAResizeIsAsInAWindowOpenedAtThatSize) {
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.resize(1200, 820);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        if (!window.hasTab(tab)) continue;
+        window.showTab(tab);
+        window.grab();
+    }
+    window.resize(900, 640);
+    QCoreApplication::processEvents();
+    ProgressWindow opened(readJournal(folder.path().toStdString()), sampleToday);
+    opened.resize(window.size());
+    opened.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        if (!opened.hasTab(tab)) continue;
+        window.showTab(tab);
+        opened.showTab(tab);
+        QCoreApplication::processEvents();
+        const QImage seen = window.grab().toImage(), fresh = opened.grab().toImage();
+        EXPECT_TRUE(seen == fresh) << "tab " << tab;
+        if (seen != fresh) {
+            seen.save(QString("resized-tab-%1-seen.png").arg(tab));
+            fresh.save(QString("resized-tab-%1-fresh.png").arg(tab));
+        }
+    }
+}
+
 // Each tab keeps a page of its own; the next one shown comes up scrolled as far as the one before, as
 // a page filled anew would.
 TEST_F(SampleJournal, TheNextTabComesUpScrolledAsFarAsTheOneBefore) {
@@ -967,6 +999,51 @@ TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
         EXPECT_TRUE(kept->horizontalHeader()->viewport()->grab().toImage() ==
                     plain->horizontalHeader()->viewport()->grab().toImage())
             << what;
+    }
+}
+
+// A page's labels measure their texts once for the whole program: whatever was measured before, a label
+// has the sizes a plain label with the same text and settings has.
+TEST(KeptLabel, MeasuresAsAPlainLabelWhateverWasMeasuredBefore) {
+    KeptLabel kept;
+    QLabel plain;
+    for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText("Где доля меньше, там стоит позаниматься вместе.");
+    }
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> settings = {
+        {"one line", [](QLabel*) {}},
+        {"wrapped", [](QLabel* l) { l->setWordWrap(true); }},
+        {"a longer text", [](QLabel* l) { l->setText(l->text() + " И ещё немного слов."); }},
+        {"bold",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setBold(true);
+             l->setFont(f);
+         }},
+        {"larger",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setPointSizeF(f.pointSizeF() * 1.4);
+             l->setFont(f);
+         }},
+        {"a margin", [](QLabel* l) { l->setMargin(5); }},
+        {"an indent", [](QLabel* l) { l->setIndent(12); }},
+        {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
+        {"centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+        {"a frame", [](QLabel* l) { l->setFrameShape(QFrame::Box); }},
+        {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
+        {"at most 200 wide", [](QLabel* l) { l->setMaximumWidth(200); }},
+        {"on one line again", [](QLabel* l) { l->setWordWrap(false); }},
+    };
+    for (const auto& [what, change] : settings) {
+        change(&kept);
+        change(&plain);
+        EXPECT_EQ(kept.sizeHint(), plain.sizeHint()) << what;
+        EXPECT_EQ(kept.minimumSizeHint(), plain.minimumSizeHint()) << what;
+        for (int width : {60, 150, 400}) {
+            EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
+        }
     }
 }
 
