@@ -3,6 +3,7 @@
 #include "base/SystemReason.h"
 #include "base/UserText.h"
 #include "mistakes/JournalOperations.h"
+#include "progress/KeptSummaries.h"
 #include "progress/ProgressModel.h"
 #include "settings/Settings.h"
 
@@ -173,7 +174,7 @@ std::string reportLine(const ChildSummary& row) {
 }
 
 int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err,
-                Translator language) {
+                Translator language, const std::string& keptFolder) {
     const auto say = [&](const char* russian, std::initializer_list<std::string_view> values) {
         const std::string line =
             "stolbik-progress: " + filledText(language("Report", russian), values) + "\n";
@@ -189,17 +190,16 @@ int writeReport(std::span<const std::string> folders, chr::local_days today, std
             status = 1;
         }
         for (const std::string& folder : children) {
-            const JournalReading reading = readJournal(folder);
-            if (!reading.found) say(userText("Report", "%1: журнала нет"), {folder});
-            if (reading.damagedLines > 0)
-                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
-                    {folder, std::to_string(reading.damagedLines)});
             const std::string settingsPath = (fs::path(folder) / settingsFileName).string();
             const Settings settings = readSettings(settingsPath, error, language);
+            const FolderSummaries summaries = folderSummaries(
+                folder, {settings.playerA, settings.playerE}, today, settings.practiceMistakes, keptFolder);
+            if (!summaries.found) say(userText("Report", "%1: журнала нет"), {folder});
+            if (summaries.damagedLines > 0)
+                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
+                    {folder, std::to_string(summaries.damagedLines)});
             if (!error.empty()) say(userText("Report", "%1: %2"), {settingsPath, error});
-            for (const ChildSummary& row :
-                 childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today,
-                                settings.practiceMistakes))
+            for (const ChildSummary& row : summaries.rows)
                 text += reportLine(row);
         }
     }

@@ -6,6 +6,7 @@
 #include "journal/JournalReader.h"
 #include "progress/ChildSummary.h"
 #include "progress/ClassView.h"
+#include "progress/KeptSummaries.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         }
         const std::vector<std::string> folders(argv + 2, argv + argc);
         return stolbik::writeReport(folders, std::chrono::floor<std::chrono::days>(stolbik::localNow()),
-                                    stdout, stderr, stolbik::translatedText);
+                                    stdout, stderr, stolbik::translatedText, stolbik::summaryCacheFolder());
     }
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
