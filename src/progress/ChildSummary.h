@@ -33,6 +33,8 @@ struct ChildSummary {
     std::optional<std::chrono::local_days> lastDay;
     std::vector<std::string> mistakes; // the ids of the named procedures
     int rightFirstTryPercent() const;
+
+    bool operator==(const ChildSummary&) const = default;
 };
 
 struct PlayerNames {

@@ -173,7 +173,7 @@ std::optional<FolderSummaries> readKept(const std::string& path, const std::stri
     const std::size_t body = bytes->size() - sizeof(std::uint64_t);
     std::uint64_t sum = 0;
     std::memcpy(&sum, bytes->data() + body, sizeof sum);
-    if (sum != checksum(bytes->data(), body, fileSeed)) return std::nullopt;
+    if (sum != keptSummaryChecksum(std::string_view(*bytes).substr(0, body))) return std::nullopt;
     return readRows(std::string_view(*bytes).substr(key.size(), body - key.size()));
 }
 
@@ -184,7 +184,7 @@ void writeKept(const std::string& keptFolder, const std::string& path, const std
     fs::create_directories(keptFolder, ec);
     if (ec) return;
     std::string bytes = key + rowsOf(summaries);
-    const std::uint64_t sum = checksum(bytes.data(), bytes.size(), fileSeed);
+    const std::uint64_t sum = keptSummaryChecksum(bytes);
     bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -208,6 +208,10 @@ std::string summaryCacheFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/stolbik/summaries";
     return {};
+}
+
+std::uint64_t keptSummaryChecksum(std::string_view bytes) {
+    return checksum(bytes.data(), bytes.size(), fileSeed);
 }
 
 std::string keptSummaryPath(const std::string& keptFolder, const std::string& folder) {

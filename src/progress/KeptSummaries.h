@@ -4,6 +4,8 @@
 #include "progress/ChildSummary.h"
 
 #include <chrono>
+#include <cstdint>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,9 @@ struct FolderSummaries {
 FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& names, std::chrono::local_days today,
                                 bool practising, const std::string& keptFolder);
 
-// The name of the file kept for a folder in keptFolder (for the tests).
+// The name of the file kept for a folder in keptFolder, and the checksum a kept file ends with, of all its
+// bytes before it (for the tests).
 std::string keptSummaryPath(const std::string& keptFolder, const std::string& folder);
+std::uint64_t keptSummaryChecksum(std::string_view bytes);
 
 } // namespace stolbik
