@@ -237,10 +237,10 @@ FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& na
             return std::move(*kept);
         }
     }
-    const JournalReading reading = readJournal(texts);
+    JournalReading reading = readJournal(texts);
     FolderSummaries summaries{.found = reading.found,
                               .damagedLines = reading.damagedLines,
-                              .rows = childSummaries(folder, reading.entries, names, today, practising)};
+                              .rows = childSummaries(folder, std::move(reading.entries), names, today, practising)};
     if (!keptFolder.empty()) writeKept(keptFolder, path, key, summaries);
     return summaries;
 }
