@@ -1,19 +1,13 @@
 #include "progress/KeptSummaries.h"
 
 #include "base/Checksum.h"
-#include "base/Fd.h"
+#include "base/KeptFile.h"
 #include "progress/ProgressModel.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace stolbik {
 
@@ -144,70 +138,16 @@ std::optional<FolderSummaries> readRows(std::string_view bytes) {
     return s;
 }
 
-// The whole of a regular file no larger than largestKept, never through a link; nullopt otherwise.
-std::optional<std::string> readSmallFile(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        std::uint64_t(info.st_size) > largestKept)
-        return std::nullopt;
-    std::string bytes(std::size_t(info.st_size) + 1, '\0'); // one byte more: a file grown since is seen
-    std::size_t done = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
-        done += std::size_t(n);
-        if (done == bytes.size()) return std::nullopt;
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
 std::optional<FolderSummaries> readKept(const std::string& path, const std::string& key) {
-    const std::optional<std::string> bytes = readSmallFile(path);
-    if (!bytes || bytes->size() < key.size() + sizeof(std::uint64_t) ||
-        std::string_view(*bytes).substr(0, key.size()) != key)
-        return std::nullopt;
-    const std::size_t body = bytes->size() - sizeof(std::uint64_t);
-    std::uint64_t sum = 0;
-    std::memcpy(&sum, bytes->data() + body, sizeof sum);
-    if (sum != keptSummaryChecksum(std::string_view(*bytes).substr(0, body))) return std::nullopt;
-    return readRows(std::string_view(*bytes).substr(key.size(), body - key.size()));
-}
-
-// Written beside and renamed: a kept file is whole or not there.
-void writeKept(const std::string& keptFolder, const std::string& path, const std::string& key,
-               const FolderSummaries& summaries) {
-    std::error_code ec;
-    fs::create_directories(keptFolder, ec);
-    if (ec) return;
-    std::string bytes = key + rowsOf(summaries);
-    const std::uint64_t sum = keptSummaryChecksum(bytes);
-    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return;
-    bool written = true;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += std::size_t(n);
-    }
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) ::unlink(temporary.c_str());
+    const std::optional<std::string> bytes = readKeptFile(path, largestKept, fileSeed);
+    if (!bytes || !std::string_view(*bytes).starts_with(key)) return std::nullopt;
+    return readRows(std::string_view(*bytes).substr(key.size()));
 }
 
 } // namespace
 
 std::string summaryCacheFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/stolbik/summaries";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/stolbik/summaries";
-    return {};
+    return cacheFolder("summaries");
 }
 
 std::uint64_t keptSummaryChecksum(std::string_view bytes) {
@@ -241,7 +181,7 @@ FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& na
     FolderSummaries summaries{.found = reading.found,
                               .damagedLines = reading.damagedLines,
                               .rows = childSummaries(folder, std::move(reading.entries), names, today, practising)};
-    if (!keptFolder.empty()) writeKept(keptFolder, path, key, summaries);
+    if (!keptFolder.empty()) writeKeptFile(keptFolder, path, key + rowsOf(summaries), fileSeed);
     return summaries;
 }
 
