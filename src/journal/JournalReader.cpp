@@ -41,8 +41,8 @@ bool readFile(const std::string& path, JournalFileText& file) {
 
 } // namespace
 
-void readJournalText(std::string_view text, JournalReading& reading) {
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+void readJournalText(std::string_view text, JournalReading& reading, bool fileStart) {
+    if (fileStart && text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     // Room for the lines at once: a task's line is over 40 bytes long.
     reading.entries.reserve(reading.entries.size() + text.size() / 40 + 1);
     JournalLineReader lines;

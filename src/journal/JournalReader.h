@@ -45,7 +45,8 @@ JournalReading readJournal(const JournalTexts& texts);
 
 inline constexpr std::int64_t readLimitBytes = 8 * 1024 * 1024;
 
-// The lines of one file's contents, appended to a reading.
-void readJournalText(std::string_view text, JournalReading& reading);
+// The lines of one file's contents, appended to a reading. fileStart: the text is the file's from its
+// start, where a byte-order mark may stand (not a part of it that follows a line break).
+void readJournalText(std::string_view text, JournalReading& reading, bool fileStart = true);
 
 } // namespace stolbik

@@ -9,9 +9,9 @@
 // lines to since the last reading is read from where that reading ended. Plain C++.
 namespace stolbik {
 
-// The folder: "stolbik/journals" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty
-// where there is neither.
-std::string readingCacheFolder();
+// The folder of what is kept of the journals: "stolbik/journals" in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache); empty where there is neither.
+std::string journalCacheFolder();
 
 // readJournal(texts) of the folder's journal files, the same in every way. For each file (unless cut),
 // keptFolder holds the entries and the damaged lines of its text up to its last line break, with the

@@ -66,8 +66,8 @@ std::string reportLine(const ChildSummary& row);
 // `--report FOLDER...`: the report to out, the problems met (a folder that cannot be read, damaged
 // journal lines, a settings file that cannot be read) one line each to err, in the user's language
 // through language. Status 0, or 1 when a folder could not be read or out could not be written.
-// keptFolder: where each folder's rows are kept between runs (folderSummaries in KeptSummaries.h);
-// empty keeps nothing.
+// keptFolder: where each folder's rows and journal are kept between runs (folderSummaries in
+// KeptSummaries.h); empty keeps nothing.
 int writeReport(std::span<const std::string> folders, std::chrono::local_days today, std::FILE* out,
                 std::FILE* err, Translator language = keepRussian, const std::string& keptFolder = {});
 

@@ -25,9 +25,10 @@ class ClassView final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(ClassView)
 
   public:
-    // keptFolder: where each child's rows are kept between runs (folderSummaries); empty keeps nothing.
+    // keptFolder: where each child's rows and journal are kept between runs (folderSummaries); empty keeps
+    // nothing.
     ClassView(const QString& classFolder, std::chrono::local_days today, QWidget* parent = nullptr,
-              std::string keptFolder = summaryCacheFolder());
+              std::string keptFolder = journalCacheFolder());
 
     static constexpr QSize preferredSize{1300, 800};
 

@@ -146,10 +146,6 @@ std::optional<FolderSummaries> readKept(const std::string& path, const std::stri
 
 } // namespace
 
-std::string summaryCacheFolder() {
-    return cacheFolder("summaries");
-}
-
 std::uint64_t keptSummaryChecksum(std::string_view bytes) {
     return checksum(bytes.data(), bytes.size(), fileSeed);
 }
@@ -177,7 +173,7 @@ FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& na
             return std::move(*kept);
         }
     }
-    JournalReading reading = readJournal(texts);
+    JournalReading reading = readJournal(texts, folder, keptFolder);
     FolderSummaries summaries{.found = reading.found,
                               .damagedLines = reading.damagedLines,
                               .rows = childSummaries(folder, std::move(reading.entries), names, today, practising)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalReader.h"
+#include "journal/KeptReading.h"
 #include "progress/ChildSummary.h"
 
 #include <chrono>
@@ -13,10 +14,6 @@
 // journals have not changed since the last look is not read line by line again. Plain C++.
 namespace stolbik {
 
-// The folder: "stolbik/summaries" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty
-// where there is neither.
-std::string summaryCacheFolder();
-
 // What the report and the class view take from one child's folder.
 struct FolderSummaries {
     bool found = false;     // a journal file was there to read
@@ -27,9 +24,10 @@ struct FolderSummaries {
 };
 
 // The folder's rows as childSummaries works them out from its journal (readJournal), with names and the
-// folder filled in. Where keptFolder holds a file kept for this folder made from the same texts of both
-// journal files (their sizes and checksums), on the same day and with the same practice setting, the rows
-// are taken from it; otherwise they are worked out and kept there for the next time. A kept file that is
+// folder filled in. Where keptFolder (journalCacheFolder) holds a file kept for this folder made from the
+// same texts of both journal files (their sizes and checksums), on the same day and with the same practice
+// setting, the rows are taken from it; otherwise they are worked out from the journal, read as far as it
+// was kept there (KeptReading.h), and kept there for the next time. A kept file that is
 // missing, of another folder, day, setting or text, cut short, too long or damaged is not used; a folder
 // that cannot be written keeps nothing. An empty keptFolder keeps nothing.
 FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& names, std::chrono::local_days today,
