@@ -53,27 +53,29 @@ std::string keptName(const std::string& place) {
 
 // One entry as kept: its fixed fields, then the wrong answers given, each with its length.
 struct Fixed {
-    std::int64_t when;
+    std::int64_t when; // seconds since the epoch, local time
     char player, operation;
     std::uint8_t level, help, points, given;
     std::int32_t first, second, answer, remainder, wrongAnswers, seconds, scoreAfter;
 };
 
 void put(std::string& bytes, const JournalEntry& e) {
-    const Fixed f{.when = e.when.time_since_epoch().count(),
-                  .player = e.player,
-                  .operation = e.operation,
-                  .level = std::uint8_t(e.level),
-                  .help = std::uint8_t(e.helpUsed),
-                  .points = std::uint8_t(e.points),
-                  .given = std::uint8_t(e.wrongGiven.size()),
-                  .first = e.first,
-                  .second = e.second,
-                  .answer = e.answer,
-                  .remainder = e.remainder,
-                  .wrongAnswers = e.wrongAnswers,
-                  .seconds = e.seconds,
-                  .scoreAfter = e.scoreAfter};
+    Fixed f;
+    std::memset(&f, 0, sizeof f); // the padding too: a kept file is the same for the same entries
+    f.when = e.when.time_since_epoch().count();
+    f.player = e.player;
+    f.operation = e.operation;
+    f.level = std::uint8_t(e.level);
+    f.help = std::uint8_t(e.helpUsed);
+    f.points = std::uint8_t(e.points);
+    f.given = std::uint8_t(e.wrongGiven.size());
+    f.first = e.first;
+    f.second = e.second;
+    f.answer = e.answer;
+    f.remainder = e.remainder;
+    f.wrongAnswers = e.wrongAnswers;
+    f.seconds = e.seconds;
+    f.scoreAfter = e.scoreAfter;
     bytes.append(reinterpret_cast<const char*>(&f), sizeof f);
     for (const std::string& given : e.wrongGiven) {
         const auto size = std::uint32_t(given.size());
@@ -181,6 +183,10 @@ void readKept(const std::string& place, std::string_view text, const std::string
 }
 
 } // namespace
+
+std::uint64_t keptReadingChecksum(std::string_view bytes) {
+    return checksum(bytes.data(), bytes.size(), fileSeed);
+}
 
 std::string journalCacheFolder() {
     return cacheFolder("journals");

@@ -2,6 +2,7 @@
 
 #include "journal/JournalReader.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ std::string journalCacheFolder();
 JournalReading readJournal(const JournalTexts& texts, const std::string& folder, const std::string& keptFolder);
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
 
-// The name of the file kept for a journal file of a folder in keptFolder (for the tests).
+// The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends
+// with, of all its bytes before it (for the tests).
 std::string keptReadingPath(const std::string& keptFolder, const std::string& folder, std::string_view fileName);
+std::uint64_t keptReadingChecksum(std::string_view bytes);
 
 } // namespace stolbik
