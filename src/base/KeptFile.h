@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,30 +31,38 @@ inline std::string cacheFolder(std::string_view name) {
     return {};
 }
 
+// A kept file's bytes, in memory that is not cleared first.
+struct KeptBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
 // A kept file's bytes, without the checksum it ends with: nullopt unless it is a regular file (never read
 // through a link) of at most `largest` bytes ending in the checksum of all its bytes before it.
-inline std::optional<std::string> readKeptFile(const std::string& path, std::size_t largest, std::uint64_t seed) {
+inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_t largest, std::uint64_t seed) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         std::uint64_t(info.st_size) > largest || std::size_t(info.st_size) < sizeof(std::uint64_t))
         return std::nullopt;
-    std::string bytes(std::size_t(info.st_size) + 1, '\0'); // one byte more: a file grown since is seen
+    const std::size_t room = std::size_t(info.st_size) + 1; // one byte more: a file grown since is seen
+    KeptBytes bytes{.data = std::make_unique_for_overwrite<char[]>(room)};
     std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd.get(), bytes.data.get() + done, room - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         done += std::size_t(n);
-        if (done == bytes.size()) return std::nullopt;
+        if (done == room) return std::nullopt;
     }
     if (done < sizeof(std::uint64_t)) return std::nullopt;
     const std::size_t body = done - sizeof(std::uint64_t);
     std::uint64_t sum = 0;
-    std::memcpy(&sum, bytes.data() + body, sizeof sum);
-    if (sum != checksum(bytes.data(), body, seed)) return std::nullopt;
-    bytes.resize(body);
+    std::memcpy(&sum, bytes.data.get() + body, sizeof sum);
+    if (sum != checksum(bytes.data.get(), body, seed)) return std::nullopt;
+    bytes.size = body;
     return bytes;
 }
 

@@ -152,15 +152,15 @@ void readKept(const std::string& place, std::string_view text, const std::string
     const std::size_t start = reading.entries.size();
     const int damagedAtStart = reading.damagedLines;
     std::size_t read = 0; // the bytes of the text whose entries came from the kept file
-    if (const std::optional<std::string> kept = readKeptFile(path, largestKept, fileSeed)) {
+    if (const std::optional<KeptBytes> kept = readKeptFile(path, largestKept, fileSeed)) {
         // The key says how many bytes it was made from; the text must begin with those very bytes.
         std::uint64_t size = 0;
         const std::size_t sizeAt = sizeof magic + sizeof formatVersion + sizeof(std::uint32_t) + place.size();
-        if (kept->size() >= sizeAt + sizeof size) std::memcpy(&size, kept->data() + sizeAt, sizeof size);
+        if (kept->size >= sizeAt + sizeof size) std::memcpy(&size, kept->data.get() + sizeAt, sizeof size);
         if (size > 0 && size <= whole.size()) {
             const std::string key = keyOf(place, whole.substr(0, std::size_t(size)));
-            if (std::string_view(*kept).starts_with(key) &&
-                readEntries(std::string_view(*kept).substr(key.size()), reading,
+            if (kept->view().starts_with(key) &&
+                readEntries(kept->view().substr(key.size()), reading,
                             (text.size() - std::size_t(size)) / 40 + 2))
                 read = std::size_t(size);
         }

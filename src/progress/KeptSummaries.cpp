@@ -139,9 +139,9 @@ std::optional<FolderSummaries> readRows(std::string_view bytes) {
 }
 
 std::optional<FolderSummaries> readKept(const std::string& path, const std::string& key) {
-    const std::optional<std::string> bytes = readKeptFile(path, largestKept, fileSeed);
-    if (!bytes || !std::string_view(*bytes).starts_with(key)) return std::nullopt;
-    return readRows(std::string_view(*bytes).substr(key.size()));
+    const std::optional<KeptBytes> bytes = readKeptFile(path, largestKept, fileSeed);
+    if (!bytes || !bytes->view().starts_with(key)) return std::nullopt;
+    return readRows(bytes->view().substr(key.size()));
 }
 
 } // namespace
