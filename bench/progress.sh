@@ -101,8 +101,9 @@ for ((r = 1; r <= rounds; r++)); do
 done
 cd "$work/bare" && callgrind bare "$bare"
 for j in $journals; do
-    cd "$work/$j" && callgrind program "$program"
-    rm -rf "$XDG_CACHE_HOME" && callgrind anew "$program" program
+    # Nothing kept, then kept by that run.
+    cd "$work/$j" && rm -rf "$XDG_CACHE_HOME" && callgrind anew "$program" program
+    callgrind program "$program"
     if [ "$j" != empty ]; then
         # Kept without the last 100 lines (the report keeps the folder's reading), which are then added.
         mv journal.csv full.csv && head -n -100 full.csv >journal.csv
@@ -116,8 +117,8 @@ class_callgrind() {
         --callgrind-out-file="$PWD/$1.callgrind" "$program" --class "$classdir" >/dev/null 2>&1 || true
     sed -n 's/^summary: *//p' "$1.callgrind" 2>/dev/null | head -1 >"$1-instructions.txt"
 }
-class_callgrind program
 rm -rf "$XDG_CACHE_HOME" && class_callgrind anew
+class_callgrind program
 # The report needs no display: its CPU time, and its instructions.
 cd "$work/report"
 for ((r = 1; r <= rounds; r++)); do
