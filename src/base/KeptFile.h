@@ -31,6 +31,13 @@ inline std::string cacheFolder(std::string_view name) {
     return {};
 }
 
+// A folder as a kept file names what it was made from: made absolute, "." and ".." taken out.
+inline std::string absoluteFolder(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return (ec ? std::filesystem::path(folder) : absolute).lexically_normal().string();
+}
+
 // A kept file's bytes, in memory that is not cleared first.
 struct KeptBytes {
     std::unique_ptr<char[]> data;

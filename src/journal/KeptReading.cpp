@@ -21,12 +21,6 @@ constexpr std::uint64_t fileSeed = 0x4b45'5054'4a52'4e31ULL;
 // Past any journal's entries: the reader takes at most readLimitBytes of a file, a line of over 40 bytes.
 constexpr std::size_t largestKept = 64 * 1024 * 1024;
 
-std::string absoluteFolder(const std::string& folder) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-    return (ec ? std::filesystem::path(folder) : absolute).lexically_normal().string();
-}
-
 // Where a journal file is: its folder made absolute, and its name.
 std::string placeOf(const std::string& folder, std::string_view fileName) {
     return absoluteFolder(folder) + "/" + std::string(fileName);

@@ -59,12 +59,6 @@ class Reader {
     std::string_view rest_;
 };
 
-std::string absoluteFolder(const std::string& folder) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(folder, ec);
-    return (ec ? fs::path(folder) : absolute).lexically_normal().string();
-}
-
 std::string keyOf(const std::string& folder, const JournalTexts& texts, chr::local_days today, bool practising) {
     Writer w;
     w.bytes.append(magic, sizeof magic);
