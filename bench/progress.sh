@@ -12,6 +12,10 @@
 #     instructions (callgrind, counting only the clicks);
 #   - the class: `--report` (CPU time, /usr/bin/time, median; instructions, callgrind) and the class
 #     view from exec to its complete window (wall and CPU) and to idle (instructions).
+# What the programs keep of the journals between runs (~/.cache/stolbik/journals) is kept in a folder of
+# the run's own: the times and the instructions are those of a start with the journals read before
+# ("kept"); the instructions are also measured with nothing kept ("read anew") and, for the journals,
+# with the last 100 lines added since the journal was kept (as after a child's game).
 # Not a test: it fails nothing, and CI does not run it.
 #   bash bench/progress.sh [ROUNDS] [CLICKS]   defaults: 7 start-up rounds, 100 clicks;
 #                                              BENCH_SIZE=WxH picks the display (1920x1080),
@@ -45,6 +49,8 @@ trap 'virtual_display_stop; rm -rf "$work" "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus"
 # Neither the user's nor the school's settings: only the folder's own file, which no folder here has.
 export XDG_CONFIG_HOME="$runtime/config" XDG_CONFIG_DIRS="$runtime/config-dirs"
+# What is kept of the journals, in a folder of this run's own.
+export XDG_CACHE_HOME="$work/cache"
 
 journals="empty 1000 100000"
 for j in $journals; do
@@ -57,9 +63,10 @@ children=25
 class_lines=17000
 "$driver" class "$children" "$class_lines" "$classdir"
 
-# callgrind OUT EXE: the instructions from exec until the window has stood still for a second.
+# callgrind OUT EXE [FRAME]: the instructions from exec until the window has stood still for a second
+# (its complete frame FRAME.rgb, OUT.rgb unless given).
 callgrind() {
-    "$frame_wait" measure "$1.rgb" --timeout 300 --idle 1 --signal 10 -- valgrind --tool=callgrind \
+    "$frame_wait" measure "${3:-$1}.rgb" --timeout 300 --idle 1 --signal 10 -- valgrind --tool=callgrind \
         --callgrind-out-file="$PWD/$1.callgrind" "$2" >/dev/null 2>&1 || true
     sed -n 's/^summary: *//p' "$1.callgrind" 2>/dev/null | head -1 >"$1-instructions.txt"
 }
@@ -94,12 +101,24 @@ for ((r = 1; r <= rounds; r++)); do
 done
 cd "$work/bare" && callgrind bare "$bare"
 for j in $journals; do
-    cd "$work/$j" && callgrind program "$program"
+    # Nothing kept, then kept by that run.
+    cd "$work/$j" && rm -rf "$XDG_CACHE_HOME" && callgrind anew "$program" program
+    callgrind program "$program"
+    if [ "$j" != empty ]; then
+        # Kept without the last 100 lines (the report keeps the folder's reading), which are then added.
+        mv journal.csv full.csv && head -n -100 full.csv >journal.csv
+        "$program" --report "$work/$j" >/dev/null 2>&1 || true
+        mv full.csv journal.csv && callgrind grown "$program" program
+    fi
 done
 cd "$work/class-view"
-"$frame_wait" measure program.rgb --timeout 1200 --idle 1 --signal 10 -- valgrind --tool=callgrind \
-    --callgrind-out-file="$PWD/program.callgrind" "$program" --class "$classdir" >/dev/null 2>&1 || true
-sed -n 's/^summary: *//p' program.callgrind 2>/dev/null | head -1 >program-instructions.txt
+class_callgrind() {
+    "$frame_wait" measure program.rgb --timeout 1200 --idle 1 --signal 10 -- valgrind --tool=callgrind \
+        --callgrind-out-file="$PWD/$1.callgrind" "$program" --class "$classdir" >/dev/null 2>&1 || true
+    sed -n 's/^summary: *//p' "$1.callgrind" 2>/dev/null | head -1 >"$1-instructions.txt"
+}
+rm -rf "$XDG_CACHE_HOME" && class_callgrind anew
+class_callgrind program
 # The report needs no display: its CPU time, and its instructions.
 cd "$work/report"
 for ((r = 1; r <= rounds; r++)); do
@@ -108,6 +127,9 @@ for ((r = 1; r <= rounds; r++)); do
 done
 valgrind --tool=callgrind --callgrind-out-file="$PWD/report.callgrind" "$program" --report "$classdir" >/dev/null 2>&1 || true
 sed -n 's/^summary: *//p' report.callgrind 2>/dev/null | head -1 >report-instructions.txt
+rm -rf "$XDG_CACHE_HOME"
+valgrind --tool=callgrind --callgrind-out-file="$PWD/anew.callgrind" "$program" --report "$classdir" >/dev/null 2>&1 || true
+sed -n 's/^summary: *//p' anew.callgrind 2>/dev/null | head -1 >anew-instructions.txt
 # The clicks: runs with none and with $clicks, alternating, on the journals that have tabs.
 for j in 1000 100000; do
     cd "$work/$j"
@@ -144,6 +166,10 @@ Load average (1, 5, 15 min) before: $load_before; after: $load_after.
 | instructions from exec to idle (callgrind), millions |$(for j in $journals; do printf ' %s |' "$(millions "$work/$j/program-instructions.txt")"; done) $bare_instr |
 | … against the bare window |$(for j in $journals; do printf ' %s |' "$(ratio "$(millions "$work/$j/program-instructions.txt")" "$bare_instr")"; done) 1× |
 | … against the empty folder | 1× |$(for j in 1000 100000; do printf ' %s |' "$(ratio "$(millions "$work/$j/program-instructions.txt")" "$empty_instr")"; done) – |
+| instructions, the journal read anew (nothing kept), millions |$(for j in $journals; do printf ' %s |' "$(millions "$work/$j/anew-instructions.txt")"; done) – |
+| … against the empty folder | 1× |$(for j in 1000 100000; do printf ' %s |' "$(ratio "$(millions "$work/$j/anew-instructions.txt")" "$empty_instr")"; done) – |
+| instructions, 100 lines added since the journal was kept, millions | – |$(for j in 1000 100000; do printf ' %s |' "$(millions "$work/$j/grown-instructions.txt")"; done) – |
+| … against the empty folder | – |$(for j in 1000 100000; do printf ' %s |' "$(ratio "$(millions "$work/$j/grown-instructions.txt")" "$empty_instr")"; done) – |
 | a tab click, CPU, ms (median of $rounds runs of $clicks clicks less median of $rounds runs of none) | – |$(for j in 1000 100000; do
     printf ' %s |' "$(awk -v n="$(median <"$work/$j/clicks-n.txt")" -v z="$(median <"$work/$j/clicks-0.txt")" -v c="$clicks" \
         'BEGIN { printf "%.2f", (n - z) * 1000 / c }')"
@@ -154,9 +180,11 @@ done) – |
 |---|---|
 | \`--report\`, CPU, ms, median of $rounds | $(median <"$work/report/cpu.txt" | awk '{ printf "%.0f", $1 * 1000 }') |
 | \`--report\`, instructions (callgrind), millions | $(millions "$work/report/report-instructions.txt") |
+| \`--report\`, instructions, nothing kept, millions | $(millions "$work/report/anew-instructions.txt") |
 | the class view: exec to the complete window, wall, ms, median of $rounds | $(printf '%.0f' "$(field wall_ms "$work/class-view/program.txt")") |
 | the class view: CPU to that moment, all threads, ms, median of $rounds | $(printf '%.0f' "$(field cpu_ms "$work/class-view/program.txt")") |
 | the class view: instructions from exec to idle (callgrind), millions | $(millions "$work/class-view/program-instructions.txt") |
+| the class view: instructions to idle, nothing kept, millions | $(millions "$work/class-view/anew-instructions.txt") |
 
 Start-up runs that timed out (left out): $failed.
 REPORT

@@ -15,20 +15,14 @@ namespace stolbik {
 
 namespace {
 
-// A file's text, read whole into memory that is not cleared first.
-struct FileText {
-    std::unique_ptr<char[]> data;
-    std::string_view text;
-};
-
-// The file's text, or its last readLimitBytes from the first full line on (then cut is set); false
-// if it is not there.
-bool readFile(const std::string& path, FileText& file, bool& cut) {
+// The file's text, read whole into memory that is not cleared first, or its last readLimitBytes from the
+// first full line on (then cut is set); false if it is not there.
+bool readFile(const std::string& path, JournalFileText& file) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const std::int64_t start = info.st_size > readLimitBytes ? info.st_size - readLimitBytes : 0;
-    cut = start > 0;
+    file.cut = start > 0;
     const std::size_t size = std::size_t(info.st_size - start);
     file.data = std::make_unique_for_overwrite<char[]>(size);
     std::size_t done = 0;
@@ -41,13 +35,14 @@ bool readFile(const std::string& path, FileText& file, bool& cut) {
     std::string_view text(file.data.get(), done);
     if (start > 0) text.remove_prefix(text.find('\n') == std::string_view::npos ? text.size() : text.find('\n') + 1);
     file.text = text;
+    file.found = true;
     return true;
 }
 
 } // namespace
 
-void readJournalText(std::string_view text, JournalReading& reading) {
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+void readJournalText(std::string_view text, JournalReading& reading, bool fileStart) {
+    if (fileStart && text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     // Room for the lines at once: a task's line is over 40 bytes long.
     reading.entries.reserve(reading.entries.size() + text.size() / 40 + 1);
     JournalLineReader lines;
@@ -72,26 +67,36 @@ void readJournalText(std::string_view text, JournalReading& reading) {
     }
 }
 
-JournalReading readJournal(const std::string& folder) {
-    JournalReading reading;
-    for (std::string_view name : {journalOldFileName, journalFileName}) {
-        FileText file;
-        bool cut = false;
-        const std::string path = folder + "/" + std::string(name);
-        if (!readFile(path, file, cut)) {
-            struct stat info {};
-            if ((errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &info) == 0 &&
-                reading.unreadable.empty()) {
-                reading.unreadable = name;
-                reading.unreadableOwner = info.st_uid;
-            }
-            continue;
+JournalTexts readJournalTexts(const std::string& folder) {
+    JournalTexts texts;
+    const std::string_view names[] = {journalOldFileName, journalFileName};
+    for (std::size_t i = 0; i < texts.files.size(); ++i) {
+        const std::string path = folder + "/" + std::string(names[i]);
+        if (readFile(path, texts.files[i])) continue;
+        struct stat info {};
+        if ((errno == EACCES || errno == EPERM) && ::stat(path.c_str(), &info) == 0 && texts.unreadable.empty()) {
+            texts.unreadable = names[i];
+            texts.unreadableOwner = info.st_uid;
         }
+    }
+    return texts;
+}
+
+JournalReading readJournal(const JournalTexts& texts) {
+    JournalReading reading;
+    reading.unreadable = texts.unreadable;
+    reading.unreadableOwner = texts.unreadableOwner;
+    for (const JournalFileText& file : texts.files) {
+        if (!file.found) continue;
         reading.found = true;
-        reading.partial = reading.partial || cut;
+        reading.partial = reading.partial || file.cut;
         readJournalText(file.text, reading);
     }
     return reading;
+}
+
+JournalReading readJournal(const std::string& folder) {
+    return readJournal(readJournalTexts(folder));
 }
 
 } // namespace stolbik

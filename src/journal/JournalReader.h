@@ -2,8 +2,11 @@
 
 #include "journal/JournalEntry.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stolbik {
@@ -23,9 +26,27 @@ struct JournalReading {
 // and of a file larger than readLimitBytes only the last readLimitBytes are read.
 JournalReading readJournal(const std::string& folder);
 
+// A journal file's text as readJournal reads it, before its lines are read.
+struct JournalFileText {
+    std::unique_ptr<char[]> data;
+    std::string_view text; // of a file cut (too large), from its first full line on
+    bool found = false;    // the file was there and could be read
+    bool cut = false;      // only its last readLimitBytes were read
+};
+struct JournalTexts {
+    std::array<JournalFileText, 2> files; // "journal-old.csv", then "journal.csv"
+    std::string unreadable;               // as in JournalReading
+    unsigned unreadableOwner = 0;
+};
+// The texts of the folder's journal files, as readJournal reads them.
+JournalTexts readJournalTexts(const std::string& folder);
+// Their lines: readJournal(folder) is readJournal(readJournalTexts(folder)).
+JournalReading readJournal(const JournalTexts& texts);
+
 inline constexpr std::int64_t readLimitBytes = 8 * 1024 * 1024;
 
-// The lines of one file's contents, appended to a reading.
-void readJournalText(std::string_view text, JournalReading& reading);
+// The lines of one file's contents, appended to a reading. fileStart: the text is the file's from its
+// start, where a byte-order mark may stand (not a part of it that follows a line break).
+void readJournalText(std::string_view text, JournalReading& reading, bool fileStart = true);
 
 } // namespace stolbik

@@ -17,8 +17,8 @@ namespace stolbik {
 // anew. Files are written whole or not at all (written beside and renamed), so two programs that
 // start at once can only replace a good file by another good one.
 
-// A checksum of the bytes: the same on every machine and every run (unlike qHash, whose algorithm
-// follows the processor's features), position-sensitive, a fraction of an instruction a byte.
+// A checksum of the bytes (base/Checksum.h): the same on every machine and every run (unlike qHash,
+// whose algorithm follows the processor's features), position-sensitive, a fraction of an instruction a byte.
 quint64 pictureChecksum(const void* data, size_t size, quint64 seed = 0);
 
 // The folder: "stolbik/pictures" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty

@@ -3,11 +3,13 @@
 #include "base/SystemReason.h"
 #include "base/UserText.h"
 #include "mistakes/JournalOperations.h"
+#include "progress/KeptSummaries.h"
 #include "progress/ProgressModel.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <filesystem>
 
 namespace stolbik {
@@ -18,11 +20,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A journal line as the diagnosis reads it; what the child wrote is kept as written: "2_536", "23ост.5".
-SolvedTask solvedTask(const JournalEntry& e, Arithmetic arithmetic) {
+SolvedTask solvedTask(const JournalEntry& e, Arithmetic arithmetic, bool withWritten = true) {
     return {.task = {arithmetic, e.first, e.second},
             .when = e.when,
             .wrongAnswers = e.wrongAnswers,
-            .written = e.wrongGiven};
+            .written = withWritten ? e.wrongGiven : std::vector<std::string>{}};
 }
 
 std::vector<std::string> namedIds(std::span<const SolvedTask> tasks, Arithmetic arithmetic, bool practising) {
@@ -74,8 +76,13 @@ int ChildSummary::rightFirstTryPercent() const {
     return tasks > 0 ? int(std::lround(100.0 * rightFirstTry / tasks)) : 0;
 }
 
-std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
-                                         const PlayerNames& names, chr::local_days today, bool practising) {
+namespace {
+
+// childSummaries, taking what the child wrote from the entries where they are the caller's to give
+// (Entry is JournalEntry), copying it otherwise (const JournalEntry).
+template <typename Entry>
+std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<Entry> entries, const PlayerNames& names,
+                                      chr::local_days today, bool practising) {
     // Every player's operations in one pass over the journal, at progressIndex.
     std::vector<ChildSummary> all;
     std::vector<std::vector<SolvedTask>> tasks;
@@ -89,12 +96,10 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
             tasks.emplace_back();
         }
     // Room for each tab's tasks at once.
-    std::vector<std::size_t> counts(all.size());
-    for (const JournalEntry& e : entries)
-        if (const int index = progressIndex(e.player, e.operation); index >= 0) ++counts[std::size_t(index)];
+    const std::vector<int> counts = tasksOfEach(entries);
     for (std::size_t i = 0; i < all.size(); ++i)
-        tasks[i].reserve(counts[i]);
-    for (const JournalEntry& e : entries) {
+        tasks[i].reserve(std::size_t(counts[i]));
+    for (Entry& e : entries) {
         const int index = progressIndex(e.player, e.operation);
         if (index < 0) continue;
         ChildSummary& row = all[std::size_t(index)];
@@ -104,8 +109,13 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
         row.rightFirstTry += e.wrongAnswers == 0 ? 1 : 0;
         row.levelReached = std::max(row.levelReached, e.level);
         row.lastDay = std::max(row.lastDay.value_or(day), day);
-        if (const auto arithmetic = arithmeticOf(e.operation))
-            tasks[std::size_t(index)].push_back(solvedTask(e, *arithmetic));
+        if (const auto arithmetic = arithmeticOf(e.operation)) {
+            SolvedTask& task = tasks[std::size_t(index)].emplace_back(solvedTask(e, *arithmetic, false));
+            if constexpr (std::is_const_v<Entry>)
+                task.written = e.wrongGiven;
+            else
+                task.written = std::move(e.wrongGiven);
+        }
     }
     std::vector<ChildSummary> rows;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -116,6 +126,18 @@ std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<co
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+} // namespace
+
+std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
+                                         const PlayerNames& names, chr::local_days today, bool practising) {
+    return summariesOf(folder, entries, names, today, practising);
+}
+
+std::vector<ChildSummary> childSummaries(const std::string& folder, std::vector<JournalEntry>&& entries,
+                                         const PlayerNames& names, chr::local_days today, bool practising) {
+    return summariesOf(folder, std::span(entries), names, today, practising);
 }
 
 std::vector<std::string> reportFolders(const std::string& given, std::string& error, Translator language) {
@@ -173,7 +195,7 @@ std::string reportLine(const ChildSummary& row) {
 }
 
 int writeReport(std::span<const std::string> folders, chr::local_days today, std::FILE* out, std::FILE* err,
-                Translator language) {
+                Translator language, const std::string& keptFolder) {
     const auto say = [&](const char* russian, std::initializer_list<std::string_view> values) {
         const std::string line =
             "stolbik-progress: " + filledText(language("Report", russian), values) + "\n";
@@ -189,17 +211,16 @@ int writeReport(std::span<const std::string> folders, chr::local_days today, std
             status = 1;
         }
         for (const std::string& folder : children) {
-            const JournalReading reading = readJournal(folder);
-            if (!reading.found) say(userText("Report", "%1: журнала нет"), {folder});
-            if (reading.damagedLines > 0)
-                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
-                    {folder, std::to_string(reading.damagedLines)});
             const std::string settingsPath = (fs::path(folder) / settingsFileName).string();
             const Settings settings = readSettings(settingsPath, error, language);
+            const FolderSummaries summaries = folderSummaries(
+                folder, {settings.playerA, settings.playerE}, today, settings.practiceMistakes, keptFolder);
+            if (!summaries.found) say(userText("Report", "%1: журнала нет"), {folder});
+            if (summaries.damagedLines > 0)
+                say(userText("Report", "%1: пропущено повреждённых строк журнала: %2"),
+                    {folder, std::to_string(summaries.damagedLines)});
             if (!error.empty()) say(userText("Report", "%1: %2"), {settingsPath, error});
-            for (const ChildSummary& row :
-                 childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today,
-                                settings.practiceMistakes))
+            for (const ChildSummary& row : summaries.rows)
                 text += reportLine(row);
         }
     }

@@ -33,6 +33,8 @@ struct ChildSummary {
     std::optional<std::chrono::local_days> lastDay;
     std::vector<std::string> mistakes; // the ids of the named procedures
     int rightFirstTryPercent() const;
+
+    bool operator==(const ChildSummary&) const = default;
 };
 
 struct PlayerNames {
@@ -42,6 +44,10 @@ struct PlayerNames {
 // One summary per player and operation with at least one task: players A then E, operations in the
 // order of the progress tabs. practising: the folder's settings have the practice of named mistakes on.
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
+                                         const PlayerNames& names, std::chrono::local_days today,
+                                         bool practising = false);
+// The same, taking what the child wrote out of the entries rather than copying it.
+std::vector<ChildSummary> childSummaries(const std::string& folder, std::vector<JournalEntry>&& entries,
                                          const PlayerNames& names, std::chrono::local_days today,
                                          bool practising = false);
 
@@ -60,7 +66,9 @@ std::string reportLine(const ChildSummary& row);
 // `--report FOLDER...`: the report to out, the problems met (a folder that cannot be read, damaged
 // journal lines, a settings file that cannot be read) one line each to err, in the user's language
 // through language. Status 0, or 1 when a folder could not be read or out could not be written.
+// keptFolder: where each folder's rows and journal are kept between runs (folderSummaries in
+// KeptSummaries.h); empty keeps nothing.
 int writeReport(std::span<const std::string> folders, std::chrono::local_days today, std::FILE* out,
-                std::FILE* err, Translator language = keepRussian);
+                std::FILE* err, Translator language = keepRussian, const std::string& keptFolder = {});
 
 } // namespace stolbik

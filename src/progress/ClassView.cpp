@@ -80,8 +80,8 @@ QString mistakesText(const std::vector<std::string>& ids) {
 
 } // namespace
 
-ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent)
-    : QWidget(parent), classFolder_(classFolder), today_(today) {
+ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent, std::string keptFolder)
+    : QWidget(parent), classFolder_(classFolder), today_(today), keptFolder_(std::move(keptFolder)) {
     setWindowTitle(tr("Класс") + " — " + isolatedName(QFileInfo(QDir::cleanPath(classFolder)).fileName()));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -140,13 +140,12 @@ void ClassView::fill() {
         if (!folders.empty() && folders.front() == given && !readJournal(given).found) folders.clear();
     }
     for (const std::string& folder : folders) {
-        const JournalReading reading = readJournal(folder);
         std::string settingsError;
         const Settings settings = readSettings((fs::path(folder) / settingsFileName).string(), settingsError);
-        auto summaries =
-            childSummaries(folder, reading.entries, {settings.playerA, settings.playerE}, today_);
-        if (summaries.empty()) idle_.push_back(folder);
-        for (ChildSummary& s : summaries)
+        FolderSummaries summaries =
+            folderSummaries(folder, {settings.playerA, settings.playerE}, today_, false, keptFolder_);
+        if (summaries.rows.empty()) idle_.push_back(folder);
+        for (ChildSummary& s : summaries.rows)
             rows_.push_back(std::move(s));
     }
     std::sort(idle_.begin(), idle_.end());
@@ -306,7 +305,7 @@ void ClassView::askPdf() {
 
 void openParentsWindow(const QString& folder, chr::local_days today) {
     auto* window = new ParentsWindow(
-        new ProgressWindow(readJournal(folder.toStdString()), today),
+        new ProgressWindow(readJournal(folder.toStdString(), journalCacheFolder()), today),
         new SettingsPage((fs::path(folder.toStdString()) / settingsFileName).string(), schoolSettingsPaths()),
         folder);
     window->nameFolder(QFileInfo(QDir::cleanPath(folder)).fileName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/ChildSummary.h"
+#include "progress/KeptSummaries.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,7 +25,10 @@ class ClassView final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(ClassView)
 
   public:
-    ClassView(const QString& classFolder, std::chrono::local_days today, QWidget* parent = nullptr);
+    // keptFolder: where each child's rows and journal are kept between runs (folderSummaries); empty keeps
+    // nothing.
+    ClassView(const QString& classFolder, std::chrono::local_days today, QWidget* parent = nullptr,
+              std::string keptFolder = journalCacheFolder());
 
     static constexpr QSize preferredSize{1300, 800};
 
@@ -62,6 +66,7 @@ class ClassView final : public QWidget {
 
     QString classFolder_;
     std::chrono::local_days today_;
+    std::string keptFolder_;
     std::vector<ChildSummary> rows_;
     std::vector<std::string> idle_; // the children's folders with no task yet
     QLabel* heading_ = nullptr;

@@ -304,6 +304,14 @@ int progressIndex(char player, char operation) {
     return tabTable().index(player, operation);
 }
 
+std::vector<int> tasksOfEach(std::span<const JournalEntry> entries) {
+    std::vector<int> tasks(std::size(progressPlayers) * progressOperations().size());
+    const TabTable& tabs = tabTable();
+    for (const JournalEntry& e : entries)
+        if (const int index = tabs.index(e.player, e.operation); index >= 0) ++tasks[std::size_t(index)];
+    return tasks;
+}
+
 std::vector<Progress> progressOfEach(std::span<const JournalEntry> entries, chr::local_days today) {
     const auto operations = progressOperations();
     std::vector<ProgressCounter> counters;

@@ -96,6 +96,8 @@ Progress progressOf(std::span<const JournalEntry> entries, char player, char ope
 // Every player's figures on every operation at once, in one pass over the journal: progressOf of
 // progressPlayers[i] and progressOperations()[o] at progressIndex, i * progressOperations().size() + o.
 std::vector<Progress> progressOfEach(std::span<const JournalEntry> entries, std::chrono::local_days today);
+// How many tasks each player has on each operation, at progressIndex: the tasks of progressOfEach alone.
+std::vector<int> tasksOfEach(std::span<const JournalEntry> entries);
 // The index of a player's operation in progressOfEach; -1 for a player or an operation not shown.
 int progressIndex(char player, char operation);
 

@@ -429,17 +429,18 @@ bool ProgressWindow::hasTab(int index) const {
 }
 
 void ProgressWindow::showTabs() {
-    // Every tab's figures at once, in one pass over the journal: a click only shows them.
-    figures_ = progressOfEach(reading_.entries, today_);
-    notes_.assign(figures_.size(), std::nullopt);
-    figuresPages_.resize(figures_.size());
+    // Every tab's count of tasks at once; its figures when it is first shown.
+    const std::vector<int> tasks = tasksOfEach(reading_.entries);
+    figures_.assign(tasks.size(), std::nullopt);
+    notes_.assign(tasks.size(), std::nullopt);
+    figuresPages_.resize(tasks.size());
     // The pages made so far show the reading before: each is filled again when it is next shown.
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
         if (page) page->filled = page->mistakesFilled = false;
     counts_.assign(tabs().size(), 0);
     for (std::size_t i = 0; i < tabs().size(); ++i)
         if (const int index = progressIndex(tabs()[i].first, tabs()[i].second); index >= 0)
-            counts_[i] = figures_[std::size_t(index)].tasks;
+            counts_[i] = tasks[std::size_t(index)];
     damaged_->setText(reading_.damagedLines > 0
                           ? tr("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
                           : QString());
@@ -529,7 +530,9 @@ void ProgressWindow::choose(char player, char operation) {
     nameTabs();
     static const Progress none;
     const int index = progressIndex(player, operation);
-    const Progress& progress = index >= 0 ? figures_[std::size_t(index)] : none;
+    if (index >= 0 && !figures_[std::size_t(index)])
+        figures_[std::size_t(index)] = progressOf(reading_.entries, player, operation, today_);
+    const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(
             tr("%1: примеров на %2 пока нет.", "a player, an operation")

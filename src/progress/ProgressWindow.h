@@ -92,7 +92,8 @@ class ProgressWindow final : public QWidget {
     std::chrono::local_days today_;
     QString names_[2];
     std::vector<int> counts_;       // tasks per tab of tabs(), in this reading
-    std::vector<Progress> figures_; // of this reading, at progressIndex
+    // The figures of this reading, at progressIndex, worked out when their tab is first shown.
+    std::vector<std::optional<Progress>> figures_;
     // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.
     std::vector<std::optional<std::vector<MistakeNote>>> notes_;
     std::pair<char, char> shown_{0, 0}; // the tab whose figures are on the page

@@ -4,8 +4,10 @@
 #include "base/Folder.h"
 #include "base/Language.h"
 #include "journal/JournalReader.h"
+#include "journal/KeptReading.h"
 #include "progress/ChildSummary.h"
 #include "progress/ClassView.h"
+#include "progress/KeptSummaries.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         }
         const std::vector<std::string> folders(argv + 2, argv + argc);
         return stolbik::writeReport(folders, std::chrono::floor<std::chrono::days>(stolbik::localNow()),
-                                    stdout, stderr, stolbik::translatedText);
+                                    stdout, stderr, stolbik::translatedText, stolbik::journalCacheFolder());
     }
     stolbik::watchForDisplay("stolbik");
     QApplication app(argc, argv);
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
     stolbik::removeStaleTemporaries(stolbik::settingsFileName);
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(stolbik::readJournal("."), today),
+        new stolbik::ProgressWindow(stolbik::readJournal(".", stolbik::journalCacheFolder()), today),
         new stolbik::SettingsPage(stolbik::settingsFileName, stolbik::schoolSettingsPaths()),
         QDir::currentPath());
     if (!stolbik::namedFolder().empty())

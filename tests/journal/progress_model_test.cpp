@@ -328,7 +328,8 @@ TEST(Progress, NamesEachLevelAsItsScreensButtonDoes) {
     EXPECT_EQ(levelCaption('+', 3), "3") << "a level addition does not offer";
 }
 
-// The parents' window works out every tab's figures in one pass over the journal when it reads it:
+// Every tab's figures in one pass over the journal, and every tab's count of tasks (the parents' window
+// counts them when it reads the journal, and works out a tab's figures when it is first shown):
 // they are each tab's own, on the sample journals and on one with what a journal may hold (lines out
 // of order, a day to come, a level no screen offers, a tab with more wrong tasks than are shown while
 // another has few), on a day before, within and long after them.
@@ -356,6 +357,10 @@ TEST(Progress, EveryTabsFiguresInOnePassAreEachTabsOwn) {
         for (const chr::local_days day : {today - chr::days{45}, today, today + chr::days{400}}) {
             const std::vector<Progress> each = progressOfEach(entries, day);
             ASSERT_EQ(each.size(), std::size(progressPlayers) * progressOperations().size());
+            const std::vector<int> tasks = tasksOfEach(entries);
+            ASSERT_EQ(tasks.size(), each.size());
+            for (std::size_t i = 0; i < each.size(); ++i)
+                EXPECT_EQ(tasks[i], each[i].tasks) << "tab " << i;
             for (char player : progressPlayers)
                 for (const OperationInfo& o : progressOperations())
                     EXPECT_EQ(each.at(std::size_t(progressIndex(player, o.sign))),
