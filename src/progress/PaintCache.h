@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QFont>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QPainter;
+class QStyle;
 class QWidget;
 
 namespace stolbik {
@@ -23,12 +29,86 @@ class PaintCache {
     void paint(QWidget& widget, const std::function<void(QPainter&)>& draw, const QString& text = {});
     void clear() { picture_ = QImage(); }
 
+    // The same in two steps, for a widget whose own paint event draws the picture: whether the picture
+    // is out of date; if so, a new one on the window colour (or the colour of `under`) for the widget to
+    // draw on (fresh()), then show() copies it to the widget.
+    bool stale(const QWidget& widget, const QString& text = {}) const;
+    QImage& fresh(const QWidget& widget, const QString& text = {},
+                  QPalette::ColorRole under = QPalette::Window);
+    void show(QWidget& widget) const;
+
   private:
     QImage picture_;
     QString text_;
     QFont font_;
     qint64 palette_ = 0;
     bool enabled_ = true;
+};
+
+// A scroll bar that keeps what it painted: a page brought back to the front copies its scroll bar
+// rather than painting its gradients again. Its own paint event draws the picture whenever anything
+// may have changed what it shows: its value, range or steps, and every event but those that only
+// show, hide or move it (the pointer over it, a press, the window's activation, a style change...).
+class KeptScrollBar final : public QScrollBar {
+  public:
+    explicit KeptScrollBar(Qt::Orientation orientation);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
+    // While the picture is drawn, the scroll bar's own painter paints on it.
+    QPaintDevice* redirected(QPoint* offset) const override;
+    QPainter* sharedPainter() const override;
+
+  private:
+    PaintCache painted_;
+    QImage* drawing_ = nullptr;
+};
+
+// A table's header that keeps its painting, as the scroll bar above does: it paints its sections again
+// only when they change (their number, places, sizes and texts, the scrolling, the cells selected or
+// current), at any event but those that only show, hide or move it (the pointer over a section, a
+// press...), or as PaintCache says.
+class KeptHeader final : public QHeaderView {
+  public:
+    explicit KeptHeader(Qt::Orientation orientation);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The sections of the selected and the current cells are highlighted.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& old) override;
+
+  private:
+    QString sections() const; // what the sections show, as a text to compare
+    PaintCache painted_;
+};
+
+// A label of plain text that keeps its painting until its text, size, font or colours change: a page
+// shown again does not lay its wrapped lines out anew. It draws as QLabel draws plain text without a
+// frame, margin or indent; a label whose text can be selected paints as any.
+// Its sizes are measured once for the whole program per text, font and everything else they depend
+// on: the same heading on every tab's page is measured once, and a layout settling asks again for
+// heights already known.
+class KeptLabel final : public QLabel {
+  public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString measured() const; // everything the label's sizes depend on, as a text
+    PaintCache painted_;
+    mutable QString measuredKey_, measuredText_;
+    mutable std::array<int, 20> measuredFigures_{};
+    mutable QFont measuredFont_;
+    mutable const QStyle* measuredStyle_ = nullptr;
 };
 
 } // namespace stolbik

@@ -36,7 +36,7 @@ namespace chr = std::chrono;
 
 namespace {
 
-enum Page { EmptyJournal, NoTasks }; // then each tab's figures, as first shown
+enum Page { EmptyJournal, NoTasks }; // then the figures of the tab shown
 
 QString operationName(char operation) {
     const OperationInfo* o = operationInfo(operation);
@@ -54,74 +54,6 @@ QString taskText(const JournalEntry& e, std::int32_t answer) {
                                     .arg(e.remainder)
                               : QString::number(answer));
 }
-
-// A label of plain text that keeps its painting until its text, size, font or colours change: a page
-// shown again does not lay its wrapped lines out anew. It draws as QLabel draws plain text without a
-// frame, margin or indent; a label whose text can be selected paints as any.
-class KeptLabel final : public QLabel {
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (textInteractionFlags() & Qt::TextSelectableByMouse || frameWidth() != 0 || margin() != 0 ||
-            indent() > 0 || textFormat() != Qt::PlainText)
-            return QLabel::paintEvent(event);
-        painted_.paint(
-            *this,
-            [this](QPainter& painter) {
-                const QString shown = text();
-                const Qt::LayoutDirection direction =
-                    shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-                const int flags =
-                    int(QStyle::visualAlignment(direction, alignment())) |
-                    (wordWrap() ? Qt::TextWordWrap : 0) |
-                    (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-                style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown,
-                                      foregroundRole());
-            },
-            text());
-    }
-
-    // A layout asks a wrapped label for its height at a width many times as the page is laid out, each
-    // time shaping its text anew: the heights are kept until the text, font or margins change.
-    int heightForWidth(int width) const override {
-        if (text() != heightsText_ || font() != heightsFont_ || contentsMargins() != heightsMargins_ ||
-            wordWrap() != heightsWrap_ || margin() != heightsMargin_ || indent() != heightsIndent_ ||
-            frameWidth() != heightsFrame_ || alignment() != heightsAlignment_ ||
-            textFormat() != heightsFormat_ || logicalDpiY() != heightsDpi_) {
-            heights_.clear();
-            heightsText_ = text();
-            heightsFont_ = font();
-            heightsMargins_ = contentsMargins();
-            heightsWrap_ = wordWrap();
-            heightsMargin_ = margin();
-            heightsIndent_ = indent();
-            heightsFrame_ = frameWidth();
-            heightsAlignment_ = alignment();
-            heightsFormat_ = textFormat();
-            heightsDpi_ = logicalDpiY();
-        }
-        for (const auto& [w, h] : heights_)
-            if (w == width) return h;
-        const int height = QLabel::heightForWidth(width);
-        // A few widths are asked for as the layout settles; the oldest goes first.
-        if (heights_.size() >= 8) heights_.erase(heights_.begin());
-        heights_.emplace_back(width, height);
-        return height;
-    }
-
-  private:
-    PaintCache painted_;
-    mutable std::vector<std::pair<int, int>> heights_; // width, height
-    mutable QString heightsText_;
-    mutable QFont heightsFont_;
-    mutable QMargins heightsMargins_;
-    mutable bool heightsWrap_ = false;
-    mutable int heightsMargin_ = 0;
-    mutable int heightsIndent_ = -1;
-    mutable int heightsFrame_ = 0;
-    mutable Qt::Alignment heightsAlignment_;
-    mutable Qt::TextFormat heightsFormat_ = Qt::PlainText;
-    mutable int heightsDpi_ = 0;
-};
 
 // The page's labels paint every pixel from their kept pictures: what is under them is not painted.
 void paintOpaque(QWidget* page) {
@@ -181,6 +113,11 @@ QFrame* panel(const QString& title, std::initializer_list<QWidget*> parts) {
 // are sized once per filling (fillTable), not after every cell.
 QTableWidget* table(const QStringList& headers, int stretchColumn) {
     auto* t = new QTableWidget(0, int(headers.size()));
+    // Its header keeps its painting: a page brought forward copies it. Set as the table sets its own.
+    auto* header = new KeptHeader(Qt::Horizontal);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    t->setHorizontalHeader(header);
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -294,6 +231,80 @@ QString whenText(const JournalEntry& e, chr::local_days today) {
 
 } // namespace
 
+// The tabs' pages of figures, one shown at a time, each as large as the shelf. Unlike a stacked widget it
+// has no layout: bringing a page forward shows it and hides the one before, and nothing around it is
+// laid out or painted again. It asks the window around it to lay out again only when its sizes change:
+// as large as its largest page wants, as small as its largest page allows, as the stack held them.
+class PageShelf final : public QWidget {
+  public:
+    // page: one of the shelf's own.
+    void bringForward(QWidget* page) {
+        if (page->geometry() != rect()) page->setGeometry(rect());
+        if (page == shown_) return;
+        page->show();
+        if (shown_ != nullptr) shown_->hide();
+        shown_ = page;
+        askForLayout();
+    }
+    QWidget* shown() const { return shown_; }
+
+    QSize sizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages()) {
+            QSize wanted = page->sizeHint();
+            if (page->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) wanted.setWidth(0);
+            if (page->sizePolicy().verticalPolicy() == QSizePolicy::Ignored) wanted.setHeight(0);
+            size = size.expandedTo(wanted);
+        }
+        return size;
+    }
+    QSize minimumSizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages()) {
+            // As a layout takes a widget's smallest size, hidden or not.
+            const QSizePolicy policy = page->sizePolicy();
+            const QSize wanted = page->sizeHint(), least = page->minimumSizeHint();
+            QSize smallest(0, 0);
+            if (policy.horizontalPolicy() != QSizePolicy::Ignored)
+                smallest.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag
+                                      ? least.width()
+                                      : std::max(wanted.width(), least.width()));
+            if (policy.verticalPolicy() != QSizePolicy::Ignored)
+                smallest.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag
+                                       ? least.height()
+                                       : std::max(wanted.height(), least.height()));
+            smallest = smallest.boundedTo(page->maximumSize());
+            if (page->minimumWidth() > 0) smallest.setWidth(page->minimumWidth());
+            if (page->minimumHeight() > 0) smallest.setHeight(page->minimumHeight());
+            size = size.expandedTo(smallest);
+        }
+        return size;
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        // A page hidden or a page's sizes changed: only a change of the shelf's own sizes goes further.
+        if (event->type() == QEvent::LayoutRequest) askForLayout();
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (shown_ != nullptr) shown_->setGeometry(rect());
+    }
+
+  private:
+    QList<QWidget*> pages() const { return findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
+    void askForLayout() {
+        const QSize hint = sizeHint(), minimum = minimumSizeHint();
+        if (hint == hint_ && minimum == minimum_) return;
+        hint_ = hint;
+        minimum_ = minimum;
+        updateGeometry();
+    }
+
+    QWidget* shown_ = nullptr;
+    QSize hint_{0, 0}, minimum_{0, 0};
+};
+
 const std::vector<std::pair<char, char>>& ProgressWindow::tabs() {
     static const std::vector<std::pair<char, char>> all = [] {
         std::vector<std::pair<char, char>> list;
@@ -388,6 +399,8 @@ ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QW
     noTasks_->setAlignment(Qt::AlignCenter);
     noTasks_->setFont(larger);
     pages_->addWidget(noTasks_);
+    shelf_ = new PageShelf;
+    pages_->addWidget(shelf_);
     // The figures' page is made when there are first figures to show (choose).
     layout->addWidget(pages_, 1);
 
@@ -533,11 +546,8 @@ void ProgressWindow::choose(char player, char operation) {
     FiguresPage& page = *kept;
     if (!page.filled) fill(page, progress);
     if (!page.mistakesFilled) fillMistakes(page);
-    if (made) {
-        // Into the scroll area once filled: its size is worked out once, for the figures it shows.
-        page.scroll->setWidget(page.page);
-        pages_->addWidget(page.scroll);
-    }
+    // Into the scroll area once filled: its size is worked out once, for the figures it shows.
+    if (made) page.scroll->setWidget(page.page);
     showPage(page);
 }
 
@@ -546,8 +556,9 @@ void ProgressWindow::showPage(FiguresPage& page) {
     const int scrolled = lastFigures_ != nullptr && lastFigures_ != &page
                              ? lastFigures_->scroll->verticalScrollBar()->value()
                              : -1;
-    if (page.scroll->geometry() != pages_->contentsRect()) page.scroll->setGeometry(pages_->contentsRect());
-    pages_->setCurrentWidget(page.scroll);
+    if (shelf_->geometry() != pages_->contentsRect()) shelf_->setGeometry(pages_->contentsRect());
+    shelf_->bringForward(page.scroll);
+    if (pages_->currentWidget() != shelf_) pages_->setCurrentWidget(shelf_);
     if (scrolled >= 0) page.scroll->verticalScrollBar()->setValue(scrolled);
     lastFigures_ = &page;
 }
@@ -637,9 +648,10 @@ std::unique_ptr<ProgressWindow::FiguresPage> ProgressWindow::makePage() {
 
     // The figures scroll where the screen is too small for them all; nothing is cut. The page goes into
     // it once filled (choose).
-    f.scroll = new QScrollArea;
+    f.scroll = new QScrollArea(shelf_);
     f.scroll->setWidgetResizable(true);
     f.scroll->setFrameShape(QFrame::NoFrame);
+    f.scroll->setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
     paintOpaque(page);
     f.page = page;
     return made;
@@ -713,7 +725,8 @@ void ProgressWindow::setPractising(bool practising) {
     notes_.assign(notes_.size(), std::nullopt);
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
         if (page) page->mistakesFilled = false;
-    if (lastFigures_ != nullptr && pages_->currentWidget() == lastFigures_->scroll)
+    if (lastFigures_ != nullptr && pages_->currentWidget() == shelf_ &&
+        shelf_->shown() == lastFigures_->scroll)
         fillMistakes(*lastFigures_);
 }
 

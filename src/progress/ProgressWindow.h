@@ -24,6 +24,7 @@ class QTableWidget;
 
 namespace stolbik {
 
+class PageShelf;
 class PointsChart;
 class SharesChart;
 class TimeChart;
@@ -110,6 +111,7 @@ class ProgressWindow final : public QWidget {
     // The empty-journal line, a tab without tasks, and each tab's figures once it has been shown.
     QStackedWidget* pages_ = nullptr;
     QLabel* noTasks_ = nullptr;
+    PageShelf* shelf_ = nullptr;                             // each tab's page of figures, as first shown
     std::vector<std::unique_ptr<FiguresPage>> figuresPages_; // at progressIndex
     FiguresPage* lastFigures_ = nullptr; // the figures shown last, whose scrolling the next one takes
     bool practising_ = false;

@@ -1,6 +1,7 @@
 // The progress window "Успехи" with the sample journal and with none: what it shows, and that it
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
 #include "journal/JournalReader.h"
+#include "progress/PaintCache.h"
 #include "progress/ParentsWindow.h"
 #include "progress/Players.h"
 #include "progress/ProgressWindow.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,11 +35,13 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace stolbik;
@@ -62,17 +67,27 @@ QStringList snapshot(const QString& folder) {
     return all;
 }
 
-// The tables of the page shown (each tab keeps a page of its own).
+// The page shown: a line of its own, or the figures of the tab shown (each tab keeps a page of its own,
+// the one not hidden among them).
+QWidget* shownPage(const ProgressWindow& window) {
+    QWidget* shown = window.findChild<QStackedWidget*>()->currentWidget();
+    if (qobject_cast<QLabel*>(shown) != nullptr) return shown;
+    for (QWidget* page : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!page->isHidden()) return page;
+    return nullptr;
+}
+
+// The tables of the page shown.
 QList<QTableWidget*> shownTables(const ProgressWindow& window) {
-    return window.findChild<QStackedWidget*>()->currentWidget()->findChildren<QTableWidget*>();
+    return shownPage(window)->findChildren<QTableWidget*>();
 }
 
 QString shownText(const ProgressWindow& window) {
-    const auto* pages = window.findChild<QStackedWidget*>();
+    QWidget* page = shownPage(window);
     QStringList texts;
-    for (const QLabel* label : pages->currentWidget()->findChildren<QLabel*>())
+    for (const QLabel* label : page->findChildren<QLabel*>())
         texts << label->text();
-    if (const auto* label = qobject_cast<const QLabel*>(pages->currentWidget())) texts << label->text();
+    if (const auto* label = qobject_cast<const QLabel*>(page)) texts << label->text();
     return texts.join("\n");
 }
 
@@ -602,8 +617,7 @@ TEST(PlayerNames, AreShownAsTypedOnTheTabsThePageAndTheTitle) {
         EXPECT_EQ(document.toPlainText(), isolated(name));
 
         window.progress()->showTab(1); // A has no addition yet
-        const auto* noTasks =
-            qobject_cast<const QLabel*>(window.progress()->findChild<QStackedWidget*>()->currentWidget());
+        const auto* noTasks = qobject_cast<const QLabel*>(shownPage(*window.progress()));
         ASSERT_NE(noTasks, nullptr);
         EXPECT_EQ(noTasks->text(), isolated(name) + ": примеров на сложение пока нет.");
         for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -762,6 +776,38 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
     EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
 }
 
+// The pages kept for the tabs not shown follow the window's size: each shown again after the window
+// was made narrower and lower looks as in a window opened at that size.
+TEST_F(SampleJournal, APageShownAgainAfterAResizeIsAsInAWindowOpenedAtThatSize) {
+    ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
+    window.resize(1200, 820);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        if (!window.hasTab(tab)) continue;
+        window.showTab(tab);
+        window.grab();
+    }
+    window.resize(900, 640);
+    QCoreApplication::processEvents();
+    ProgressWindow opened(readJournal(folder.path().toStdString()), sampleToday);
+    opened.resize(window.size());
+    opened.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+    for (int tab = 0; tab < int(ProgressWindow::tabs().size()); ++tab) {
+        if (!opened.hasTab(tab)) continue;
+        window.showTab(tab);
+        opened.showTab(tab);
+        QCoreApplication::processEvents();
+        const QImage seen = window.grab().toImage(), fresh = opened.grab().toImage();
+        EXPECT_TRUE(seen == fresh) << "tab " << tab;
+        if (seen != fresh) {
+            seen.save(QString("resized-tab-%1-seen.png").arg(tab));
+            fresh.save(QString("resized-tab-%1-fresh.png").arg(tab));
+        }
+    }
+}
+
 // Each tab keeps a page of its own; the next one shown comes up scrolled as far as the one before, as
 // a page filled anew would.
 TEST_F(SampleJournal, TheNextTabComesUpScrolledAsFarAsTheOneBefore) {
@@ -770,7 +816,7 @@ TEST_F(SampleJournal, TheNextTabComesUpScrolledAsFarAsTheOneBefore) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto scrolled = [&] {
-        auto* page = qobject_cast<QScrollArea*>(window.findChild<QStackedWidget*>()->currentWidget());
+        auto* page = qobject_cast<QScrollArea*>(shownPage(window));
         return page != nullptr ? page->verticalScrollBar() : nullptr;
     };
     ASSERT_NE(scrolled(), nullptr);
@@ -851,6 +897,153 @@ TEST_F(SampleJournal, TheTabsFitASmallDisplayWithLongNames) {
             EXPECT_LE(bar->mapTo(&window, QPoint(bar->width(), 0)).x(), window.width()) << row;
         }
         window.grab().save(QString("tabs-%1.png").arg(screen->name()));
+    }
+}
+
+// A page's scroll bar keeps its painting: after each change it looks as a scroll bar painted anew does,
+// in the same state.
+TEST(KeptScrollBar, LooksAsOnePaintedAnewAfterEachChange) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* kept = new KeptScrollBar(Qt::Vertical);
+    auto* plain = new QScrollBar(Qt::Vertical);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), plain}) {
+        bar->setFixedSize(16, 300);
+        bar->setRange(0, 100);
+        layout->addWidget(bar);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto handle = [](QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        return bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+            .center();
+    };
+    const std::vector<std::pair<const char*, std::function<void(QScrollBar*)>>> changes = {
+        {"as first shown", [](QScrollBar*) {}},
+        {"shown again", [](QScrollBar*) {}},
+        {"scrolled", [](QScrollBar* bar) { bar->setValue(60); }},
+        {"a longer page", [](QScrollBar* bar) { bar->setRange(0, 400); }},
+        {"a page step", [](QScrollBar* bar) { bar->setPageStep(200); }},
+        {"pressed on its handle",
+         [&](QScrollBar* bar) { QTest::mousePress(bar, Qt::LeftButton, {}, handle(bar)); }},
+        {"let go", [&](QScrollBar* bar) { QTest::mouseRelease(bar, Qt::LeftButton, {}, handle(bar)); }},
+        {"switched off", [](QScrollBar* bar) { bar->setEnabled(false); }},
+        {"on again", [](QScrollBar* bar) { bar->setEnabled(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(kept);
+        change(plain);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kept->grab().toImage() == plain->grab().toImage()) << what;
+    }
+}
+
+// A table's header keeps its painting too: after each change it looks as a header painted anew does.
+TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* kept = new QTableWidget(2, 3);
+    auto* header = new KeptHeader(Qt::Horizontal);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    kept->setHorizontalHeader(header);
+    auto* plain = new QTableWidget(2, 3);
+    for (QTableWidget* table : {kept, plain}) {
+        table->setFixedSize(300, 120);
+        table->setFocusPolicy(Qt::NoFocus); // neither takes the focus first: both as they are told
+        table->setHorizontalHeaderLabels({"Когда", "Пример", "Очки"});
+        layout->addWidget(table);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::pair<const char*, std::function<void(QTableWidget*)>>> changes = {
+        {"as first shown", [](QTableWidget*) {}},
+        {"hidden and shown again",
+         [](QTableWidget* t) {
+             t->hide();
+             t->show();
+         }},
+        {"a new title",
+         [](QTableWidget* t) {
+             t->setHorizontalHeaderLabels({"Когда", "Пример", "Время"});
+         }},
+        {"a wider section", [](QTableWidget* t) { t->horizontalHeader()->resizeSection(0, 120); }},
+        {"a section hidden", [](QTableWidget* t) { t->horizontalHeader()->hideSection(1); }},
+        {"a cell chosen", [](QTableWidget* t) { t->setCurrentCell(1, 2); }},
+        {"none chosen", [](QTableWidget* t) { t->clearSelection(); }},
+        {"scrolled", [](QTableWidget* t) { t->horizontalHeader()->setOffset(30); }},
+        {"sorted", [](QTableWidget* t) { t->horizontalHeader()->setSortIndicatorShown(true); }},
+        {"a section pressed",
+         [](QTableWidget* t) {
+             QTest::mousePress(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+         }},
+        {"let go",
+         [](QTableWidget* t) {
+             QTest::mouseRelease(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+         }},
+        {"switched off", [](QTableWidget* t) { t->setEnabled(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(kept);
+        change(plain);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kept->horizontalHeader()->viewport()->grab().toImage() ==
+                    plain->horizontalHeader()->viewport()->grab().toImage())
+            << what;
+    }
+}
+
+// A page's labels measure their texts once for the whole program: whatever was measured before, a label
+// has the sizes a plain label with the same text and settings has.
+TEST(KeptLabel, MeasuresAsAPlainLabelWhateverWasMeasuredBefore) {
+    KeptLabel kept;
+    QLabel plain;
+    for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText("Где доля меньше, там стоит позаниматься вместе.");
+    }
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> settings = {
+        {"one line", [](QLabel*) {}},
+        {"wrapped", [](QLabel* l) { l->setWordWrap(true); }},
+        {"a longer text", [](QLabel* l) { l->setText(l->text() + " И ещё немного слов."); }},
+        {"bold",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setBold(true);
+             l->setFont(f);
+         }},
+        {"larger",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setPointSizeF(f.pointSizeF() * 1.4);
+             l->setFont(f);
+         }},
+        {"a margin", [](QLabel* l) { l->setMargin(5); }},
+        {"an indent", [](QLabel* l) { l->setIndent(12); }},
+        {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
+        {"centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+        {"a frame", [](QLabel* l) { l->setFrameShape(QFrame::Box); }},
+        {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
+        {"at most 200 wide", [](QLabel* l) { l->setMaximumWidth(200); }},
+        {"on one line again", [](QLabel* l) { l->setWordWrap(false); }},
+    };
+    for (const auto& [what, change] : settings) {
+        change(&kept);
+        change(&plain);
+        EXPECT_EQ(kept.sizeHint(), plain.sizeHint()) << what;
+        EXPECT_EQ(kept.minimumSizeHint(), plain.minimumSizeHint()) << what;
+        for (int width : {60, 150, 400}) {
+            EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
+        }
     }
 }
 
