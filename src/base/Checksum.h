@@ -32,12 +32,21 @@ inline std::uint64_t checksum(const void* data, std::size_t size, std::uint64_t 
     __m128i a23 = _mm_load_si128(reinterpret_cast<const __m128i*>(a + 2));
     __m128i b01 = _mm_setzero_si128();
     __m128i b23 = _mm_setzero_si128();
-    for (; i + 32 <= size; i += 32) {
-        a01 = _mm_add_epi64(a01, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)));
-        a23 = _mm_add_epi64(a23, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 16)));
+    const auto step = [&](std::size_t at) {
+        a01 = _mm_add_epi64(a01, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)));
+        a23 = _mm_add_epi64(a23, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + 16)));
         b01 = _mm_add_epi64(b01, a01);
         b23 = _mm_add_epi64(b23, a23);
+    };
+    // Four words at a time, 128 bytes a turn of the loop: the same sums, a quarter of the loop's own work.
+    for (; i + 128 <= size; i += 128) {
+        step(i);
+        step(i + 32);
+        step(i + 64);
+        step(i + 96);
     }
+    for (; i + 32 <= size; i += 32)
+        step(i);
     _mm_store_si128(reinterpret_cast<__m128i*>(a), a01);
     _mm_store_si128(reinterpret_cast<__m128i*>(a + 2), a23);
     _mm_store_si128(reinterpret_cast<__m128i*>(b), b01);

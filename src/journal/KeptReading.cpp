@@ -80,28 +80,37 @@ void put(std::string& bytes, const JournalEntry& e) {
 
 // The entries of a kept file's bytes after its key, appended to reading with room for `room` more; false,
 // with reading as it was, for anything that is not what put() wrote of lines the reader accepts.
+// Walked with a pointer, each entry made in place from its record in one go: the start-up of a kept
+// journal of many lines is mostly this loop.
 bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t room) {
     std::int32_t damaged = 0;
     std::uint64_t count = 0;
     if (bytes.size() < sizeof damaged + sizeof count) return false;
     std::memcpy(&damaged, bytes.data(), sizeof damaged);
     std::memcpy(&count, bytes.data() + sizeof damaged, sizeof count);
-    bytes.remove_prefix(sizeof damaged + sizeof count);
-    if (damaged < 0 || count > bytes.size() / sizeof(Fixed)) return false;
+    const char* at = bytes.data() + sizeof damaged + sizeof count;
+    const char* const end = bytes.data() + bytes.size();
+    if (damaged < 0 || count > std::size_t(end - at) / sizeof(Fixed)) return false;
     const std::size_t before = reading.entries.size();
-    reading.entries.reserve(before + std::size_t(count) + room); // room for the lines read after them
+    std::vector<JournalEntry>& entries = reading.entries;
+    entries.reserve(before + std::size_t(count) + room); // room for the lines read after them
+    const auto fail = [&] {
+        entries.resize(before);
+        return false;
+    };
     for (std::uint64_t i = 0; i < count; ++i) {
         Fixed f;
-        if (bytes.size() < sizeof f) break;
-        std::memcpy(&f, bytes.data(), sizeof f);
-        bytes.remove_prefix(sizeof f);
+        if (std::size_t(end - at) < sizeof f) return fail();
+        std::memcpy(&f, at, sizeof f);
+        at += sizeof f;
         // What the line reader accepts, and nothing else reaches the figures.
-        if ((f.player != 'A' && f.player != 'E') ||
-            (f.operation != '+' && f.operation != '-' && f.operation != ':' && f.operation != multiplicationSign) ||
-            f.level < 1 || f.level > 9 || f.help > 1 || f.points > 9 || f.given > maxWrongGiven || f.first < 0 ||
-            f.second < 0 || f.remainder < 0 || f.wrongAnswers < 0 || f.seconds < 0 || f.given > f.wrongAnswers)
-            break;
-        JournalEntry& e = reading.entries.emplace_back();
+        const bool operation =
+            f.operation == '+' || f.operation == '-' || f.operation == ':' || f.operation == multiplicationSign;
+        if (!operation || (f.player != 'A' && f.player != 'E') || unsigned(f.level - 1) > 8u || f.help > 1 ||
+            f.points > 9 || f.given > maxWrongGiven || (f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0 ||
+            f.given > f.wrongAnswers)
+            return fail();
+        JournalEntry& e = entries.emplace_back();
         e.when = std::chrono::local_seconds{std::chrono::seconds{f.when}};
         e.player = f.player;
         e.operation = f.operation;
@@ -115,22 +124,19 @@ bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t ro
         e.seconds = f.seconds;
         e.points = f.points;
         e.scoreAfter = f.scoreAfter;
-        if (f.given > 0) e.wrongGiven.reserve(f.given);
+        if (f.given == 0) continue;
+        e.wrongGiven.reserve(f.given);
         for (unsigned k = 0; k < f.given; ++k) {
             std::uint32_t size = 0;
-            if (bytes.size() < sizeof size) break;
-            std::memcpy(&size, bytes.data(), sizeof size);
-            bytes.remove_prefix(sizeof size);
-            if (size == 0 || bytes.size() < size) break;
-            e.wrongGiven.emplace_back(bytes.substr(0, size));
-            bytes.remove_prefix(size);
+            if (std::size_t(end - at) < sizeof size) return fail();
+            std::memcpy(&size, at, sizeof size);
+            at += sizeof size;
+            if (size == 0 || std::size_t(end - at) < size) return fail();
+            e.wrongGiven.emplace_back(at, size);
+            at += size;
         }
-        if (e.wrongGiven.size() != f.given) break;
     }
-    if (reading.entries.size() - before != count || !bytes.empty()) {
-        reading.entries.resize(before);
-        return false;
-    }
+    if (at != end) return fail();
     reading.damagedLines += damaged;
     return true;
 }
