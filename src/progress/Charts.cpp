@@ -141,25 +141,37 @@ SharesChart::SharesChart(std::vector<ShareSeries> series, QWidget* parent)
 
 void SharesChart::setRows(std::vector<ShareRow> rows) {
     rows_ = std::move(rows);
+    labelWidth_ = -1;
+    least_ = QSize();
     painted_.clear();
     updateGeometry();
     update();
 }
 
 double SharesChart::labelWidth() const {
+    if (font() != measuredFont_) {
+        measuredFont_ = font();
+        labelWidth_ = -1;
+        least_ = QSize();
+    }
+    if (labelWidth_ >= 0) return labelWidth_;
     const QFontMetricsF fm(font());
     double widest = fm.horizontalAdvance(tasksCount(888));
     for (const ShareRow& row : rows_)
         widest = std::max(widest, fm.horizontalAdvance(row.label));
-    return widest + 12;
+    labelWidth_ = widest + 12;
+    return labelWidth_;
 }
 
 QSize SharesChart::minimumSizeHint() const {
+    const double labels = labelWidth(); // forgets the least size too where the font changed
+    if (least_.isValid()) return least_;
     const QFontMetricsF fm(font());
     const double legend = series_.size() > 1 ? fm.height() * 1.6 : 0;
     const double rowHeight = fm.height() * std::max<double>(2, double(series_.size())) + 6;
-    return {int(labelWidth() + 6 + 120 + fm.horizontalAdvance("100 %") + 8),
-            int(legend + rowHeight * double(std::max<std::size_t>(rows_.size(), 1)))};
+    least_ = {int(labels + 6 + 120 + fm.horizontalAdvance("100 %") + 8),
+              int(legend + rowHeight * double(std::max<std::size_t>(rows_.size(), 1)))};
+    return least_;
 }
 
 void SharesChart::paintEvent(QPaintEvent*) {

@@ -58,6 +58,10 @@ class SharesChart final : public QWidget {
     std::vector<ShareSeries> series_;
     std::vector<ShareRow> rows_;
     PaintCache painted_;
+    // The labels' width and the least size, measured once per rows and font: a layout asks many times.
+    mutable double labelWidth_ = -1;
+    mutable QSize least_;
+    mutable QFont measuredFont_;
 };
 
 // The per-level rows of a player's figures on an operation: "Уровень 999" as the level's button says

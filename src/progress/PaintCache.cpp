@@ -235,6 +235,27 @@ template <class Measure> QSize measuredOnce(const QString& key, Measure measure)
 
 } // namespace
 
+QSize KeptHeader::sectionSizeFromContents(int logicalIndex) const {
+    const QAbstractItemModel* shown = model();
+    if (shown == nullptr) return QHeaderView::sectionSizeFromContents(logicalIndex);
+    // A section with a size of its own or a picture is measured as any.
+    if (shown->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+        shown->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QVariant ownFont = shown->headerData(logicalIndex, orientation(), Qt::FontRole);
+    const QString key =
+        QString("section %1 %2 %3 %4 %5\n")
+            .arg(int(orientation()))
+            .arg(int(isSortIndicatorShown()))
+            .arg(logicalDpiX())
+            .arg(logicalDpiY())
+            .arg(quintptr(style())) +
+        style()->name() + '\n' + font().toString() + '\n' +
+        (ownFont.canConvert<QFont>() ? ownFont.value<QFont>().toString() : QString()) + '\n' +
+        shown->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    return measuredOnce(key, [this, logicalIndex] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
+}
+
 QString KeptLabel::measured() const {
     // The text made again only when something in it changed: a layout asks many times over.
     const QMargins m = contentsMargins();

@@ -70,11 +70,15 @@ class KeptScrollBar final : public QScrollBar {
 // only when they change (their number, places, sizes and texts, the scrolling, the cells selected or
 // current), at any event but those that only show, hide or move it (the pointer over a section, a
 // press...), or as PaintCache says.
+// Its sections' texts are measured once for the whole program per text, font and style, as the labels'
+// below: the same titles on every tab's page, and its size asked again at each layout, are not measured
+// anew.
 class KeptHeader final : public QHeaderView {
   public:
     explicit KeptHeader(Qt::Orientation orientation);
 
   protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -134,6 +135,21 @@ QTableWidget* table(const QStringList& headers, int stretchColumn) {
     return t;
 }
 
+// The width of a cell's text in the tables' font. The same texts ("да", "нет", the levels, the points...)
+// stand in many cells of every page: each is measured once, until the font changes.
+int cellWidth(const QFont& font, const QString& text) {
+    static QFont measuredFont;
+    static QHash<QString, int> widths;
+    if (font != measuredFont || widths.size() >= 4096) {
+        measuredFont = font;
+        widths.clear();
+    }
+    if (const auto found = widths.constFind(text); found != widths.constEnd()) return *found;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
+}
+
 // Fills a table's rows, then makes each column as wide as its widest cell and the table exactly as tall
 // as its rows: the cells are measured here once, with the table's font, rather than by the header
 // after every cell set.
@@ -141,7 +157,7 @@ void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftCo
     t->setUpdatesEnabled(false);
     t->clearContents();
     t->setRowCount(int(rows.size()));
-    const QFontMetrics metrics(t->font());
+    const QFont font = t->font();
     const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 8;
     std::vector<int> widths(std::size_t(t->columnCount()), 0);
     for (int row = 0; row < int(rows.size()); ++row)
@@ -151,7 +167,7 @@ void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftCo
             item->setTextAlignment(column < leftColumns ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             t->setItem(row, column, item);
             widths[std::size_t(column)] =
-                std::max(widths[std::size_t(column)], metrics.horizontalAdvance(text) + padding);
+                std::max(widths[std::size_t(column)], cellWidth(font, text) + padding);
         }
     QHeaderView* header = t->horizontalHeader();
     int width = 2 * t->frameWidth();

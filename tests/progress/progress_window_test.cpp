@@ -982,6 +982,22 @@ TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
         {"none chosen", [](QTableWidget* t) { t->clearSelection(); }},
         {"scrolled", [](QTableWidget* t) { t->horizontalHeader()->setOffset(30); }},
         {"sorted", [](QTableWidget* t) { t->horizontalHeader()->setSortIndicatorShown(true); }},
+        {"a title of two lines",
+         [](QTableWidget* t) {
+             t->setHorizontalHeaderLabels({"Когда", "Пример\nребёнка", "Время"});
+         }},
+        {"a larger font",
+         [](QTableWidget* t) {
+             QFont larger = t->font();
+             larger.setPointSizeF(larger.pointSizeF() * 1.5);
+             t->setFont(larger);
+         }},
+        {"a title's own font",
+         [](QTableWidget* t) {
+             QFont small = t->font();
+             small.setPointSizeF(small.pointSizeF() / 2);
+             t->horizontalHeaderItem(1)->setFont(small);
+         }},
         {"a section pressed",
          [](QTableWidget* t) {
              QTest::mousePress(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
@@ -999,6 +1015,12 @@ TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
         EXPECT_TRUE(kept->horizontalHeader()->viewport()->grab().toImage() ==
                     plain->horizontalHeader()->viewport()->grab().toImage())
             << what;
+        // Its titles measured before, the header is as large as one measuring them anew.
+        EXPECT_EQ(kept->horizontalHeader()->sizeHint(), plain->horizontalHeader()->sizeHint()) << what;
+        for (int section = 0; section < 3; ++section)
+            EXPECT_EQ(kept->horizontalHeader()->sectionSizeHint(section),
+                      plain->horizontalHeader()->sectionSizeHint(section))
+                << what << " " << section;
     }
 }
 
