@@ -2,6 +2,7 @@
 // done to the journal since or to the kept file.
 #include "JournalEntries.h"
 #include "JournalFolder.h"
+#include "KeptDamages.h"
 #include "journal/JournalFile.h"
 #include "journal/KeptReading.h"
 
@@ -29,7 +30,8 @@ std::string line(int minute, int wrong = 0) {
     JournalEntry e = entryAt(at("2026-12-10 10:00:00") + chr::minutes{minute}, minute % 2 ? 'A' : 'E',
                              "+-x:"[minute % 4], 1 + minute % 5, 400 + minute, 7, wrong, minute % 3 == 0);
     for (int i = 0; i < std::min(wrong, 2); ++i)
-        e.wrongGiven.push_back(e.operation == ':' ? "5" + std::to_string(i) + "ост.1" : "1_" + std::to_string(i));
+        e.wrongGiven.push_back(e.operation == ':' ? "5" + std::to_string(i) + "ост.1"
+                                                  : "1_" + std::to_string(i));
     return formatLine(e);
 }
 
@@ -49,7 +51,9 @@ class KeptReading : public JournalFolder {
     JournalReading readFresh() const { return readJournal(child); }
     std::string journal() const { return read("child/journal.csv"); }
     void setJournal(const std::string& text) const { write("child/journal.csv", text); }
-    std::string keptName() const { return "kept/" + fs::path(keptReadingPath(kept, child, journalFileName)).filename().string(); }
+    std::string keptName() const {
+        return "kept/" + fs::path(keptReadingPath(kept, child, journalFileName)).filename().string();
+    }
 
     std::string child, kept, original;
 };
@@ -71,10 +75,15 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
              expectSame(readKept(), readFresh());
              setJournal(journal() + added.substr(25));
          }},
-        {"a damaged line added", [&] { setJournal(journal() + "2026-12-10 10:00:00;A;+;1;1 + 1;3;0;0;1;1;1;\n"); }},
+        {"a damaged line added",
+         [&] { setJournal(journal() + "2026-12-10 10:00:00;A;+;1;1 + 1;3;0;0;1;1;1;\n"); }},
         {"a second journal's start added",
-         [&] { setJournal(journal() + std::string(byteOrderMark) + std::string(journalHeader) + "\n" + line(50)); }},
-        {"the header row again, lines after it", [&] { setJournal(journal() + std::string(journalHeader) + "\n" + line(50)); }},
+         [&] {
+             setJournal(journal() + std::string(byteOrderMark) + std::string(journalHeader) + "\n" +
+                        line(50));
+         }},
+        {"the header row again, lines after it",
+         [&] { setJournal(journal() + std::string(journalHeader) + "\n" + line(50)); }},
         {"the last line taken away",
          [&] {
              std::string text = journal();
@@ -123,8 +132,7 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
     ASSERT_EQ(good[firstAt + 8], right.entries[0].player);
     const std::string body = good.substr(0, good.size() - 8);
     const auto withSum = [](std::string bytes) {
-        const std::uint64_t sum = keptReadingChecksum(bytes);
-        return bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+        return withChecksum(std::move(bytes), keptReadingChecksum);
     };
     const auto changed = [&](std::size_t at, char to) {
         std::string bytes = body;
@@ -133,29 +141,22 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
     };
     std::string flipped = good;
     flipped[firstAt + 36] ^= 1; // the first task's seconds
-    struct Damage {
-        const char* what;
-        std::string bytes;
-    };
-    const Damage damages[] = {
-        {"a byte of an entry changed", flipped},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"cut before its checksum", body},
-        {"a byte more", good + '\0'},
-        {"a byte more, checksum and all", withSum(body + '\0')},
-        {"an entry more than it holds, checksum and all", withSum(changed(countAt, char(right.entries.size() + 1)))},
-        {"an entry fewer, checksum and all", withSum(changed(countAt, char(right.entries.size() - 1)))},
-        {"a player no line has, checksum and all", withSum(changed(firstAt + 8, 'Z'))},
-        {"a level of 0, checksum and all", withSum(changed(firstAt + 10, '\0'))},
-        {"a level of 10, checksum and all", withSum(changed(firstAt + 10, '\x0a'))},
-        {"a negative number of seconds, checksum and all", withSum(changed(firstAt + 39, '\x80'))},
-        {"a negative remainder, checksum and all", withSum(changed(firstAt + 31, '\xff'))},
-        {"a wrong answer's length beyond the file, checksum and all",
-         withSum(changed(body.find("1_0") - 2, '\x7f'))},
-        {"empty", ""},
-        {"all zeros", std::string(good.size(), '\0')},
-    };
-    for (const Damage& damage : damages) {
+    std::vector<KeptDamage> damages = damagesOfAnyKeptFile(good, flipped, keptReadingChecksum);
+    damages.insert(
+        damages.end(),
+        {
+            {"an entry more than it holds, checksum and all",
+             withSum(changed(countAt, char(right.entries.size() + 1)))},
+            {"an entry fewer, checksum and all", withSum(changed(countAt, char(right.entries.size() - 1)))},
+            {"a player no line has, checksum and all", withSum(changed(firstAt + 8, 'Z'))},
+            {"a level of 0, checksum and all", withSum(changed(firstAt + 10, '\0'))},
+            {"a level of 10, checksum and all", withSum(changed(firstAt + 10, '\x0a'))},
+            {"a negative number of seconds, checksum and all", withSum(changed(firstAt + 39, '\x80'))},
+            {"a negative remainder, checksum and all", withSum(changed(firstAt + 31, '\xff'))},
+            {"a wrong answer's length beyond the file, checksum and all",
+             withSum(changed(body.find("1_0") - 2, '\x7f'))},
+        });
+    for (const KeptDamage& damage : damages) {
         SCOPED_TRACE(damage.what);
         write(keptName(), damage.bytes);
         expectSame(readKept(), right);

@@ -2,6 +2,7 @@
 // setting, never when the kept file is damaged, and never needed: without them the rows are the same.
 #include "JournalEntries.h"
 #include "JournalFolder.h"
+#include "KeptDamages.h"
 #include "journal/JournalFile.h"
 #include "progress/KeptSummaries.h"
 
@@ -18,8 +19,8 @@ namespace stolbik {
 inline void PrintTo(const FolderSummaries& s, std::ostream* out) {
     *out << "found " << s.found << ", damaged " << s.damagedLines;
     for (const ChildSummary& r : s.rows) {
-        *out << "\n  " << r.player << r.operation << " tasks " << r.tasks << " week " << r.thisWeek << " first "
-             << r.rightFirstTry << " level " << r.levelReached << " last "
+        *out << "\n  " << r.player << r.operation << " tasks " << r.tasks << " week " << r.thisWeek
+             << " first " << r.rightFirstTry << " level " << r.levelReached << " last "
              << (r.lastDay ? formatDateTime(*r.lastDay) : "-") << " mistakes";
         for (const std::string& id : r.mistakes)
             *out << ' ' << id;
@@ -42,9 +43,9 @@ class KeptSummaries : public JournalFolder {
         JournalFile file(child);
         // A subtracts, lowering no digit after a borrow, then gets five such tasks right at the first try:
         // with the practice on, that mistake is overcome.
-        for (auto [when, first, second, written] :
-             {std::tuple{"2026-12-01 10:00:00", 543, 128, 425}, {"2026-12-10 10:00:00", 652, 137, 525},
-              {"2026-12-12 10:00:00", 761, 245, 526}}) {
+        for (auto [when, first, second, written] : {std::tuple{"2026-12-01 10:00:00", 543, 128, 425},
+                                                    {"2026-12-10 10:00:00", 652, 137, 525},
+                                                    {"2026-12-12 10:00:00", 761, 245, 526}}) {
             JournalEntry e = entryAt(at(when), 'A', '-', 4, first, second, 1);
             e.wrongGiven = {std::to_string(written)};
             file.record(e);
@@ -55,7 +56,8 @@ class KeptSummaries : public JournalFolder {
         file.record(entryAt(at("2026-12-16 09:00:00"), 'E', '+', 5, 123, 456, 2));
     }
 
-    FolderSummaries summaries(const std::string& keptFolder, chr::local_days day = today, bool practising = false) {
+    FolderSummaries summaries(const std::string& keptFolder, chr::local_days day = today,
+                              bool practising = false) {
         return folderSummaries(child, names, day, practising, keptFolder);
     }
     std::string journal() const { return read("child/journal.csv"); }
@@ -142,28 +144,16 @@ TEST_F(KeptSummaries, AKeptFileThatIsNotSoundIsNotUsed) {
     ASSERT_EQ(good[countAt], char(right.rows.size()));
     ASSERT_EQ(good[tasksAt], char(right.rows[0].tasks));
     const auto withSum = [](std::string bytes) {
-        const std::uint64_t sum = keptSummaryChecksum(bytes);
-        return bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+        return withChecksum(std::move(bytes), keptSummaryChecksum);
     };
     const std::string body = good.substr(0, good.size() - 8);
     std::string flipped = good;
     flipped[tasksAt] ^= 1;
-    struct Damage {
-        const char* what;
-        std::string bytes;
-    };
-    const Damage damages[] = {
-        {"a byte of the rows changed", flipped},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"cut before its checksum", body},
-        {"a byte more", good + '\0'},
-        {"a byte more, checksum and all", withSum(body + '\0')},
+    std::vector<KeptDamage> damages = damagesOfAnyKeptFile(good, flipped, keptSummaryChecksum);
+    damages.push_back(
         {"a row more than it holds, checksum and all",
-         withSum(body.substr(0, countAt) + char(right.rows.size() + 1) + body.substr(countAt + 1))},
-        {"empty", ""},
-        {"all zeros", std::string(good.size(), '\0')},
-    };
-    for (const Damage& damage : damages) {
+         withSum(body.substr(0, countAt) + char(right.rows.size() + 1) + body.substr(countAt + 1))});
+    for (const KeptDamage& damage : damages) {
         SCOPED_TRACE(damage.what);
         write("kept/" + fs::path(keptFile()).filename().string(), damage.bytes);
         EXPECT_EQ(summaries(kept), right);
