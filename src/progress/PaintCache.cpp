@@ -5,9 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <cmath>
 
 namespace stolbik {
@@ -197,6 +200,65 @@ void KeptHeader::paintEvent(QPaintEvent*) {
     painted_.show(*drawn);
 }
 
+namespace {
+
+// A label's text of one paragraph, shaped once per font and laid out on one line as long as it wants.
+// At a width the line fits in with room to spare, the text stands on that one line as the painter and
+// the font metrics would lay it out themselves: such a label is measured and painted from it rather
+// than shaping its text again for every width asked and every painting.
+struct OneLine {
+    std::shared_ptr<QTextLayout> layout; // none where the text does not stand on one line
+    qreal width = 0, height = 0;
+    // Room left beside the line beyond its width: a last glyph reaching past its advance may not
+    // fit where the width alone would.
+    qreal room = 0;
+    bool fits(qreal width) const { return layout && this->width + room <= width; }
+};
+
+OneLine oneLine(const QFont& font, int dpi, const QString& text) {
+    static QHash<QString, OneLine> kept;
+    const QString key = QString::number(dpi) + '\n' + font.toString() + '\n' + text;
+    if (const auto found = kept.constFind(key); found != kept.constEnd()) return *found;
+    // Texts change with every reading of the journal: past a thousand, the oldest go all at once.
+    if (kept.size() >= 1024) kept.clear();
+    OneLine line;
+    // Line breaks, tabs and the like are laid out by the painter in ways of its own.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c);
+    });
+    if (plain && !text.isEmpty()) {
+        auto layout = std::make_shared<QTextLayout>(text, font);
+        // As the painter sets up its own layout of a text.
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true); // the shaping kept for painting
+        layout->beginLayout();
+        QTextLine first = layout->createLine();
+        first.setLineWidth(0x01000000);
+        const bool alone = !layout->createLine().isValid();
+        layout->endLayout();
+        if (alone) {
+            line.layout = std::move(layout);
+            line.width = first.naturalTextWidth();
+            line.height = first.ascent() + first.descent();
+            line.room = QFontMetricsF(font).height();
+        }
+    }
+    kept.insert(key, line);
+    return line;
+}
+
+} // namespace
+
+bool KeptLabel::shapedOnce() const {
+    const QString shown = text();
+    return wordWrap() && textFormat() == Qt::PlainText && !shown.isEmpty() && !shown.isRightToLeft() &&
+           frameWidth() == 0 && margin() == 0 && indent() <= 0 && pixmap().isNull() && buddy() == nullptr &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
 void KeptLabel::paintEvent(QPaintEvent* event) {
     if (textInteractionFlags() & Qt::TextSelectableByMouse || frameWidth() != 0 || margin() != 0 ||
         indent() > 0 || textFormat() != Qt::PlainText)
@@ -209,8 +271,33 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
             const int flags =
                 int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
                 (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-            style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shown,
-                                  foregroundRole());
+            const QRect area = contentsRect();
+            if (shapedOnce() && isEnabled() && !(flags & Qt::AlignRight)) {
+                if (const OneLine line = oneLine(font(), logicalDpiY(), shown); line.fits(area.width())) {
+                    // As the style and the painter draw a text that stands on one line.
+                    const QPen saved = painter.pen();
+                    painter.setPen(QPen(palette().brush(foregroundRole()), saved.widthF()));
+                    const QRectF r(area);
+                    qreal down = 0, across = 0;
+                    if (flags & Qt::AlignBottom)
+                        down = r.height() - line.height;
+                    else if (flags & Qt::AlignVCenter)
+                        down = (r.height() - line.height) / 2;
+                    if (flags & Qt::AlignHCenter) across = (r.width() - line.width) / 2;
+                    const bool clip = !r.contains(QRectF(r.x() + across, r.y() + down, line.width, line.height));
+                    if (clip) {
+                        painter.save();
+                        painter.setClipRect(r, Qt::IntersectClip);
+                    }
+                    QTextLine first = line.layout->lineAt(0);
+                    const qreal x = flags & Qt::AlignHCenter ? (r.width() - first.horizontalAdvance()) / 2 : 0;
+                    first.draw(&painter, QPointF(r.x() + x, r.y() + down));
+                    if (clip) painter.restore();
+                    painter.setPen(saved);
+                    return;
+                }
+            }
+            style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
         },
         text());
 }
@@ -293,17 +380,68 @@ QString KeptLabel::measured() const {
     return measuredKey_;
 }
 
+QRect KeptLabel::textBounds(int width, int flags) const {
+    // As QFontMetrics::boundingRect(0, 0, width, 2000, flags, text) lays the text out.
+    if (const OneLine line = oneLine(font(), logicalDpiY(), text()); line.fits(width)) {
+        const QRectF r(0, 0, width, 2000);
+        qreal down = 0, across = 0;
+        if (flags & Qt::AlignBottom)
+            down = r.height() - line.height;
+        else if (flags & Qt::AlignVCenter)
+            down = (r.height() - line.height) / 2;
+        if (flags & Qt::AlignRight)
+            across = r.width() - line.width;
+        else if (flags & Qt::AlignHCenter)
+            across = (r.width() - line.width) / 2;
+        return QRectF(across, down, line.width, line.height).toAlignedRect();
+    }
+    return fontMetrics().boundingRect(0, 0, width, 2000, flags, text());
+}
+
+QSize KeptLabel::sizeForWidth(int width) const {
+    // As QLabel measures a wrapped plain text without frame, margin or indent: for the hint, about 80
+    // characters wide, narrower where that leaves few lines.
+    if (minimumWidth() > 0) width = std::max(width, minimumWidth());
+    const QMargins m = contentsMargins();
+    const QSize margins(m.left() + m.right(), m.top() + m.bottom());
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = (int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextWordWrap) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const bool tryWidth = width < 0;
+    if (tryWidth) width = std::min(metrics.averageCharWidth() * 80, maximumSize().width());
+    width -= margins.width();
+    QRect bounds = textBounds(width, flags);
+    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > width / 2)
+        bounds = textBounds(width / 2, flags);
+    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > width / 4)
+        bounds = textBounds(width / 4, flags);
+    return (bounds.size() + margins).expandedTo(minimumSize());
+}
+
 QSize KeptLabel::sizeHint() const {
     ensurePolished();
+    if (shapedOnce()) return measuredOnce(measured() + "\nhint", [this] { return sizeForWidth(-1); });
     return measuredOnce(measured() + "\nhint", [this] { return QLabel::sizeHint(); });
 }
 
 QSize KeptLabel::minimumSizeHint() const {
     ensurePolished();
+    if (shapedOnce())
+        return measuredOnce(measured() + "\nleast", [this] {
+            // One line as high as the text's one line, as wide as its widest word.
+            const QSize hint = sizeForWidth(-1);
+            QSize least(sizeForWidth(0).width(), sizeForWidth(QWIDGETSIZE_MAX).height());
+            if (hint.height() < least.height()) least.setHeight(hint.height());
+            return least;
+        });
     return measuredOnce(measured() + "\nleast", [this] { return QLabel::minimumSizeHint(); });
 }
 
 int KeptLabel::heightForWidth(int width) const {
+    if (shapedOnce())
+        return measuredOnce(measured() + "\n" + QString::number(width),
+                            [this, width] { return QSize(width, sizeForWidth(width).height()); })
+            .height();
     return measuredOnce(measured() + "\n" + QString::number(width),
                         [this, width] { return QSize(width, QLabel::heightForWidth(width)); })
         .height();

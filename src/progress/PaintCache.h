@@ -108,6 +108,11 @@ class KeptLabel final : public QLabel {
 
   private:
     QString measured() const; // everything the label's sizes depend on, as a text
+    // Whether the label is measured and painted from its text shaped once (plain wrapped text, no
+    // frame, margin, indent or selection), else as any label.
+    bool shapedOnce() const;
+    QSize sizeForWidth(int width) const; // as QLabel measures, for a label shapedOnce(); -1 for the hint
+    QRect textBounds(int width, int flags) const;
     PaintCache painted_;
     mutable QString measuredKey_, measuredText_;
     mutable std::array<int, 20> measuredFigures_{};

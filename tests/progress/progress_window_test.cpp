@@ -1069,6 +1069,69 @@ TEST(KeptLabel, MeasuresAsAPlainLabelWhateverWasMeasuredBefore) {
     }
 }
 
+// A wrapped label whose text stands on one line is measured and painted from that line shaped once: at
+// every width, narrower than the text, about as wide or far wider, it has the sizes and the pixels of a
+// plain label with the same text and settings.
+TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
+    const QString text = "Где доля меньше, там стоит позаниматься вместе.";
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> cases = {
+        {"as on a page", [](QLabel*) {}},
+        {"a heading",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setBold(true);
+             f.setPointSizeF(f.pointSizeF() * 1.1);
+             l->setFont(f);
+         }},
+        {"centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+        {"at the top right", [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+        {"at the bottom", [](QLabel* l) { l->setAlignment(Qt::AlignLeft | Qt::AlignBottom); }},
+        // A last glyph reaching past its advance where the line barely fits.
+        {"italic, ending in f",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setItalic(true);
+             l->setFont(f);
+             l->setText("Где доля меньше, там стоит позаниматься: f");
+         }},
+        {"one word", [](QLabel* l) { l->setText("Очки"); }},
+        {"two paragraphs", [](QLabel* l) { l->setText("Первая строка.\nВторая, подлиннее первой."); }},
+        {"spaces around", [](QLabel* l) { l->setText("  Где доля меньше,  там  "); }},
+        {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
+        {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
+        {"at most 200 wide", [](QLabel* l) { l->setMaximumWidth(200); }},
+        {"grey", [](QLabel* l) {
+             QPalette palette = l->palette();
+             palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+             l->setPalette(palette);
+         }},
+        {"switched off", [](QLabel* l) { l->setEnabled(false); }},
+    };
+    for (const auto& [what, change] : cases) {
+        KeptLabel kept;
+        QLabel plain;
+        for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) {
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setText(text);
+            change(label);
+        }
+        EXPECT_EQ(kept.sizeHint(), plain.sizeHint()) << what;
+        EXPECT_EQ(kept.minimumSizeHint(), plain.minimumSizeHint()) << what;
+        const int line = plain.fontMetrics().horizontalAdvance(plain.text());
+        for (int width : {60, 150, line - 1, line, line + 1, line + 3, line + 20, 1000}) {
+            EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
+            const int height = std::max(plain.heightForWidth(width), plain.sizeHint().height());
+            for (int taller : {0, 7}) {
+                kept.resize(width, height + taller);
+                plain.resize(width, height + taller);
+                EXPECT_TRUE(kept.grab().toImage() == plain.grab().toImage())
+                    << what << " painted at " << width << " × " << height + taller;
+            }
+        }
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
