@@ -1,17 +1,22 @@
 #include "progress/PaintCache.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace stolbik {
 
@@ -212,8 +217,58 @@ struct OneLine {
     // Room left beside the line beyond its width: a last glyph reaching past its advance may not
     // fit where the width alone would.
     qreal room = 0;
+    qreal leading = 0;
+    // Where each word begins and where its text ends on the line, for a text of one font whose words
+    // are parted by single spaces and break there alone; empty for any other.
+    std::vector<std::pair<qreal, qreal>> words;
     bool fits(qreal width) const { return layout && this->width + room <= width; }
+
+    // The width and height of the text wrapped at `width` as the painter wraps it, a word to a line
+    // where none fits; none where a line's end is too close to the width to tell.
+    std::optional<QSizeF> wrapped(qreal width) const {
+        if (words.empty()) return std::nullopt;
+        qreal widest = 0, high = -leading;
+        std::size_t first = 0;
+        while (first < words.size()) {
+            std::size_t last = first;
+            while (last + 1 < words.size()) {
+                const qreal wanted = words[last + 1].second - words[first].first;
+                if (wanted > width) break;
+                if (wanted + room > width) return std::nullopt;
+                ++last;
+            }
+            widest = std::max(widest, words[last].second - words[first].first);
+            high = std::ceil(high + leading) + height; // each line on whole pixels
+            first = last + 1;
+        }
+        return QSizeF(widest, high);
+    }
 };
+
+// Where the words of a text of one font, parted by single spaces and breaking there alone, begin and
+// end on its line; empty for any other text.
+std::vector<std::pair<qreal, qreal>> wordsOf(const QString& text, const QTextLayout& layout, QTextLine line) {
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty() || std::any_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+            return run.rawFont() != runs.front().rawFont();
+        }))
+        return {};
+    std::vector<int> starts = {0};
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+        starts.push_back(int(at));
+    // Every break after a single space, every space followed by a break.
+    const auto spaces = std::count(text.begin(), text.end(), QChar(u' '));
+    if (text.front().isSpace() || text.back().isSpace() || qsizetype(starts.size()) != spaces + 1) return {};
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        if (text[starts[i] - 1] != u' ' || text[starts[i]].isSpace()) return {};
+    std::vector<std::pair<qreal, qreal>> words;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] - 1 : int(text.size());
+        words.emplace_back(line.cursorToX(starts[i]), line.cursorToX(end));
+    }
+    return words;
+}
 
 OneLine oneLine(const QFont& font, int dpi, const QString& text) {
     static QHash<QString, OneLine> kept;
@@ -240,10 +295,13 @@ OneLine oneLine(const QFont& font, int dpi, const QString& text) {
         const bool alone = !layout->createLine().isValid();
         layout->endLayout();
         if (alone) {
-            line.layout = std::move(layout);
+            const QFontMetricsF metrics(font);
             line.width = first.naturalTextWidth();
             line.height = first.ascent() + first.descent();
-            line.room = QFontMetricsF(font).height();
+            line.room = metrics.height();
+            line.leading = metrics.leading();
+            line.words = wordsOf(text, *layout, first);
+            line.layout = std::move(layout);
         }
     }
     kept.insert(key, line);
@@ -394,6 +452,21 @@ QRect KeptLabel::textBounds(int width, int flags) const {
         else if (flags & Qt::AlignHCenter)
             across = (r.width() - line.width) / 2;
         return QRectF(across, down, line.width, line.height).toAlignedRect();
+    }
+    if (const OneLine line = oneLine(font(), logicalDpiY(), text()); line.layout) {
+        if (const std::optional<QSizeF> size = line.wrapped(std::max(0, width))) {
+            const QRectF r(0, 0, width, 2000);
+            qreal down = 0, across = 0;
+            if (flags & Qt::AlignBottom)
+                down = r.height() - size->height();
+            else if (flags & Qt::AlignVCenter)
+                down = (r.height() - size->height()) / 2;
+            if (flags & Qt::AlignRight)
+                across = r.width() - size->width();
+            else if (flags & Qt::AlignHCenter)
+                across = (r.width() - size->width()) / 2;
+            return QRectF(QPointF(across, down), *size).toAlignedRect();
+        }
     }
     return fontMetrics().boundingRect(0, 0, width, 2000, flags, text());
 }

@@ -1095,6 +1095,16 @@ TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
              l->setText("Где доля меньше, там стоит позаниматься: f");
          }},
         {"one word", [](QLabel* l) { l->setText("Очки"); }},
+        {"many words",
+         [](QLabel* l) {
+             l->setText("Такую ошибку ребёнок делает не случайно, а по своему правилу. Разберите с ним его "
+                        "пример: как он считал и как нужно.");
+         }},
+        {"a dash, a hyphen and figures",
+         [](QLabel* l) {
+             l->setText("В последнюю неделю занятий — обычно 12 с на пример, в какой-то из них (70 %)!");
+         }},
+        {"a double space", [](QLabel* l) { l->setText("Где доля меньше,  там стоит позаниматься вместе."); }},
         {"two paragraphs", [](QLabel* l) { l->setText("Первая строка.\nВторая, подлиннее первой."); }},
         {"spaces around", [](QLabel* l) { l->setText("  Где доля меньше,  там  "); }},
         {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
@@ -1119,7 +1129,7 @@ TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
         EXPECT_EQ(kept.sizeHint(), plain.sizeHint()) << what;
         EXPECT_EQ(kept.minimumSizeHint(), plain.minimumSizeHint()) << what;
         const int line = plain.fontMetrics().horizontalAdvance(plain.text());
-        for (int width : {60, 150, line - 1, line, line + 1, line + 3, line + 20, 1000}) {
+        for (int width : {0, 60, 150, 250, line / 2, line - 1, line, line + 1, line + 3, line + 20, 1000}) {
             EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
             const int height = std::max(plain.heightForWidth(width), plain.sizeHint().height());
             for (int taller : {0, 7}) {
