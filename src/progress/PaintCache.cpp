@@ -218,9 +218,13 @@ struct OneLine {
     // fit where the width alone would.
     qreal room = 0;
     qreal leading = 0;
-    // Where each word begins and where its text ends on the line, for a text of one font whose words
-    // are parted by single spaces and break there alone; empty for any other.
-    std::vector<std::pair<qreal, qreal>> words;
+    // Where each word begins and where its text ends on the line, and the room its last glyph wants
+    // beyond that end, for a text of one font whose words are parted by single spaces and break there
+    // alone; empty for any other.
+    struct Word {
+        qreal start = 0, end = 0, room = 0;
+    };
+    std::vector<Word> words;
     bool fits(qreal width) const { return layout && this->width + room <= width; }
 
     // The width and height of the text wrapped at `width` as the painter wraps it, a word to a line
@@ -232,12 +236,12 @@ struct OneLine {
         while (first < words.size()) {
             std::size_t last = first;
             while (last + 1 < words.size()) {
-                const qreal wanted = words[last + 1].second - words[first].first;
+                const qreal wanted = words[last + 1].end - words[first].start;
                 if (wanted > width) break;
-                if (wanted + room > width) return std::nullopt;
+                if (wanted + words[last + 1].room > width) return std::nullopt;
                 ++last;
             }
-            widest = std::max(widest, words[last].second - words[first].first);
+            widest = std::max(widest, words[last].end - words[first].start);
             high = std::ceil(high + leading) + height; // each line on whole pixels
             first = last + 1;
         }
@@ -247,7 +251,7 @@ struct OneLine {
 
 // Where the words of a text of one font, parted by single spaces and breaking there alone, begin and
 // end on its line; empty for any other text.
-std::vector<std::pair<qreal, qreal>> wordsOf(const QString& text, const QTextLayout& layout, QTextLine line) {
+std::vector<OneLine::Word> wordsOf(const QString& text, const QTextLayout& layout, QTextLine line) {
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.isEmpty() || std::any_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
             return run.rawFont() != runs.front().rawFont();
@@ -262,10 +266,19 @@ std::vector<std::pair<qreal, qreal>> wordsOf(const QString& text, const QTextLay
     if (text.front().isSpace() || text.back().isSpace() || qsizetype(starts.size()) != spaces + 1) return {};
     for (std::size_t i = 1; i < starts.size(); ++i)
         if (text[starts[i] - 1] != u' ' || text[starts[i]].isSpace()) return {};
-    std::vector<std::pair<qreal, qreal>> words;
+    std::vector<OneLine::Word> words;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const int end = i + 1 < starts.size() ? starts[i + 1] - 1 : int(text.size());
-        words.emplace_back(line.cursorToX(starts[i]), line.cursorToX(end));
+        // The painter wants room for the part of the word's last glyph past its advance, here with a
+        // pixel to spare for rounding.
+        const QList<QGlyphRun> ofWord = layout.glyphRuns(starts[i], end - starts[i]);
+        if (ofWord.isEmpty() || ofWord.back().glyphIndexes().isEmpty()) return {};
+        const QRawFont raw = ofWord.back().rawFont();
+        const quint32 glyph = ofWord.back().glyphIndexes().back();
+        const QList<QPointF> advance = raw.advancesForGlyphIndexes({glyph});
+        const QRectF drawn = raw.boundingRect(glyph);
+        const qreal past = advance.isEmpty() ? drawn.right() : drawn.right() - advance.front().x();
+        words.push_back({.start = line.cursorToX(starts[i]), .end = line.cursorToX(end), .room = std::max(past, 0.0) + 1});
     }
     return words;
 }
@@ -298,9 +311,9 @@ OneLine oneLine(const QFont& font, int dpi, const QString& text) {
             const QFontMetricsF metrics(font);
             line.width = first.naturalTextWidth();
             line.height = first.ascent() + first.descent();
-            line.room = metrics.height();
             line.leading = metrics.leading();
             line.words = wordsOf(text, *layout, first);
+            line.room = line.words.empty() ? metrics.height() : line.words.back().room;
             line.layout = std::move(layout);
         }
     }
