@@ -278,9 +278,33 @@ std::vector<OneLine::Word> wordsOf(const QString& text, const QTextLayout& layou
         const QList<QPointF> advance = raw.advancesForGlyphIndexes({glyph});
         const QRectF drawn = raw.boundingRect(glyph);
         const qreal past = advance.isEmpty() ? drawn.right() : drawn.right() - advance.front().x();
-        words.push_back({.start = line.cursorToX(starts[i]), .end = line.cursorToX(end), .room = std::max(past, 0.0) + 1});
+        words.push_back({.start = line.cursorToX(starts[i]),
+                         .end = line.cursorToX(end),
+                         .room = std::max(past, 0.0) + 1});
     }
     return words;
+}
+
+// A text laid out on one line as long as it wants, shaped as the painter shapes it and kept shaped for
+// drawing; none for a text that does not stand on one line or that the painter lays out in ways of its
+// own (line breaks, tabs and the like).
+std::shared_ptr<QTextLayout> onOneLine(const QFont& font, const QString& text) {
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c);
+    });
+    if (!plain || text.isEmpty()) return nullptr;
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    // As the painter sets up its own layout of a text.
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true); // the shaping kept for drawing
+    layout->beginLayout();
+    layout->createLine().setLineWidth(0x01000000);
+    const bool alone = !layout->createLine().isValid();
+    layout->endLayout();
+    return alone ? layout : nullptr;
 }
 
 OneLine oneLine(const QFont& font, int dpi, const QString& text) {
@@ -290,35 +314,44 @@ OneLine oneLine(const QFont& font, int dpi, const QString& text) {
     // Texts change with every reading of the journal: past a thousand, the oldest go all at once.
     if (kept.size() >= 1024) kept.clear();
     OneLine line;
-    // Line breaks, tabs and the like are laid out by the painter in ways of its own.
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c);
-    });
-    if (plain && !text.isEmpty()) {
-        auto layout = std::make_shared<QTextLayout>(text, font);
-        // As the painter sets up its own layout of a text.
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setAlignment(Qt::AlignLeft);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true); // the shaping kept for painting
-        layout->beginLayout();
-        QTextLine first = layout->createLine();
-        first.setLineWidth(0x01000000);
-        const bool alone = !layout->createLine().isValid();
-        layout->endLayout();
-        if (alone) {
-            const QFontMetricsF metrics(font);
-            line.width = first.naturalTextWidth();
-            line.height = first.ascent() + first.descent();
-            line.leading = metrics.leading();
-            line.words = wordsOf(text, *layout, first);
-            line.room = line.words.empty() ? metrics.height() : line.words.back().room;
-            line.layout = std::move(layout);
-        }
+    if (std::shared_ptr<QTextLayout> layout = onOneLine(font, text)) {
+        const QTextLine first = layout->lineAt(0);
+        const QFontMetricsF metrics(font);
+        line.width = first.naturalTextWidth();
+        line.height = first.ascent() + first.descent();
+        line.leading = metrics.leading();
+        line.words = wordsOf(text, *layout, first);
+        line.room = line.words.empty() ? metrics.height() : line.words.back().room;
+        line.layout = std::move(layout);
     }
     kept.insert(key, line);
     return line;
+}
+
+// A chart's text on one line in the painter's font, shaped once for the whole program; none where the
+// painter would lay it out otherwise than on one line from the left.
+std::shared_ptr<QTextLayout> shapedText(const QPainter& painter, const QString& text) {
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace() || text.isRightToLeft() ||
+        painter.layoutDirection() != Qt::LeftToRight)
+        return nullptr;
+    static QHash<QString, std::shared_ptr<QTextLayout>> kept;
+    // The painter lays its text out in its font made for its device; the font named once while it stays.
+    static QFont named;
+    static int namedDpi = 0;
+    static QString prefix;
+    const int dpi = painter.device()->logicalDpiY();
+    if (prefix.isEmpty() || dpi != namedDpi || painter.font() != named) {
+        named = painter.font();
+        namedDpi = dpi;
+        prefix = QString::number(dpi) + '\n' + named.toString() + '\n';
+    }
+    const QString key = prefix + text;
+    if (const auto found = kept.constFind(key); found != kept.constEnd()) return *found;
+    const QFont font(painter.font(), painter.device());
+    if (kept.size() >= 1024) kept.clear();
+    std::shared_ptr<QTextLayout> layout = onOneLine(font, text);
+    kept.insert(key, layout);
+    return layout;
 }
 
 } // namespace
@@ -355,13 +388,15 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
                     else if (flags & Qt::AlignVCenter)
                         down = (r.height() - line.height) / 2;
                     if (flags & Qt::AlignHCenter) across = (r.width() - line.width) / 2;
-                    const bool clip = !r.contains(QRectF(r.x() + across, r.y() + down, line.width, line.height));
+                    const bool clip =
+                        !r.contains(QRectF(r.x() + across, r.y() + down, line.width, line.height));
                     if (clip) {
                         painter.save();
                         painter.setClipRect(r, Qt::IntersectClip);
                     }
                     QTextLine first = line.layout->lineAt(0);
-                    const qreal x = flags & Qt::AlignHCenter ? (r.width() - first.horizontalAdvance()) / 2 : 0;
+                    const qreal x =
+                        flags & Qt::AlignHCenter ? (r.width() - first.horizontalAdvance()) / 2 : 0;
                     first.draw(&painter, QPointF(r.x() + x, r.y() + down));
                     if (clip) painter.restore();
                     painter.setPen(saved);
@@ -401,17 +436,17 @@ QSize KeptHeader::sectionSizeFromContents(int logicalIndex) const {
         shown->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     const QVariant ownFont = shown->headerData(logicalIndex, orientation(), Qt::FontRole);
-    const QString key =
-        QString("section %1 %2 %3 %4 %5\n")
-            .arg(int(orientation()))
-            .arg(int(isSortIndicatorShown()))
-            .arg(logicalDpiX())
-            .arg(logicalDpiY())
-            .arg(quintptr(style())) +
-        style()->name() + '\n' + font().toString() + '\n' +
-        (ownFont.canConvert<QFont>() ? ownFont.value<QFont>().toString() : QString()) + '\n' +
-        shown->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    return measuredOnce(key, [this, logicalIndex] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
+    const QString key = QString("section %1 %2 %3 %4 %5\n")
+                            .arg(int(orientation()))
+                            .arg(int(isSortIndicatorShown()))
+                            .arg(logicalDpiX())
+                            .arg(logicalDpiY())
+                            .arg(quintptr(style())) +
+                        style()->name() + '\n' + font().toString() + '\n' +
+                        (ownFont.canConvert<QFont>() ? ownFont.value<QFont>().toString() : QString()) + '\n' +
+                        shown->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    return measuredOnce(key,
+                        [this, logicalIndex] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 QString KeptLabel::measured() const {
@@ -449,6 +484,46 @@ QString KeptLabel::measured() const {
         measuredKey_ += QString::number(figure) + ' ';
     measuredKey_ += '\n' + style()->name() + '\n' + font().toString() + '\n' + text();
     return measuredKey_;
+}
+
+qreal shapedWidth(const QPainter& painter, const QString& text) {
+    if (const std::shared_ptr<QTextLayout> layout = shapedText(painter, text))
+        return layout->lineAt(0).naturalTextWidth();
+    return QFontMetricsF(painter.font()).horizontalAdvance(text);
+}
+
+void drawShaped(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    const std::shared_ptr<QTextLayout> layout =
+        flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced |
+                 Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextForceRightToLeft | Qt::AlignJustify)
+            ? nullptr
+            : shapedText(painter, text);
+    if (!layout || painter.pen().style() == Qt::NoPen) return painter.drawText(rect, flags, text);
+    // As the painter places and clips a text that stands on one line.
+    const QTextLine line = layout->lineAt(0);
+    const qreal width = line.naturalTextWidth(), height = line.ascent() + line.descent();
+    qreal down = 0, across = 0;
+    if (flags & Qt::AlignBottom)
+        down = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        down = (rect.height() - height) / 2;
+    if (flags & Qt::AlignRight)
+        across = rect.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        across = (rect.width() - width) / 2;
+    const bool clip = !(flags & Qt::TextDontClip) &&
+                      !rect.contains(QRectF(rect.x() + across, rect.y() + down, width, height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    qreal x = 0;
+    if (flags & Qt::AlignRight)
+        x = rect.width() - line.horizontalAdvance();
+    else if (flags & Qt::AlignHCenter)
+        x = (rect.width() - line.horizontalAdvance()) / 2;
+    line.draw(&painter, QPointF(rect.x() + x, rect.y() + down));
+    if (clip) painter.restore();
 }
 
 QRect KeptLabel::textBounds(int width, int flags) const {

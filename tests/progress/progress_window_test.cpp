@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -1110,7 +1111,8 @@ TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
         {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
         {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
         {"at most 200 wide", [](QLabel* l) { l->setMaximumWidth(200); }},
-        {"grey", [](QLabel* l) {
+        {"grey",
+         [](QLabel* l) {
              QPalette palette = l->palette();
              palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
              l->setPalette(palette);
@@ -1140,6 +1142,53 @@ TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
             }
         }
     }
+}
+
+// The charts' texts, shaped once: drawn where and as the painter draws them in a rectangle, whatever its
+// place and alignment, and as wide as the font metrics measure them.
+TEST(DrawShaped, DrawsAndMeasuresAsThePainter) {
+    const QStringList texts = {"28",           "Уровень 1",   "70 %",
+                               "40\u00a0с",    "25.11–1.12",  "0",
+                               " с пробелом ", "две\nстроки", "много слов на одной строке и ещё немного"};
+    const std::vector<std::pair<const char*, int>> alignments = {
+        {"left, centred down", Qt::AlignLeft | Qt::AlignVCenter},
+        {"centred across", Qt::AlignHCenter},
+        {"centred at the bottom", Qt::AlignHCenter | Qt::AlignBottom},
+        {"right, centred down", Qt::AlignRight | Qt::AlignVCenter},
+        {"centred", Qt::AlignCenter},
+        {"not clipped", Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip},
+        {"wrapped", Qt::AlignLeft | Qt::TextWordWrap},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QFont& font : {QApplication::font(), bold})
+        for (const QString& text : texts)
+            for (const auto& [what, flags] : alignments)
+                // Fractional places and sizes, narrower and wider than the text.
+                for (const QRectF rect :
+                     {QRectF(3.3, 4.6, 60.5, 17.25), QRectF(0, 0, 200, 40), QRectF(12.75, 1.5, 8, 9.5)}) {
+                    QImage drawn(220, 50, QImage::Format_RGB32), painted(220, 50, QImage::Format_RGB32);
+                    for (QImage* image : {&drawn, &painted}) {
+                        image->fill(Qt::white);
+                        QPainter p(image);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setLayoutDirection(Qt::LeftToRight); // as a widget's painter starts
+                        p.setFont(font);
+                        p.setPen(QColor(0x33, 0x33, 0x33));
+                        if (image == &drawn)
+                            drawShaped(p, rect, flags, text);
+                        else
+                            p.drawText(rect, flags, text);
+                    }
+                    EXPECT_TRUE(drawn == painted) << what << " «" << text.toStdString() << "» in " << rect.x()
+                                                  << " " << rect.y() << " " << rect.width();
+                    QImage image(10, 10, QImage::Format_RGB32);
+                    QPainter p(&image);
+                    p.setLayoutDirection(Qt::LeftToRight);
+                    p.setFont(font);
+                    EXPECT_EQ(shapedWidth(p, text), QFontMetricsF(p.font()).horizontalAdvance(text))
+                        << text.toStdString();
+                }
 }
 
 int main(int argc, char** argv) {
