@@ -41,7 +41,7 @@ int drawValueAxis(QPainter& p, const QRectF& plot, double highest, const QString
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(faint);
         const QString text = QString::number(v) + unit;
-        p.drawText(QRectF(0, y - fm.height() / 2, plot.left() - 6, fm.height()),
+        drawShaped(p, QRectF(0, y - fm.height() / 2, plot.left() - 6, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, text);
     }
     return top;
@@ -80,7 +80,7 @@ void PointsChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
-    const double labelWidth = fm.horizontalAdvance("0000");
+    const double labelWidth = shapedWidth(p, "0000");
     const QRectF plot(labelWidth + 10, fm.height() + 4, width() - labelWidth - 16,
                       height() - 3 * fm.height() - 12);
 
@@ -91,8 +91,8 @@ void PointsChart::draw(QPainter& p) const {
 
     const double slot = plot.width() / double(days_.size());
     // One day alone (the first day of play) is a bar, not a wall.
-    const double barWidth = std::max(2.0, std::min(slot * 0.7, fm.horizontalAdvance("0000") * 1.5));
-    const bool everyDay = slot >= fm.horizontalAdvance("30") + 2;
+    const double barWidth = std::max(2.0, std::min(slot * 0.7, shapedWidth(p, "0000") * 1.5));
+    const bool everyDay = slot >= shapedWidth(p, "30") + 2;
     for (std::size_t i = 0; i < days_.size(); ++i) {
         const DayFigures& d = days_[i];
         const double x = plot.left() + slot * double(i) + (slot - barWidth) / 2;
@@ -100,9 +100,10 @@ void PointsChart::draw(QPainter& p) const {
         if (d.points > 0) {
             const double h = plot.height() * d.points / top;
             p.fillRect(QRectF(x, plot.bottom() - h, barWidth, h), today ? todayColour : pointsColour);
-            if (fm.horizontalAdvance(QString::number(d.points)) <= slot + 2) {
+            if (shapedWidth(p, QString::number(d.points)) <= slot + 2) {
                 p.setPen(ink);
-                p.drawText(
+                drawShaped(
+                    p,
                     QRectF(x - slot, plot.bottom() - h - fm.height() - 1, barWidth + 2 * slot, fm.height()),
                     Qt::AlignHCenter | Qt::AlignBottom, QString::number(d.points));
             }
@@ -111,7 +112,7 @@ void PointsChart::draw(QPainter& p) const {
         const bool sunday = chr::weekday{d.day} == chr::Sunday;
         if (everyDay || (days_.size() - 1 - i) % 7 == 0) {
             p.setPen(sunday ? sundayColour : ink);
-            p.drawText(QRectF(x - slot, plot.bottom() + 3, barWidth + 2 * slot, fm.height()),
+            drawShaped(p, QRectF(x - slot, plot.bottom() + 3, barWidth + 2 * slot, fm.height()),
                        Qt::AlignHCenter, QString::number(unsigned(date.day())));
         }
         if (i == 0 || unsigned(date.day()) == 1) {
@@ -191,15 +192,15 @@ void SharesChart::draw(QPainter& p) const {
         for (const ShareSeries& s : series_) {
             p.fillRect(QRectF(x, (line - 10) / 2, 10, 10), s.colour);
             p.setPen(ink);
-            p.drawText(QRectF(x + 14, 0, fm.horizontalAdvance(s.legend) + 2, line),
+            drawShaped(p, QRectF(x + 14, 0, shapedWidth(p, s.legend) + 2, line),
                        Qt::AlignLeft | Qt::AlignVCenter, s.legend);
-            x += 14 + fm.horizontalAdvance(s.legend) + 20;
+            x += 14 + shapedWidth(p, s.legend) + 20;
         }
         top = line * 1.6;
     }
 
     const double labels = labelWidth();
-    const double shareWidth = fm.horizontalAdvance("100 %") + 8;
+    const double shareWidth = shapedWidth(p, "100 %") + 8;
     const double rowLines = std::max<double>(2, double(series_.size()));
     const double rowHeight = std::min((height() - top) / double(rows_.size()), line * (rowLines + 1));
     const double barLeft = labels + 6;
@@ -208,9 +209,9 @@ void SharesChart::draw(QPainter& p) const {
         const ShareRow& row = rows_[i];
         const double y = top + rowHeight * double(i);
         p.setPen(ink);
-        p.drawText(QRectF(0, y, labels, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
+        drawShaped(p, QRectF(0, y, labels, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
         p.setPen(faint);
-        p.drawText(QRectF(0, y + line, labels, line), Qt::AlignLeft | Qt::AlignVCenter,
+        drawShaped(p, QRectF(0, y + line, labels, line), Qt::AlignLeft | Qt::AlignVCenter,
                    tasksCount(row.tasks));
         if (row.tasks == 0) continue;
         const double barHeight = std::max(4.0, line * 0.8);
@@ -220,7 +221,7 @@ void SharesChart::draw(QPainter& p) const {
             p.fillRect(QRectF(barLeft, by, barWidth, barHeight), track);
             p.fillRect(QRectF(barLeft, by, barWidth * share, barHeight), series_[s].colour);
             p.setPen(ink);
-            p.drawText(QRectF(barLeft + barWidth + 4, y + double(s) * line, shareWidth, line),
+            drawShaped(p, QRectF(barLeft + barWidth + 4, y + double(s) * line, shareWidth, line),
                        Qt::AlignLeft | Qt::AlignVCenter, percent(row.counts[s], row.tasks));
         }
     }
@@ -248,7 +249,7 @@ void TimeChart::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(smaller(*this, 0.9));
     const QFontMetricsF fm(p.font());
-    const double labelWidth = fm.horizontalAdvance("000\u00a0" + secondsUnit());
+    const double labelWidth = shapedWidth(p, "000\u00a0" + secondsUnit());
     const QRectF plot(labelWidth + 10, fm.height() + 4, width() - labelWidth - 20,
                       height() - 3 * fm.height() - 10);
 
@@ -287,18 +288,18 @@ void TimeChart::draw(QPainter& p) const {
             p.setBrush(timeColour);
             p.drawEllipse(at, 4, 4);
             p.setPen(ink);
-            p.drawText(QRectF(at.x() - slot / 2, at.y() - fm.height() - 5, slot, fm.height()),
+            drawShaped(p, QRectF(at.x() - slot / 2, at.y() - fm.height() - 5, slot, fm.height()),
                        Qt::AlignHCenter, seconds(*w.medianSeconds));
         }
         const QString first = dayMonth(w.lastDay - chr::days{6});
         const QString last = dayMonth(w.lastDay);
         p.setPen(w.tasks > 0 ? ink : faint);
         const QRectF below(centre - slot / 2, plot.bottom() + 3, slot, fm.height());
-        if (fm.horizontalAdvance(first + "–" + last) <= slot - 2) {
-            p.drawText(below, Qt::AlignHCenter, first + "–" + last);
+        if (shapedWidth(p, first + "–" + last) <= slot - 2) {
+            drawShaped(p, below, Qt::AlignHCenter, first + "–" + last);
         } else {
-            p.drawText(below, Qt::AlignHCenter, first + "–");
-            p.drawText(below.translated(0, fm.height()), Qt::AlignHCenter, last);
+            drawShaped(p, below, Qt::AlignHCenter, first + "–");
+            drawShaped(p, below.translated(0, fm.height()), Qt::AlignHCenter, last);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class QRectF;
 class QStyle;
 class QWidget;
 
@@ -44,6 +45,13 @@ class PaintCache {
     qint64 palette_ = 0;
     bool enabled_ = true;
 };
+
+// A text drawn on one line, as the charts draw their figures and names, shaped once per font and text for
+// the whole program: drawn as QPainter::drawText(rect, flags, text) draws it, as wide as
+// QFontMetricsF(painter.font()).horizontalAdvance(text). Any other text, or one wrapped, is measured
+// and drawn by the painter as any.
+void drawShaped(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+qreal shapedWidth(const QPainter& painter, const QString& text);
 
 // A scroll bar that keeps what it painted: a page brought back to the front copies its scroll bar
 // rather than painting its gradients again. Its own paint event draws the picture whenever anything
@@ -108,6 +116,11 @@ class KeptLabel final : public QLabel {
 
   private:
     QString measured() const; // everything the label's sizes depend on, as a text
+    // Whether the label is measured and painted from its text shaped once (plain wrapped text, no
+    // frame, margin, indent or selection), else as any label.
+    bool shapedOnce() const;
+    QSize sizeForWidth(int width) const; // as QLabel measures, for a label shapedOnce(); -1 for the hint
+    QRect textBounds(int width, int flags) const;
     PaintCache painted_;
     mutable QString measuredKey_, measuredText_;
     mutable std::array<int, 20> measuredFigures_{};

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -1067,6 +1068,127 @@ TEST(KeptLabel, MeasuresAsAPlainLabelWhateverWasMeasuredBefore) {
             EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
         }
     }
+}
+
+// A wrapped label whose text stands on one line is measured and painted from that line shaped once: at
+// every width, narrower than the text, about as wide or far wider, it has the sizes and the pixels of a
+// plain label with the same text and settings.
+TEST(KeptLabel, MeasuresAndPaintsAsAPlainLabelAtEveryWidth) {
+    const QString text = "Где доля меньше, там стоит позаниматься вместе.";
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> cases = {
+        {"as on a page", [](QLabel*) {}},
+        {"a heading",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setBold(true);
+             f.setPointSizeF(f.pointSizeF() * 1.1);
+             l->setFont(f);
+         }},
+        {"centred", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+        {"at the top right", [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+        {"at the bottom", [](QLabel* l) { l->setAlignment(Qt::AlignLeft | Qt::AlignBottom); }},
+        // A last glyph reaching past its advance where the line barely fits.
+        {"italic, ending in f",
+         [](QLabel* l) {
+             QFont f = l->font();
+             f.setItalic(true);
+             l->setFont(f);
+             l->setText("Где доля меньше, там стоит позаниматься: f");
+         }},
+        {"one word", [](QLabel* l) { l->setText("Очки"); }},
+        {"many words",
+         [](QLabel* l) {
+             l->setText("Такую ошибку ребёнок делает не случайно, а по своему правилу. Разберите с ним его "
+                        "пример: как он считал и как нужно.");
+         }},
+        {"a dash, a hyphen and figures",
+         [](QLabel* l) {
+             l->setText("В последнюю неделю занятий — обычно 12 с на пример, в какой-то из них (70 %)!");
+         }},
+        {"a double space", [](QLabel* l) { l->setText("Где доля меньше,  там стоит позаниматься вместе."); }},
+        {"two paragraphs", [](QLabel* l) { l->setText("Первая строка.\nВторая, подлиннее первой."); }},
+        {"spaces around", [](QLabel* l) { l->setText("  Где доля меньше,  там  "); }},
+        {"contents margins", [](QLabel* l) { l->setContentsMargins(3, 4, 5, 6); }},
+        {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
+        {"at most 200 wide", [](QLabel* l) { l->setMaximumWidth(200); }},
+        {"grey",
+         [](QLabel* l) {
+             QPalette palette = l->palette();
+             palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+             l->setPalette(palette);
+         }},
+        {"switched off", [](QLabel* l) { l->setEnabled(false); }},
+    };
+    for (const auto& [what, change] : cases) {
+        KeptLabel kept;
+        QLabel plain;
+        for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) {
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setText(text);
+            change(label);
+        }
+        EXPECT_EQ(kept.sizeHint(), plain.sizeHint()) << what;
+        EXPECT_EQ(kept.minimumSizeHint(), plain.minimumSizeHint()) << what;
+        const int line = plain.fontMetrics().horizontalAdvance(plain.text());
+        for (int width : {0, 60, 150, 250, line / 2, line - 1, line, line + 1, line + 3, line + 20, 1000}) {
+            EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << what << " at " << width;
+            const int height = std::max(plain.heightForWidth(width), plain.sizeHint().height());
+            for (int taller : {0, 7}) {
+                kept.resize(width, height + taller);
+                plain.resize(width, height + taller);
+                EXPECT_TRUE(kept.grab().toImage() == plain.grab().toImage())
+                    << what << " painted at " << width << " × " << height + taller;
+            }
+        }
+    }
+}
+
+// The charts' texts, shaped once: drawn where and as the painter draws them in a rectangle, whatever its
+// place and alignment, and as wide as the font metrics measure them.
+TEST(DrawShaped, DrawsAndMeasuresAsThePainter) {
+    const QStringList texts = {"28",           "Уровень 1",   "70 %",
+                               "40\u00a0с",    "25.11–1.12",  "0",
+                               " с пробелом ", "две\nстроки", "много слов на одной строке и ещё немного"};
+    const std::vector<std::pair<const char*, int>> alignments = {
+        {"left, centred down", Qt::AlignLeft | Qt::AlignVCenter},
+        {"centred across", Qt::AlignHCenter},
+        {"centred at the bottom", Qt::AlignHCenter | Qt::AlignBottom},
+        {"right, centred down", Qt::AlignRight | Qt::AlignVCenter},
+        {"centred", Qt::AlignCenter},
+        {"not clipped", Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip},
+        {"wrapped", Qt::AlignLeft | Qt::TextWordWrap},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QFont& font : {QApplication::font(), bold})
+        for (const QString& text : texts)
+            for (const auto& [what, flags] : alignments)
+                // Fractional places and sizes, narrower and wider than the text.
+                for (const QRectF rect :
+                     {QRectF(3.3, 4.6, 60.5, 17.25), QRectF(0, 0, 200, 40), QRectF(12.75, 1.5, 8, 9.5)}) {
+                    QImage drawn(220, 50, QImage::Format_RGB32), painted(220, 50, QImage::Format_RGB32);
+                    for (QImage* image : {&drawn, &painted}) {
+                        image->fill(Qt::white);
+                        QPainter p(image);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.setLayoutDirection(Qt::LeftToRight); // as a widget's painter starts
+                        p.setFont(font);
+                        p.setPen(QColor(0x33, 0x33, 0x33));
+                        if (image == &drawn)
+                            drawShaped(p, rect, flags, text);
+                        else
+                            p.drawText(rect, flags, text);
+                    }
+                    EXPECT_TRUE(drawn == painted) << what << " «" << text.toStdString() << "» in " << rect.x()
+                                                  << " " << rect.y() << " " << rect.width();
+                    QImage image(10, 10, QImage::Format_RGB32);
+                    QPainter p(&image);
+                    p.setLayoutDirection(Qt::LeftToRight);
+                    p.setFont(font);
+                    EXPECT_EQ(shapedWidth(p, text), QFontMetricsF(p.font()).horizontalAdvance(text))
+                        << text.toStdString();
+                }
 }
 
 int main(int argc, char** argv) {
