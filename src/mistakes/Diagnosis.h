@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GivenAnswers.h"
 #include "mistakes/Procedures.h"
 
 #include <chrono>
@@ -15,7 +16,9 @@ struct SolvedTask {
     ArithmeticTask task;
     std::chrono::local_seconds when{};
     int wrongAnswers = 0;             // confirmed before the right one
-    std::vector<std::string> written; // what the child had written at those wrong answers, as kept
+    // What the child had written at those wrong answers, as kept: a view of the journal entry's, which
+    // must stay where it is while the task is read.
+    GivenAnswersView written;
     // Whether the wrong answers are known: none were given, or what was written is kept (older
     // journals counted the wrong answers without keeping them).
     bool answersKnown() const { return wrongAnswers == 0 || !written.empty(); }

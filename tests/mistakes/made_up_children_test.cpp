@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <cstdio>
 
 using namespace stolbik;
@@ -35,6 +36,7 @@ WrittenAnswer slip(const WrittenAnswer& right, RandomSource& random) {
 
 struct ChildTasks {
     std::vector<SolvedTask> tasks;
+    std::deque<GivenAnswers> written; // what the tasks' wrong answers refer to
     int followed = 0; // wrong answers written by the procedure followed
 };
 
@@ -43,10 +45,11 @@ struct ChildTasks {
 void solve(ChildTasks& child, const ArithmeticTask& task, std::optional<Procedure> follows,
            double consistency, RandomSource& random) {
     SolvedTask s;
+    GivenAnswers& written = child.written.emplace_back();
     s.task = task;
     s.when = std::chrono::local_seconds{std::chrono::hours{int(child.tasks.size())}};
     auto write = [&](const WrittenAnswer& a) {
-        s.written.push_back(writtenText(a));
+        written.push_back(writtenText(a));
         ++s.wrongAnswers;
     };
     if (follows && showsOn(*follows, task) && random.next(1000) < consistency * 1000) {
@@ -56,6 +59,7 @@ void solve(ChildTasks& child, const ArithmeticTask& task, std::optional<Procedur
         write(slip(rightAnswer(task), random));
         if (random.next(5) == 0) write(slip(rightAnswer(task), random));
     }
+    s.written = written;
     child.tasks.push_back(std::move(s));
 }
 
