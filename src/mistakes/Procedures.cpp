@@ -288,6 +288,21 @@ std::optional<std::int64_t> cellDigits(std::string_view text) {
 } // namespace
 
 std::optional<WrittenAnswer> readWritten(std::string_view text) {
+    // Most answers are digits alone, some with gaps: read in one pass, anything else as below.
+    if (!text.empty() && text.size() <= mostDigits) {
+        std::int64_t value = 0;
+        bool digit = false, plain = true;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                digit = true;
+            } else if (c != '_') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) return digit ? std::optional(WrittenAnswer{value, 0}) : std::nullopt;
+    }
     std::string_view main = trimmed(text), rest;
     const std::size_t mark = main.find(remainderWord);
     const bool hasRemainder = mark != std::string_view::npos;
