@@ -3,7 +3,6 @@
 #include "base/Checksum.h"
 #include "base/KeptFile.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -91,15 +90,6 @@ bool givenFits(std::string_view text, unsigned count) {
     return spaces + 1 == count;
 }
 
-// What a kept entry's player and operation may be: a byte's kind, as the line reader accepts them.
-enum SignKind : std::uint8_t { notASign, playerSign, operationSign };
-constexpr std::array<std::uint8_t, 256> signs = [] {
-    std::array<std::uint8_t, 256> kinds{};
-    kinds['A'] = kinds['E'] = playerSign;
-    kinds['+'] = kinds['-'] = kinds[':'] = kinds[std::uint8_t(multiplicationSign)] = operationSign;
-    return kinds;
-}();
-
 // The entries of a kept file's bytes after its key, appended to reading with room for `room` more; false,
 // with reading as it was, for anything that is not what put() wrote of lines the reader accepts.
 // Walked with a pointer, each entry made in place from its record in one go: the start-up of a kept
@@ -125,28 +115,17 @@ bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t ro
         if (std::size_t(end - at) < sizeof f) return fail();
         std::memcpy(&f, at, sizeof f);
         at += sizeof f;
-        // What the line reader accepts, and nothing else reaches the figures: every test worked out, and
-        // one branch taken on them all.
-        const bool bad = (signs[std::uint8_t(f.player)] != playerSign) |
-                         (signs[std::uint8_t(f.operation)] != operationSign) |
-                         (unsigned(f.level - 1) > 8u) | (f.help > 1) | (f.points > 9) | (f.given > maxWrongGiven) |
-                         ((f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0) |
-                         (f.given > f.wrongAnswers);
-        if (bad) return fail();
-        JournalEntry& e = entries.emplace_back();
-        e.when = std::chrono::local_seconds{std::chrono::seconds{f.when}};
-        e.player = f.player;
-        e.operation = f.operation;
-        e.level = f.level;
-        e.first = f.first;
-        e.second = f.second;
-        e.answer = f.answer;
-        e.remainder = f.remainder;
-        e.wrongAnswers = f.wrongAnswers;
-        e.helpUsed = f.help == 1;
-        e.seconds = f.seconds;
-        e.points = f.points;
-        e.scoreAfter = f.scoreAfter;
+        // What the line reader accepts, and nothing else reaches the figures.
+        const bool operation =
+            f.operation == '+' || f.operation == '-' || f.operation == ':' || f.operation == multiplicationSign;
+        if (!operation || (f.player != 'A' && f.player != 'E') || unsigned(f.level - 1) > 8u || f.help > 1 ||
+            f.points > 9 || f.given > maxWrongGiven || (f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0 ||
+            f.given > f.wrongAnswers)
+            return fail();
+        // Made in its place from the fields in their order, each field written once.
+        JournalEntry& e = entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player,
+                                               f.operation, int(f.level), f.first, f.second, f.answer, f.remainder,
+                                               f.wrongAnswers, f.help == 1, f.seconds, int(f.points), f.scoreAfter);
         if (f.given == 0) continue;
         std::uint32_t size = 0;
         if (std::size_t(end - at) < sizeof size) return fail();
