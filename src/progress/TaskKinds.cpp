@@ -66,12 +66,14 @@ struct Columns {
     bool acrossZero = false;
 };
 
-Columns columnsOf(const Runs& runs, std::uint32_t first, std::uint32_t second) {
+// Made in place at each of its two callers, with their table and without what they do not ask for.
+[[gnu::always_inline]] inline Columns columnsOf(const Runs& runs, std::uint32_t first, std::uint32_t second) {
     Columns c;
+    unsigned seen = 0; // the runs' bits together
     const auto take = [&](std::uint8_t run) {
         c.out = run & 1u;
-        c.count += (run >> 1) & 3u;
-        c.acrossZero = c.acrossZero || (run & 8u) != 0;
+        c.count += run >> 1 & 3u;
+        seen |= run;
     };
     for (; first >= 100 || second >= 100; first /= 100, second /= 100)
         take(runs.pairs[c.out][first % 100 * 100 + second % 100]);
@@ -80,6 +82,7 @@ Columns columnsOf(const Runs& runs, std::uint32_t first, std::uint32_t second) {
         take(runs.pairs[c.out][first * 100 + second]);
     else if (first > 0 || second > 0)
         take(runs.singles[c.out][first * 10 + second]);
+    c.acrossZero = (seen & 8u) != 0;
     return c;
 }
 
