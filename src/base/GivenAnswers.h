@@ -24,7 +24,8 @@ class GivenAnswersIterator {
     using pointer = void;
 
     GivenAnswersIterator() = default;
-    GivenAnswersIterator(std::string_view text, std::uint32_t count) : end_(text.data() + text.size()), left_(count) {
+    GivenAnswersIterator(std::string_view text, std::uint32_t count)
+        : end_(text.data() + text.size()), left_(count) {
         if (left_ > 0) find(text.data());
     }
 
@@ -68,7 +69,9 @@ class GivenAnswersView {
     // The answers as the journal's field writes them.
     std::string_view joined() const { return text_; }
 
-    bool operator==(const GivenAnswersView& other) const { return size_ == other.size_ && text_ == other.text_; }
+    bool operator==(const GivenAnswersView& other) const {
+        return size_ == other.size_ && text_ == other.text_;
+    }
 
   private:
     std::string_view text_;

@@ -15,7 +15,7 @@ namespace stolbik {
 struct SolvedTask {
     ArithmeticTask task;
     std::chrono::local_seconds when{};
-    int wrongAnswers = 0;             // confirmed before the right one
+    int wrongAnswers = 0; // confirmed before the right one
     // What the child had written at those wrong answers, as kept: a view of the journal entry's, which
     // must stay where it is while the task is read.
     GivenAnswersView written;

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <cstdio>
+#include <deque>
 
 using namespace stolbik;
 
@@ -37,7 +37,7 @@ WrittenAnswer slip(const WrittenAnswer& right, RandomSource& random) {
 struct ChildTasks {
     std::vector<SolvedTask> tasks;
     std::deque<GivenAnswers> written; // what the tasks' wrong answers refer to
-    int followed = 0; // wrong answers written by the procedure followed
+    int followed = 0;                 // wrong answers written by the procedure followed
 };
 
 // One task of a child: the procedure's answer with the given consistency where it shows, else
