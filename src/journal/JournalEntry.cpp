@@ -472,8 +472,8 @@ const char* JournalLineReader::appendWritten(const char* line, const char* lastB
     }
     // The answers stand one space apart, as the field holds them.
     if (count > 0)
-        entry.wrongGiven.assignJoined(std::string_view(given[0], std::size_t(given[2 * count - 1] - given[0])),
-                                      std::uint32_t(count));
+        entry.wrongGiven.assignJoined(
+            std::string_view(given[0], std::size_t(given[2 * count - 1] - given[0])), std::uint32_t(count));
     return next;
 }
 

@@ -123,9 +123,10 @@ bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t ro
             f.given > f.wrongAnswers)
             return fail();
         // Made in its place from the fields in their order, each field written once.
-        JournalEntry& e = entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player,
-                                               f.operation, int(f.level), f.first, f.second, f.answer, f.remainder,
-                                               f.wrongAnswers, f.help == 1, f.seconds, int(f.points), f.scoreAfter);
+        JournalEntry& e =
+            entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player,
+                                 f.operation, int(f.level), f.first, f.second, f.answer, f.remainder,
+                                 f.wrongAnswers, f.help == 1, f.seconds, int(f.points), f.scoreAfter);
         if (f.given == 0) continue;
         std::uint32_t size = 0;
         if (std::size_t(end - at) < sizeof size) return fail();

@@ -78,8 +78,8 @@ int ChildSummary::rightFirstTryPercent() const {
 namespace {
 
 // childSummaries; the tasks refer to what the child wrote in the entries.
-std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<const JournalEntry> entries, const PlayerNames& names,
-                                      chr::local_days today, bool practising) {
+std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<const JournalEntry> entries,
+                                      const PlayerNames& names, chr::local_days today, bool practising) {
     // Every player's operations in one pass over the journal, at progressIndex.
     std::vector<ChildSummary> all;
     std::vector<std::vector<SolvedTask>> tasks;

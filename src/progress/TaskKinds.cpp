@@ -51,7 +51,8 @@ template <std::uint8_t (*run)(unsigned, unsigned, int, unsigned)> constexpr Runs
         for (unsigned first = 0; first < 100; ++first)
             for (unsigned second = 0; second < 100; ++second) {
                 runs.pairs[in][first * 100 + second] = run(first, second, 2, in);
-                if (first < 10 && second < 10) runs.singles[in][first * 10 + second] = run(first, second, 1, in);
+                if (first < 10 && second < 10)
+                    runs.singles[in][first * 10 + second] = run(first, second, 1, in);
             }
     return runs;
 }
