@@ -107,10 +107,15 @@ std::string formatLine(const JournalEntry& e) {
         line += field;
     }
     line += sep;
-    const std::size_t given = std::min(e.wrongGiven.size(), maxWrongGiven);
-    for (std::size_t i = 0; i < given; ++i) {
-        if (i > 0) line += ' ';
-        line += e.wrongGiven[i];
+    if (e.wrongGiven.size() <= maxWrongGiven) {
+        line += e.wrongGiven.joined();
+    } else {
+        std::size_t written = 0;
+        for (std::string_view given : e.wrongGiven) {
+            if (written == maxWrongGiven) break;
+            if (written++ > 0) line += ' ';
+            line += given;
+        }
     }
     line += '\n';
     return line;
@@ -268,13 +273,10 @@ bool readLine(std::string_view line, JournalEntry& entry, JournalLineReader::Day
     entry.seconds = seconds;
     entry.points = points;
     entry.scoreAfter = score;
-    entry.wrongGiven.clear();
-    if (!given.empty()) {
-        entry.wrongGiven.reserve(std::size_t(std::count(given.begin(), given.end(), ' ')) + 1);
-        for (std::size_t at; (at = given.find(' ')) != std::string_view::npos; given.remove_prefix(at + 1))
-            entry.wrongGiven.emplace_back(given.substr(0, at));
-        entry.wrongGiven.emplace_back(given);
-    }
+    if (given.empty())
+        entry.wrongGiven.clear();
+    else
+        entry.wrongGiven.assignJoined(given, std::uint32_t(std::count(given.begin(), given.end(), ' ')) + 1);
     return true;
 }
 
@@ -468,11 +470,10 @@ const char* JournalLineReader::appendWritten(const char* line, const char* lastB
         entries.pop_back();
         return nullptr;
     }
-    if (count > 0) {
-        entry.wrongGiven.reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            entry.wrongGiven.emplace_back(given[2 * i], given[2 * i + 1]);
-    }
+    // The answers stand one space apart, as the field holds them.
+    if (count > 0)
+        entry.wrongGiven.assignJoined(
+            std::string_view(given[0], std::size_t(given[2 * count - 1] - given[0])), std::uint32_t(count));
     return next;
 }
 

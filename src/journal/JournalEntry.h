@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/GivenAnswers.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -31,8 +33,9 @@ struct JournalEntry {
     // The wrong answers confirmed before the right one, in their order, at most maxWrongGiven of them,
     // each as the child wrote it: the answer row's digits from the first one written, an empty cell as
     // "_" ("2_536"), for division the quotient and "ост." and the remainder joined ("23ост.5").
-    // Lines written before the journal kept them have none, however many wrongAnswers says.
-    std::vector<std::string> wrongGiven;
+    // Lines written before the journal kept them have none, however many wrongAnswers says. Held as the
+    // line writes them, separated by spaces.
+    GivenAnswers wrongGiven;
 
     bool operator==(const JournalEntry&) const = default;
 };

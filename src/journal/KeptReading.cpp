@@ -15,7 +15,7 @@ namespace {
 // The file: the key (the folder and the journal file's name, how many bytes of its text were read and
 // their checksum), then the damaged lines and the entries read from them, then a checksum of all that.
 constexpr char magic[8] = {'S', 'T', 'L', 'B', 'J', 'R', 'N', '1'};
-constexpr std::uint32_t formatVersion = 1;
+constexpr std::uint32_t formatVersion = 2; // 2: the wrong answers given kept as one text
 constexpr std::uint64_t textSeed = 0x4b45'5054'5445'5854ULL;
 constexpr std::uint64_t fileSeed = 0x4b45'5054'4a52'4e31ULL;
 // Past any journal's entries: the reader takes at most readLimitBytes of a file, a line of over 40 bytes.
@@ -45,7 +45,8 @@ std::string keptName(const std::string& place) {
     return name;
 }
 
-// One entry as kept: its fixed fields, then the wrong answers given, each with its length.
+// One entry as kept: its fixed fields, then where it has wrong answers given, their length and their text
+// as the journal's field writes them ("655 6_5").
 struct Fixed {
     std::int64_t when; // seconds since the epoch, local time
     char player, operation;
@@ -71,11 +72,22 @@ void put(std::string& bytes, const JournalEntry& e) {
     f.seconds = e.seconds;
     f.scoreAfter = e.scoreAfter;
     bytes.append(reinterpret_cast<const char*>(&f), sizeof f);
-    for (const std::string& given : e.wrongGiven) {
-        const auto size = std::uint32_t(given.size());
-        bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-        bytes += given;
+    if (e.wrongGiven.empty()) return;
+    const std::string_view given = e.wrongGiven.joined();
+    const auto size = std::uint32_t(given.size());
+    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+    bytes += given;
+}
+
+// Whether a kept text holds `count` answers, none of them empty, one space apart.
+bool givenFits(std::string_view text, unsigned count) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    unsigned spaces = 0;
+    for (std::size_t at = 0; (at = text.find(' ', at)) != std::string_view::npos; ++at) {
+        if (text[at + 1] == ' ') return false;
+        ++spaces;
     }
+    return spaces + 1 == count;
 }
 
 // The entries of a kept file's bytes after its key, appended to reading with room for `room` more; false,
@@ -110,31 +122,19 @@ bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t ro
             f.points > 9 || f.given > maxWrongGiven || (f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0 ||
             f.given > f.wrongAnswers)
             return fail();
-        JournalEntry& e = entries.emplace_back();
-        e.when = std::chrono::local_seconds{std::chrono::seconds{f.when}};
-        e.player = f.player;
-        e.operation = f.operation;
-        e.level = f.level;
-        e.first = f.first;
-        e.second = f.second;
-        e.answer = f.answer;
-        e.remainder = f.remainder;
-        e.wrongAnswers = f.wrongAnswers;
-        e.helpUsed = f.help == 1;
-        e.seconds = f.seconds;
-        e.points = f.points;
-        e.scoreAfter = f.scoreAfter;
+        // Made in its place from the fields in their order, each field written once.
+        JournalEntry& e =
+            entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player,
+                                 f.operation, int(f.level), f.first, f.second, f.answer, f.remainder,
+                                 f.wrongAnswers, f.help == 1, f.seconds, int(f.points), f.scoreAfter);
         if (f.given == 0) continue;
-        e.wrongGiven.reserve(f.given);
-        for (unsigned k = 0; k < f.given; ++k) {
-            std::uint32_t size = 0;
-            if (std::size_t(end - at) < sizeof size) return fail();
-            std::memcpy(&size, at, sizeof size);
-            at += sizeof size;
-            if (size == 0 || std::size_t(end - at) < size) return fail();
-            e.wrongGiven.emplace_back(at, size);
-            at += size;
-        }
+        std::uint32_t size = 0;
+        if (std::size_t(end - at) < sizeof size) return fail();
+        std::memcpy(&size, at, sizeof size);
+        at += sizeof size;
+        if (std::size_t(end - at) < size || !givenFits({at, size}, f.given)) return fail();
+        e.wrongGiven.assignJoined({at, size}, f.given);
+        at += size;
     }
     if (at != end) return fail();
     reading.damagedLines += damaged;

@@ -29,7 +29,7 @@ struct ReadAnswers {
         start.reserve(tasks.size() + 1);
         for (const SolvedTask& solved : tasks) {
             start.push_back(answers.size());
-            for (const std::string& written : solved.written)
+            for (const std::string_view written : solved.written)
                 answers.push_back(readWritten(written));
         }
         start.push_back(answers.size());

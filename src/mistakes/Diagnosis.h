@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GivenAnswers.h"
 #include "mistakes/Procedures.h"
 
 #include <chrono>
@@ -14,8 +15,10 @@ namespace stolbik {
 struct SolvedTask {
     ArithmeticTask task;
     std::chrono::local_seconds when{};
-    int wrongAnswers = 0;             // confirmed before the right one
-    std::vector<std::string> written; // what the child had written at those wrong answers, as kept
+    int wrongAnswers = 0; // confirmed before the right one
+    // What the child had written at those wrong answers, as kept: a view of the journal entry's, which
+    // must stay where it is while the task is read.
+    GivenAnswersView written;
     // Whether the wrong answers are known: none were given, or what was written is kept (older
     // journals counted the wrong answers without keeping them).
     bool answersKnown() const { return wrongAnswers == 0 || !written.empty(); }

@@ -80,6 +80,14 @@ class Columns {
         // As strtoll reads the text: a number beyond the largest reads as the largest.
         constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
         std::int64_t value = 0;
+        // Columns of at most two digits each (what sums, differences and products of digits write), 18
+        // digits in all at most, cannot go past the largest: joined without checking.
+        if (size_ <= 9 && std::all_of(column_.begin(), column_.begin() + std::ptrdiff_t(size_),
+                                      [](std::int64_t column) { return column >= 0 && column < 100; })) {
+            for (std::size_t i = size_; i-- > 0;)
+                value = value * (column_[i] < 10 ? 10 : 100) + column_[i];
+            return value;
+        }
         for (std::size_t i = size_; i-- > 0;) {
             std::int64_t shift = 10;
             while (shift <= column_[i])
@@ -140,14 +148,17 @@ std::int64_t subtractWith(BorrowFault fault, std::int32_t first, std::int32_t se
 
 // Column addition: with the carry dropped (the last column still writes its whole sum), or with each
 // column's whole sum written.
+// The digits are taken off both numbers as they go (both at least 0), up to the highest of either.
 std::int64_t addWith(bool carryWrittenInPlace, std::int32_t first, std::int32_t second) {
-    const auto a = digitsOf(first), b = digitsOf(second);
-    const std::size_t n = std::max(a.size, b.size);
+    auto a = std::uint32_t(first), b = std::uint32_t(second);
     Columns columns;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int sum = digitAt(a, i) + digitAt(b, i);
-        columns.push_back(carryWrittenInPlace || i + 1 == n ? sum : sum % 10);
-    }
+    do {
+        const std::uint32_t sum = a % 10 + b % 10;
+        a /= 10;
+        b /= 10;
+        const bool last = a == 0 && b == 0;
+        columns.push_back(carryWrittenInPlace || last ? sum : sum % 10);
+    } while (a > 0 || b > 0);
     return columns.joined();
 }
 
@@ -288,6 +299,21 @@ std::optional<std::int64_t> cellDigits(std::string_view text) {
 } // namespace
 
 std::optional<WrittenAnswer> readWritten(std::string_view text) {
+    // Most answers are digits alone, some with gaps: read in one pass, anything else as below.
+    if (!text.empty() && text.size() <= mostDigits) {
+        std::int64_t value = 0;
+        bool digit = false, plain = true;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                digit = true;
+            } else if (c != '_') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) return digit ? std::optional(WrittenAnswer{value, 0}) : std::nullopt;
+    }
     std::string_view main = trimmed(text), rest;
     const std::size_t mark = main.find(remainderWord);
     const bool hasRemainder = mark != std::string_view::npos;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <filesystem>
 
 namespace stolbik {
@@ -20,11 +19,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A journal line as the diagnosis reads it; what the child wrote is kept as written: "2_536", "23ост.5".
-SolvedTask solvedTask(const JournalEntry& e, Arithmetic arithmetic, bool withWritten = true) {
+SolvedTask solvedTask(const JournalEntry& e, Arithmetic arithmetic) {
     return {.task = {arithmetic, e.first, e.second},
             .when = e.when,
             .wrongAnswers = e.wrongAnswers,
-            .written = withWritten ? e.wrongGiven : std::vector<std::string>{}};
+            .written = e.wrongGiven};
 }
 
 std::vector<std::string> namedIds(std::span<const SolvedTask> tasks, Arithmetic arithmetic, bool practising) {
@@ -78,11 +77,9 @@ int ChildSummary::rightFirstTryPercent() const {
 
 namespace {
 
-// childSummaries, taking what the child wrote from the entries where they are the caller's to give
-// (Entry is JournalEntry), copying it otherwise (const JournalEntry).
-template <typename Entry>
-std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<Entry> entries, const PlayerNames& names,
-                                      chr::local_days today, bool practising) {
+// childSummaries; the tasks refer to what the child wrote in the entries.
+std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<const JournalEntry> entries,
+                                      const PlayerNames& names, chr::local_days today, bool practising) {
     // Every player's operations in one pass over the journal, at progressIndex.
     std::vector<ChildSummary> all;
     std::vector<std::vector<SolvedTask>> tasks;
@@ -99,7 +96,7 @@ std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<Entry
     const std::vector<int> counts = tasksOfEach(entries);
     for (std::size_t i = 0; i < all.size(); ++i)
         tasks[i].reserve(std::size_t(counts[i]));
-    for (Entry& e : entries) {
+    for (const JournalEntry& e : entries) {
         const int index = progressIndex(e.player, e.operation);
         if (index < 0) continue;
         ChildSummary& row = all[std::size_t(index)];
@@ -110,11 +107,7 @@ std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<Entry
         row.levelReached = std::max(row.levelReached, e.level);
         row.lastDay = std::max(row.lastDay.value_or(day), day);
         if (const auto arithmetic = arithmeticOf(e.operation)) {
-            SolvedTask& task = tasks[std::size_t(index)].emplace_back(solvedTask(e, *arithmetic, false));
-            if constexpr (std::is_const_v<Entry>)
-                task.written = e.wrongGiven;
-            else
-                task.written = std::move(e.wrongGiven);
+            tasks[std::size_t(index)].push_back(solvedTask(e, *arithmetic));
         }
     }
     std::vector<ChildSummary> rows;
@@ -133,11 +126,6 @@ std::vector<ChildSummary> summariesOf(const std::string& folder, std::span<Entry
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
                                          const PlayerNames& names, chr::local_days today, bool practising) {
     return summariesOf(folder, entries, names, today, practising);
-}
-
-std::vector<ChildSummary> childSummaries(const std::string& folder, std::vector<JournalEntry>&& entries,
-                                         const PlayerNames& names, chr::local_days today, bool practising) {
-    return summariesOf(folder, std::span(entries), names, today, practising);
 }
 
 std::vector<std::string> reportFolders(const std::string& given, std::string& error, Translator language) {

@@ -46,10 +46,6 @@ struct PlayerNames {
 std::vector<ChildSummary> childSummaries(const std::string& folder, std::span<const JournalEntry> entries,
                                          const PlayerNames& names, std::chrono::local_days today,
                                          bool practising = false);
-// The same, taking what the child wrote out of the entries rather than copying it.
-std::vector<ChildSummary> childSummaries(const std::string& folder, std::vector<JournalEntry>&& entries,
-                                         const PlayerNames& names, std::chrono::local_days today,
-                                         bool practising = false);
 
 // The folders a report covers for one folder given: itself when it holds a journal; else each of its
 // folders that holds one, by name (a class, one folder per child); else itself. The names of a class's

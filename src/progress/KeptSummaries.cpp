@@ -170,7 +170,7 @@ FolderSummaries folderSummaries(const std::string& folder, const PlayerNames& na
     JournalReading reading = readJournal(texts, folder, keptFolder);
     FolderSummaries summaries{.found = reading.found,
                               .damagedLines = reading.damagedLines,
-                              .rows = childSummaries(folder, std::move(reading.entries), names, today, practising)};
+                              .rows = childSummaries(folder, reading.entries, names, today, practising)};
     if (!keptFolder.empty()) writeKeptFile(keptFolder, path, key + rowsOf(summaries), fileSeed);
     return summaries;
 }

@@ -718,8 +718,8 @@ void ProgressWindow::fill(FiguresPage& f, const Progress& p) {
     std::vector<QStringList> wrong;
     for (const JournalEntry& e : p.wrongTasks) {
         QStringList given;
-        for (const std::string& answer : e.wrongGiven)
-            given << withRemainderMark(QString::fromStdString(answer));
+        for (const std::string_view answer : e.wrongGiven)
+            given << withRemainderMark(QString::fromUtf8(answer.data(), qsizetype(answer.size())));
         // Lines written before the answers were kept, or past the ones kept, say how many more.
         const int unknown = e.wrongAnswers - int(e.wrongGiven.size());
         if (unknown > 0)

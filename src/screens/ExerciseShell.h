@@ -175,7 +175,7 @@ class ExerciseShell : public Screen {
     // For the journal: when the task on the board appeared, and the wrong answers confirmed since.
     std::chrono::steady_clock::time_point taskShownAt_{};
     int wrongAnswers_ = 0;
-    std::vector<std::string> wrongGiven_;
+    GivenAnswers wrongGiven_;
 };
 
 } // namespace stolbik

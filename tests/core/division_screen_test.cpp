@@ -284,7 +284,7 @@ TEST(DivisionScreen, ARightQuotientWithoutItsWorkingIsAWrongAnswer) {
     EXPECT_EQ(s.state().score, 1);
     ASSERT_EQ(rig.journal.lines.size(), 1u);
     EXPECT_EQ(rig.journal.lines[0].wrongAnswers, 2);
-    EXPECT_EQ(rig.journal.lines[0].wrongGiven, (std::vector<std::string>{"24", "24"}));
+    EXPECT_EQ(rig.journal.lines[0].wrongGiven, (GivenAnswers{"24", "24"}));
 }
 
 } // namespace

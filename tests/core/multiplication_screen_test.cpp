@@ -125,7 +125,7 @@ TEST(MultiplicationScreen, AWholeTaskFromThePlayerToContinueWithAWrongRowOnTheWa
     EXPECT_EQ(
         std::tuple(e.player, e.level, e.first, e.second, e.answer, e.wrongAnswers, e.points, e.scoreAfter),
         std::tuple('A', 5, 405, 36, 14580, 1, 5, 305));
-    EXPECT_EQ(e.wrongGiven, std::vector<std::string>{"14580"}) << "the answer row as written";
+    EXPECT_EQ(e.wrongGiven, GivenAnswers{"14580"}) << "the answer row as written";
 
     r.fall();
     EXPECT_FALSE(r.c().visible("ImR5"));
@@ -248,7 +248,7 @@ TEST(MultiplicationScreen, TheRowsAreJudgedAsTypedWhateverTheCellsShow) {
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::Right);
     ASSERT_EQ(r.journal.lines.size(), 1u);
-    EXPECT_EQ(r.journal.lines[0].wrongGiven, std::vector<std::string>{"131"});
+    EXPECT_EQ(r.journal.lines[0].wrongGiven, GivenAnswers{"131"});
 }
 
 TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten) {
@@ -274,7 +274,7 @@ TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten)
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::Right);
     ASSERT_EQ(r.journal.lines.size(), 1u);
-    EXPECT_EQ(r.journal.lines[0].wrongGiven, std::vector<std::string>{"2_536"});
+    EXPECT_EQ(r.journal.lines[0].wrongGiven, GivenAnswers{"2_536"});
     r.fall();
 
     // 720 x 78 is written 72 x 78 with the 0 to the right of the multiplier.
@@ -295,7 +295,7 @@ TEST(MultiplicationScreen, GapsAndZerosAreJudgedAndTheWrongAnswersKeptAsWritten)
     r.write("LSu", "0");
     r.screen.click("ImVv");
     EXPECT_EQ(r.sound.played.back(), Sound::RightAfterHelp);
-    EXPECT_EQ(r.journal.lines.at(1).wrongGiven, std::vector<std::string>{"5616_"});
+    EXPECT_EQ(r.journal.lines.at(1).wrongGiven, GivenAnswers{"5616_"});
 }
 
 } // namespace

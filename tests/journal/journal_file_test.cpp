@@ -73,6 +73,13 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
     EXPECT_EQ(formatLine(e),
               "2026-12-16 10:15:03;A;:;3;97 : 4;24 ост. 1;3;0;40;3;60;23ост.5 2_ост.1 24ост._\n");
     EXPECT_EQ(parseLine(formatLine(e)), e);
+    // Each answer read back on its own, from a line alone and from a journal's text.
+    JournalReading reading;
+    readJournalText(std::string(byteOrderMark) + std::string(journalHeader) + "\n" + formatLine(e), reading);
+    ASSERT_EQ(reading.entries.size(), 1u);
+    for (const GivenAnswers& given : {parseLine(formatLine(e))->wrongGiven, reading.entries[0].wrongGiven})
+        EXPECT_THAT(std::vector<std::string_view>(given.begin(), given.end()),
+                    ::testing::ElementsAre("23ост.5", "2_ост.1", "24ост._"));
     e.wrongAnswers = 0;
     e.wrongGiven.clear();
     e.first = 96;
@@ -94,12 +101,15 @@ TEST(JournalLine, ADivisionKeepsItsRemainderInTheAnswerField) {
 
 TEST(JournalLine, KeepsAtMostTheFirstTwentyWrongAnswersGiven) {
     auto e = entryAt(at("2026-12-16 10:15:03"), 'A', '+', 1, 2, 3, 25);
-    for (int i = 0; i < 25; ++i)
+    GivenAnswers first20;
+    for (int i = 0; i < 25; ++i) {
         e.wrongGiven.push_back(std::to_string(i));
+        if (i < 20) first20.push_back(std::to_string(i));
+    }
     const auto read = parseLine(formatLine(e));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->wrongAnswers, 25);
-    EXPECT_EQ(read->wrongGiven, std::vector<std::string>(e.wrongGiven.begin(), e.wrongGiven.begin() + 20));
+    EXPECT_EQ(read->wrongGiven, first20);
 }
 
 // Journals written before the wrong answers were kept: their lines end one field earlier.
@@ -118,7 +128,7 @@ TEST(JournalLine, ReadsLinesWithoutTheWrongAnswersGivenAsEver) {
     ASSERT_EQ(reading.entries.size(), 2u);
     EXPECT_EQ(reading.entries[0], e);
     // Numbers as the journal kept them before the answers were kept as written, a minus included.
-    EXPECT_EQ(reading.entries[1].wrongGiven, (std::vector<std::string>{"8", "-8"}));
+    EXPECT_EQ(reading.entries[1].wrongGiven, (GivenAnswers{"8", "-8"}));
 }
 
 TEST(JournalLine, ReadsNumbersToTheEndsOfTheirRanges) {

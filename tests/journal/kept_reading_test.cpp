@@ -155,6 +155,11 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
             {"a negative remainder, checksum and all", withSum(changed(firstAt + 31, '\xff'))},
             {"a wrong answer's length beyond the file, checksum and all",
              withSum(changed(body.find("1_0") - 2, '\x7f'))},
+            {"fewer wrong answers than the text holds, checksum and all",
+             withSum(changed(firstAt + 13, '\x01'))},
+            {"more wrong answers than the text holds, checksum and all",
+             withSum(changed(firstAt + 13, '\x03'))},
+            {"an empty wrong answer, checksum and all", withSum(changed(body.find("1_0"), ' '))},
         });
     for (const KeptDamage& damage : damages) {
         SCOPED_TRACE(damage.what);

@@ -13,7 +13,8 @@ namespace {
 JournalEntry wrong(const std::string& when, char op, int first, int second, const std::string& written,
                    int times = 1) {
     JournalEntry e = entryAt(at(when), 'A', op, 3, first, second, times);
-    e.wrongGiven.assign(std::size_t(times), written);
+    for (int i = 0; i < times; ++i)
+        e.wrongGiven.push_back(written);
     return e;
 }
 

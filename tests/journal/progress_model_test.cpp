@@ -280,6 +280,12 @@ TEST(TaskKinds, EachTaskHasTheKindOfItsHardestStep) {
              {'-', 305, 7, TaskKind::BorrowAcrossZero},
              {'-', 305, 17, TaskKind::BorrowAcrossZero}, // the tens borrow across their own 0 too
              {'-', 310, 5, TaskKind::Borrow},            // the tens lend 1 of their 1
+             // Carries and borrows passed on from the tens to the hundreds and further.
+             {'+', 150, 50, TaskKind::Carry},
+             {'+', 9950, 50, TaskKind::CarryIntoNewColumn},
+             {'+', 1, 99999, TaskKind::CarryIntoNewColumn},
+             {'-', 1234, 195, TaskKind::SeveralBorrows},
+             {'-', 10000, 1, TaskKind::BorrowAcrossZero},
          })
         EXPECT_EQ(kindOf(c.op, c.first, c.second), c.kind) << c.first << ' ' << c.op << ' ' << c.second;
     EXPECT_EQ(kindOf('-', 5, 7), std::nullopt);

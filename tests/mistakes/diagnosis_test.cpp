@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <sstream>
 
 using namespace stolbik;
@@ -14,6 +15,12 @@ using ::testing::ElementsAreArray;
 namespace {
 
 namespace chr = std::chrono;
+
+// The answers the tasks below refer to, as a journal's entries hold them, kept for the whole program.
+GivenAnswers& keptAnswers() {
+    static std::deque<GivenAnswers> answers;
+    return answers.emplace_back();
+}
 
 SolvedTask solved(const std::string& text, int day) {
     SolvedTask s;
@@ -28,8 +35,10 @@ SolvedTask solved(const std::string& text, int day) {
     s.task.second = std::stoi(text.substr(op + 1, eq - op - 1));
     if (eq == std::string::npos) return s;
     std::istringstream answers(text.substr(eq + 1));
+    GivenAnswers& written = keptAnswers();
     for (std::string answer; answers >> answer; ++s.wrongAnswers)
-        if (answer != "?") s.written.push_back(answer);
+        if (answer != "?") written.push_back(answer);
+    s.written = written;
     return s;
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
 using namespace stolbik;
 
@@ -35,7 +36,8 @@ WrittenAnswer slip(const WrittenAnswer& right, RandomSource& random) {
 
 struct ChildTasks {
     std::vector<SolvedTask> tasks;
-    int followed = 0; // wrong answers written by the procedure followed
+    std::deque<GivenAnswers> written; // what the tasks' wrong answers refer to
+    int followed = 0;                 // wrong answers written by the procedure followed
 };
 
 // One task of a child: the procedure's answer with the given consistency where it shows, else
@@ -43,10 +45,11 @@ struct ChildTasks {
 void solve(ChildTasks& child, const ArithmeticTask& task, std::optional<Procedure> follows,
            double consistency, RandomSource& random) {
     SolvedTask s;
+    GivenAnswers& written = child.written.emplace_back();
     s.task = task;
     s.when = std::chrono::local_seconds{std::chrono::hours{int(child.tasks.size())}};
     auto write = [&](const WrittenAnswer& a) {
-        s.written.push_back(writtenText(a));
+        written.push_back(writtenText(a));
         ++s.wrongAnswers;
     };
     if (follows && showsOn(*follows, task) && random.next(1000) < consistency * 1000) {
@@ -56,6 +59,7 @@ void solve(ChildTasks& child, const ArithmeticTask& task, std::optional<Procedur
         write(slip(rightAnswer(task), random));
         if (random.next(5) == 0) write(slip(rightAnswer(task), random));
     }
+    s.written = written;
     child.tasks.push_back(std::move(s));
 }
 
