@@ -305,7 +305,7 @@ void ClassView::askPdf() {
 
 void openParentsWindow(const QString& folder, chr::local_days today) {
     auto* window = new ParentsWindow(
-        new ProgressWindow(readJournal(folder.toStdString(), journalCacheFolder()), today),
+        new ProgressWindow(readJournalTabbed(folder.toStdString(), journalCacheFolder()), today),
         new SettingsPage((fs::path(folder.toStdString()) / settingsFileName).string(), schoolSettingsPaths()),
         folder);
     window->nameFolder(QFileInfo(QDir::cleanPath(folder)).fileName());
