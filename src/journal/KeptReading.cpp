@@ -3,6 +3,7 @@
 #include "base/Checksum.h"
 #include "base/KeptFile.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -92,7 +93,9 @@ bool givenFits(std::string_view text, unsigned count) {
 
 // A record of a kept file that is what put() wrote of a line the reader accepts, beginning at `at`: its
 // fields and wrong answers given; the record's end, or nullptr for anything else.
-const char* checkRecord(const char* at, const char* end, Fixed& f, std::string_view& given) {
+// Made in place in each loop over the records, so that the fields stay in registers.
+[[gnu::always_inline]] inline const char* checkRecord(const char* at, const char* end, Fixed& f,
+                                                      std::string_view& given) {
     if (std::size_t(end - at) < sizeof f) return nullptr;
     std::memcpy(&f, at, sizeof f);
     at += sizeof f;
@@ -180,14 +183,21 @@ struct TabbedReading::KeptPart {
 namespace {
 
 // The slot of a player's operation among a tabbed reading's eight; -1 for one no journal line has.
+// The slots of the operations, by the operation's byte: -1 for any other.
+constexpr std::array<std::int8_t, 256> operationSlots = [] {
+    std::array<std::int8_t, 256> slots{};
+    slots.fill(-1);
+    slots[std::uint8_t('+')] = 0;
+    slots[std::uint8_t('-')] = 1;
+    slots[std::uint8_t(multiplicationSign)] = 2;
+    slots[std::uint8_t(':')] = 3;
+    return slots;
+}();
+
 int slotIndex(char player, char operation) {
-    const int p = player == 'A' ? 0 : player == 'E' ? 1 : -1;
-    const int o = operation == '+'                  ? 0
-                  : operation == '-'                ? 1
-                  : operation == multiplicationSign ? 2
-                  : operation == ':'                ? 3
-                                                    : -1;
-    return p < 0 || o < 0 ? -1 : p * 4 + o;
+    const int o = operationSlots[std::uint8_t(operation)];
+    if (o < 0 || (player != 'A' && player != 'E')) return -1;
+    return (player == 'E' ? 4 : 0) + o;
 }
 
 // Where a journal's lines go as one file's text is read: all made into a JournalReading, or into a
@@ -215,7 +225,9 @@ bool placeEntries(std::shared_ptr<TabbedReading::KeptPart> part, std::size_t key
         const char* const record = at;
         at = checkRecord(at, end, f, given);
         if (at == nullptr) return false;
-        records[std::size_t(slotIndex(f.player, f.operation))].push_back(std::uint32_t(record - begin));
+        // checkRecord took only the players and operations of the slots.
+        records[std::size_t((f.player == 'E' ? 4 : 0) + operationSlots[std::uint8_t(f.operation)])].push_back(
+            std::uint32_t(record - begin));
         lastPlayer = f.player;
         lastOperation = f.operation;
     }

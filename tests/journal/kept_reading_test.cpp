@@ -128,6 +128,16 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
              setJournal(line(60));
          }},
     };
+    // What is kept after the change is what a reading of the whole journal keeps.
+    const auto expectKeptAsWhole = [&] {
+        if (!fs::exists(path(keptName()))) return;
+        const std::string kept = read(keptName());
+        fs::remove(path(keptName()));
+        readKept();
+        if (fs::exists(path(keptName()))) { // nothing is kept of an empty text
+            EXPECT_EQ(kept, read(keptName()));
+        }
+    };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         setJournal(original);
@@ -136,6 +146,7 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
         change.make();
         expectSame(readKept(), readFresh());
         expectSame(readKept(), readFresh()); // and as kept anew
+        expectKeptAsWhole();
         // By player and operation, from what either way kept.
         for (const bool tabbedFirst : {true, false}) {
             setJournal(original);
@@ -146,6 +157,7 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
                 readKept();
             change.make();
             expectSame(readTabbed(), readFresh());
+            expectKeptAsWhole();
             expectSame(readTabbed(), readFresh());
             expectSame(readKept(), readFresh());
         }
