@@ -103,8 +103,8 @@ bool givenFits(std::string_view text, unsigned count) {
     const bool operation =
         f.operation == '+' || f.operation == '-' || f.operation == ':' || f.operation == multiplicationSign;
     if (!operation || (f.player != 'A' && f.player != 'E') || unsigned(f.level - 1) > 8u || f.help > 1 ||
-        f.points > 9 || f.given > maxWrongGiven || (f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0 ||
-        f.given > f.wrongAnswers)
+        f.points > 9 || f.given > maxWrongGiven ||
+        (f.first | f.second | f.remainder | f.wrongAnswers | f.seconds) < 0 || f.given > f.wrongAnswers)
         return nullptr;
     given = {};
     if (f.given == 0) return at;
@@ -120,9 +120,10 @@ bool givenFits(std::string_view text, unsigned count) {
 // The entry of a record checkRecord took, made in its place from the fields in their order, each field
 // written once.
 void makeEntry(const Fixed& f, std::string_view given, std::vector<JournalEntry>& entries) {
-    JournalEntry& e = entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player,
-                                           f.operation, int(f.level), f.first, f.second, f.answer, f.remainder,
-                                           f.wrongAnswers, f.help == 1, f.seconds, int(f.points), f.scoreAfter);
+    JournalEntry& e =
+        entries.emplace_back(std::chrono::local_seconds{std::chrono::seconds{f.when}}, f.player, f.operation,
+                             int(f.level), f.first, f.second, f.answer, f.remainder, f.wrongAnswers,
+                             f.help == 1, f.seconds, int(f.points), f.scoreAfter);
     if (f.given != 0) e.wrongGiven.assignJoined(given, f.given);
 }
 
@@ -250,7 +251,7 @@ void readKept(const std::string& place, std::string_view text, const std::string
     // What is kept ends at a line break: a line still being written is read again.
     const std::size_t lastBreak = text.rfind('\n');
     const std::string_view whole = text.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
-    std::size_t read = 0; // the bytes of the text whose entries came from the kept file
+    std::size_t read = 0;             // the bytes of the text whose entries came from the kept file
     std::string_view keptRecordBytes; // those entries' records and what the kept file held of them
     std::int32_t keptDamaged = 0;
     std::uint64_t keptCount = 0;
@@ -269,7 +270,8 @@ void readKept(const std::string& place, std::string_view text, const std::string
                     used = readEntries(kept->view().substr(key.size()), *sink.reading,
                                        (text.size() - std::size_t(size)) / 40 + 2);
                 } else {
-                    part = std::make_shared<TabbedReading::KeptPart>(TabbedReading::KeptPart{std::move(*kept)});
+                    part =
+                        std::make_shared<TabbedReading::KeptPart>(TabbedReading::KeptPart{std::move(*kept)});
                     used = placeEntries(part, key.size(), *sink.tabbed);
                     kept = std::nullopt;
                 }
@@ -324,11 +326,13 @@ std::string journalCacheFolder() {
     return cacheFolder("journals");
 }
 
-std::string keptReadingPath(const std::string& keptFolder, const std::string& folder, std::string_view fileName) {
+std::string keptReadingPath(const std::string& keptFolder, const std::string& folder,
+                            std::string_view fileName) {
     return keptFolder + "/" + keptName(placeOf(folder, fileName));
 }
 
-JournalReading readJournal(const JournalTexts& texts, const std::string& folder, const std::string& keptFolder) {
+JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
+                           const std::string& keptFolder) {
     if (keptFolder.empty()) return readJournal(texts);
     JournalReading reading;
     reading.unreadable = texts.unreadable;

@@ -25,7 +25,8 @@ std::string journalCacheFolder();
 // read; otherwise the whole file is. What was read is kept again when the file has grown or changed. A
 // kept file that is missing, of another text, cut short, too long or damaged is not used; a folder that
 // cannot be written keeps nothing. An empty keptFolder keeps nothing.
-JournalReading readJournal(const JournalTexts& texts, const std::string& folder, const std::string& keptFolder);
+JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
+                           const std::string& keptFolder);
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
 
 // A reading of the journal with each player's entries of each operation made only when first asked
@@ -36,7 +37,7 @@ class TabbedReading {
     TabbedReading() = default;
     TabbedReading(JournalReading reading); // NOLINT: the entries all made, each in its place
 
-    int damagedLines = 0;         // as in JournalReading
+    int damagedLines = 0; // as in JournalReading
     bool found = false;
     bool partial = false;
     std::string unreadable;
@@ -78,7 +79,8 @@ TabbedReading readJournalTabbed(const std::string& folder, const std::string& ke
 
 // The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends
 // with, of all its bytes before it (for the tests).
-std::string keptReadingPath(const std::string& keptFolder, const std::string& folder, std::string_view fileName);
+std::string keptReadingPath(const std::string& keptFolder, const std::string& folder,
+                            std::string_view fileName);
 std::uint64_t keptReadingChecksum(std::string_view bytes);
 
 } // namespace stolbik

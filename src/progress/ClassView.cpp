@@ -80,7 +80,8 @@ QString mistakesText(const std::vector<std::string>& ids) {
 
 } // namespace
 
-ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent, std::string keptFolder)
+ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent,
+                     std::string keptFolder)
     : QWidget(parent), classFolder_(classFolder), today_(today), keptFolder_(std::move(keptFolder)) {
     setWindowTitle(tr("Класс") + " — " + isolatedName(QFileInfo(QDir::cleanPath(classFolder)).fileName()));
     auto* layout = new QVBoxLayout(this);

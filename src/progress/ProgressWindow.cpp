@@ -547,7 +547,8 @@ void ProgressWindow::choose(char player, char operation) {
     static const Progress none;
     const int index = progressIndex(player, operation);
     if (index >= 0 && !figures_[std::size_t(index)])
-        figures_[std::size_t(index)] = progressOf(reading_.entriesOf(player, operation), player, operation, today_);
+        figures_[std::size_t(index)] =
+            progressOf(reading_.entriesOf(player, operation), player, operation, today_);
     const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(

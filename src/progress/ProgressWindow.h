@@ -93,7 +93,7 @@ class ProgressWindow final : public QWidget {
     TabbedReading reading_; // each tab's entries made when the tab is first shown
     std::chrono::local_days today_;
     QString names_[2];
-    std::vector<int> counts_;       // tasks per tab of tabs(), in this reading
+    std::vector<int> counts_; // tasks per tab of tabs(), in this reading
     // The figures of this reading, at progressIndex, worked out when their tab is first shown.
     std::vector<std::optional<Progress>> figures_;
     // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.
