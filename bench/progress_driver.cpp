@@ -14,6 +14,7 @@
 //                                        the CPU of N clicks is this run's less that of a run with N = 0.
 #include "journal/JournalEntry.h"
 #include "journal/JournalReader.h"
+#include "journal/KeptReading.h"
 #include "progress/ParentsWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SettingsPage.h"
@@ -109,7 +110,8 @@ __attribute__((noinline)) void clickTabs(QTabBar* operations, int clicks) {
 int clicks(int argc, char** argv, int count) {
     QApplication app(argc, argv);
     const auto today = chr::floor<chr::days>(localNow());
-    ParentsWindow window(new ProgressWindow(readJournal("."), today),
+    // As the program starts: from what is kept of the journal, each tab's entries made when first shown.
+    ParentsWindow window(new ProgressWindow(readJournalTabbed(".", journalCacheFolder()), today),
                          new SettingsPage(settingsFileName, schoolSettingsPaths()), QDir::currentPath());
     showFitted(window, ParentsWindow::preferredSize);
     if (!QTest::qWaitForWindowExposed(&window, 30000)) {

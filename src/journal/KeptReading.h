@@ -2,9 +2,14 @@
 
 #include "journal/JournalReader.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The journal's lines as read, kept on disk between runs, so that a journal the game has only added
 // lines to since the last reading is read from where that reading ended. Plain C++.
@@ -20,12 +25,62 @@ std::string journalCacheFolder();
 // read; otherwise the whole file is. What was read is kept again when the file has grown or changed. A
 // kept file that is missing, of another text, cut short, too long or damaged is not used; a folder that
 // cannot be written keeps nothing. An empty keptFolder keeps nothing.
-JournalReading readJournal(const JournalTexts& texts, const std::string& folder, const std::string& keptFolder);
+JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
+                           const std::string& keptFolder);
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
+
+// A reading of the journal with each player's entries of each operation made only when first asked
+// for: what was kept of a journal stays in its kept form until then. The counts, the last task and
+// the rest of the reading are known from the start.
+class TabbedReading {
+  public:
+    TabbedReading() = default;
+    TabbedReading(JournalReading reading); // NOLINT: the entries all made, each in its place
+
+    int damagedLines = 0; // as in JournalReading
+    bool found = false;
+    bool partial = false;
+    std::string unreadable;
+    unsigned unreadableOwner = 0;
+
+    bool empty() const { return !last_; }
+    // The player and the operation of the last entry read; nullopt for no entries.
+    std::optional<std::pair<char, char>> last() const { return last_; }
+    // How many entries a player has on an operation.
+    int count(char player, char operation) const;
+    // A player's entries on an operation, in the order they were written, made at the first call.
+    const std::vector<JournalEntry>& entriesOf(char player, char operation);
+
+    struct KeptPart; // entries of a kept file, each made from its record when asked for
+    // A run of entries of one player on one operation: made, or records of a kept file still to make.
+    struct Piece {
+        std::shared_ptr<const KeptPart> kept;
+        std::vector<std::uint32_t> records; // where each record begins in kept
+        std::vector<JournalEntry> made;
+    };
+    struct Slot {
+        std::vector<Piece> pieces;
+        int count = 0;
+        std::optional<std::vector<JournalEntry>> entries;
+    };
+    // The slot of a player's operation; nullptr for one no journal line has.
+    Slot* slotOf(char player, char operation);
+    const Slot* slotOf(char player, char operation) const;
+    void add(std::vector<JournalEntry> entries); // made entries, after those added before
+    void setLast(char player, char operation) { last_ = {player, operation}; }
+
+  private:
+    std::array<Slot, 8> slots_;
+    std::optional<std::pair<char, char>> last_;
+};
+
+// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files.
+TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
 
 // The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends
 // with, of all its bytes before it (for the tests).
-std::string keptReadingPath(const std::string& keptFolder, const std::string& folder, std::string_view fileName);
+std::string keptReadingPath(const std::string& keptFolder, const std::string& folder,
+                            std::string_view fileName);
 std::uint64_t keptReadingChecksum(std::string_view bytes);
 
 } // namespace stolbik

@@ -80,7 +80,8 @@ QString mistakesText(const std::vector<std::string>& ids) {
 
 } // namespace
 
-ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent, std::string keptFolder)
+ClassView::ClassView(const QString& classFolder, chr::local_days today, QWidget* parent,
+                     std::string keptFolder)
     : QWidget(parent), classFolder_(classFolder), today_(today), keptFolder_(std::move(keptFolder)) {
     setWindowTitle(tr("Класс") + " — " + isolatedName(QFileInfo(QDir::cleanPath(classFolder)).fileName()));
     auto* layout = new QVBoxLayout(this);
@@ -305,7 +306,7 @@ void ClassView::askPdf() {
 
 void openParentsWindow(const QString& folder, chr::local_days today) {
     auto* window = new ParentsWindow(
-        new ProgressWindow(readJournal(folder.toStdString(), journalCacheFolder()), today),
+        new ProgressWindow(readJournalTabbed(folder.toStdString(), journalCacheFolder()), today),
         new SettingsPage((fs::path(folder.toStdString()) / settingsFileName).string(), schoolSettingsPaths()),
         folder);
     window->nameFolder(QFileInfo(QDir::cleanPath(folder)).fileName());

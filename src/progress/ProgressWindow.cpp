@@ -367,7 +367,7 @@ void setTabVisible(QTabBar* bar, int index, bool visible) {
 
 } // namespace
 
-ProgressWindow::ProgressWindow(JournalReading reading, chr::local_days today, QWidget* parent)
+ProgressWindow::ProgressWindow(TabbedReading reading, chr::local_days today, QWidget* parent)
     : QWidget(parent), reading_(std::move(reading)), today_(today) {
     setWindowTitle(tr("Успехи"));
     auto* layout = new QVBoxLayout(this);
@@ -445,18 +445,18 @@ bool ProgressWindow::hasTab(int index) const {
 }
 
 void ProgressWindow::showTabs() {
-    // Every tab's count of tasks at once; its figures when it is first shown.
-    const std::vector<int> tasks = tasksOfEach(reading_.entries);
-    figures_.assign(tasks.size(), std::nullopt);
-    notes_.assign(tasks.size(), std::nullopt);
-    figuresPages_.resize(tasks.size());
+    // Every tab's count of tasks at once; its entries and figures when it is first shown.
+    const std::size_t figured = tabs().size();
+    figures_.assign(figured, std::nullopt);
+    notes_.assign(figured, std::nullopt);
+    figuresPages_.resize(figured);
     // The pages made so far show the reading before: each is filled again when it is next shown.
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
         if (page) page->filled = page->mistakesFilled = false;
     counts_.assign(tabs().size(), 0);
     for (std::size_t i = 0; i < tabs().size(); ++i)
-        if (const int index = progressIndex(tabs()[i].first, tabs()[i].second); index >= 0)
-            counts_[i] = tasks[std::size_t(index)];
+        if (progressIndex(tabs()[i].first, tabs()[i].second) >= 0)
+            counts_[i] = reading_.count(tabs()[i].first, tabs()[i].second);
     damaged_->setText(reading_.damagedLines > 0
                           ? tr("Пропущено повреждённых строк журнала: %1.").arg(reading_.damagedLines)
                           : QString());
@@ -464,7 +464,7 @@ void ProgressWindow::showTabs() {
     partial_->setVisible(reading_.partial);
     const QString unreadable = unreadableText();
     cannotRead_->setText(unreadable);
-    cannotRead_->setVisible(!unreadable.isEmpty() && !reading_.entries.empty());
+    cannotRead_->setVisible(!unreadable.isEmpty() && !reading_.empty());
     empty_->setText(
         unreadable.isEmpty()
             ? tr("Журнал пока пуст. Здесь появятся успехи, как только ребёнок решит первый пример.")
@@ -473,15 +473,15 @@ void ProgressWindow::showTabs() {
     for (char player : progressPlayers)
         setTabVisible(players_, playerIndex(player), hasTab(tabIndex({player, '-'})));
     choosing_ = false;
-    if (!reading_.entries.empty() && players_->tabIcon(0).isNull()) {
+    if (!reading_.empty() && players_->tabIcon(0).isNull()) {
         const int iconHeight = players_->iconSize().height();
         for (char player : progressPlayers)
             players_->setTabIcon(playerIndex(player),
                                  QIcon(playerPicture(player, iconHeight, devicePixelRatioF())));
     }
-    players_->setVisible(!reading_.entries.empty());
-    operations_->setVisible(!reading_.entries.empty());
-    if (reading_.entries.empty()) {
+    players_->setVisible(!reading_.empty());
+    operations_->setVisible(!reading_.empty());
+    if (reading_.empty()) {
         shown_ = {0, 0};
         pages_->setCurrentIndex(EmptyJournal);
         return;
@@ -489,8 +489,8 @@ void ProgressWindow::showTabs() {
     // Where the tab shown still has tasks, it stays; otherwise the player and operation of the latest task.
     const int shown = tabIndex(shown_);
     if (shown >= 0 && hasTab(shown)) return choose(shown_.first, shown_.second);
-    const JournalEntry& last = reading_.entries.back();
-    choose(last.player, last.operation);
+    const auto [player, operation] = *reading_.last();
+    choose(player, operation);
 }
 
 QString ProgressWindow::unreadableText() const {
@@ -503,7 +503,7 @@ QString ProgressWindow::unreadableText() const {
              QString::fromStdString(giveBackCommand(folder.toStdString())));
 }
 
-void ProgressWindow::setReading(JournalReading reading, chr::local_days today) {
+void ProgressWindow::setReading(TabbedReading reading, chr::local_days today) {
     reading_ = std::move(reading);
     today_ = today;
     showTabs();
@@ -547,7 +547,8 @@ void ProgressWindow::choose(char player, char operation) {
     static const Progress none;
     const int index = progressIndex(player, operation);
     if (index >= 0 && !figures_[std::size_t(index)])
-        figures_[std::size_t(index)] = progressOf(reading_.entries, player, operation, today_);
+        figures_[std::size_t(index)] =
+            progressOf(reading_.entriesOf(player, operation), player, operation, today_);
     const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(
@@ -678,7 +679,7 @@ int ProgressWindow::currentTab() const {
 }
 
 void ProgressWindow::showTab(int index) {
-    if (reading_.entries.empty()) {
+    if (reading_.empty()) {
         pages_->setCurrentIndex(EmptyJournal);
         return;
     }
@@ -757,7 +758,9 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     const int index = progressIndex(shown_.first, shown_.second);
     if (index < 0) return f.mistakesPanel->setVisible(false);
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
-    if (!kept) kept = mistakeNotes(reading_.entries, shown_.first, shown_.second, practising_);
+    if (!kept)
+        kept = mistakeNotes(reading_.entriesOf(shown_.first, shown_.second), shown_.first, shown_.second,
+                            practising_);
     const std::vector<MistakeNote>& notes = *kept;
     for (const MistakeNote& n : notes) {
         const QString description = QCoreApplication::translate("Mistakes", n.what.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/JournalReader.h"
+#include "journal/KeptReading.h"
 #include "progress/MistakeNotes.h"
 #include "progress/ProgressModel.h"
 
@@ -35,7 +36,8 @@ class ProgressWindow final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(ProgressWindow)
 
   public:
-    ProgressWindow(JournalReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
+    // A JournalReading is taken as a TabbedReading with every entry made.
+    ProgressWindow(TabbedReading reading, std::chrono::local_days today, QWidget* parent = nullptr);
 
     // Every (player, operation) the window can show, each operation of progressOperations() per player;
     // showTab and currentTab count in this list.
@@ -51,7 +53,7 @@ class ProgressWindow final : public QWidget {
     // right at the first try then also overcome one.
     void setPractising(bool practising);
     // Shows another reading of the journal, keeping the player and operation shown where they still are.
-    void setReading(JournalReading reading, std::chrono::local_days today);
+    void setReading(TabbedReading reading, std::chrono::local_days today);
     // Reads the folder's journal again whenever a journal file there changes, appears or goes, so the
     // window follows a game played while it is open. today gives the date at each reading.
     void follow(const QString& folder, std::function<std::chrono::local_days()> today);
@@ -88,10 +90,10 @@ class ProgressWindow final : public QWidget {
     void watchFiles();
     QString unreadableText() const; // empty unless a journal file is there but may not be read
 
-    JournalReading reading_;
+    TabbedReading reading_; // each tab's entries made when the tab is first shown
     std::chrono::local_days today_;
     QString names_[2];
-    std::vector<int> counts_;       // tasks per tab of tabs(), in this reading
+    std::vector<int> counts_; // tasks per tab of tabs(), in this reading
     // The figures of this reading, at progressIndex, worked out when their tab is first shown.
     std::vector<std::optional<Progress>> figures_;
     // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.

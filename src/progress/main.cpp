@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     const auto today = std::chrono::floor<std::chrono::days>(stolbik::localNow());
     stolbik::removeStaleTemporaries(stolbik::settingsFileName);
     stolbik::ParentsWindow window(
-        new stolbik::ProgressWindow(stolbik::readJournal(".", stolbik::journalCacheFolder()), today),
+        new stolbik::ProgressWindow(stolbik::readJournalTabbed(".", stolbik::journalCacheFolder()), today),
         new stolbik::SettingsPage(stolbik::settingsFileName, stolbik::schoolSettingsPaths()),
         QDir::currentPath());
     if (!stolbik::namedFolder().empty())

@@ -26,6 +26,27 @@ void expectSame(const JournalReading& got, const JournalReading& want) {
         ASSERT_EQ(got.entries[i], want.entries[i]) << "entry " << i;
 }
 
+// The reading by player and operation is the reading's entries of each, in their order, and the rest
+// of the reading the same.
+void expectSame(TabbedReading got, const JournalReading& want) {
+    EXPECT_EQ(got.found, want.found);
+    EXPECT_EQ(got.partial, want.partial);
+    EXPECT_EQ(got.damagedLines, want.damagedLines);
+    ASSERT_EQ(got.empty(), want.entries.empty());
+    if (!want.entries.empty()) {
+        EXPECT_EQ(got.last(), std::pair(want.entries.back().player, want.entries.back().operation));
+    }
+    for (const char player : {'A', 'E'})
+        for (const char operation : {'+', '-', multiplicationSign, ':'}) {
+            SCOPED_TRACE((std::string{player, ' ', operation}));
+            std::vector<JournalEntry> theirs;
+            for (const JournalEntry& e : want.entries)
+                if (e.player == player && e.operation == operation) theirs.push_back(e);
+            EXPECT_EQ(got.count(player, operation), int(theirs.size()));
+            ASSERT_EQ(got.entriesOf(player, operation), theirs);
+        }
+}
+
 std::string line(int minute, int wrong = 0) {
     JournalEntry e = entryAt(at("2026-12-10 10:00:00") + chr::minutes{minute}, minute % 2 ? 'A' : 'E',
                              "+-x:"[minute % 4], 1 + minute % 5, 400 + minute, 7, wrong, minute % 3 == 0);
@@ -48,6 +69,7 @@ class KeptReading : public JournalFolder {
     }
 
     JournalReading readKept() const { return readJournal(child, kept); }
+    TabbedReading readTabbed() const { return readJournalTabbed(child, kept); }
     JournalReading readFresh() const { return readJournal(child); }
     std::string journal() const { return read("child/journal.csv"); }
     void setJournal(const std::string& text) const { write("child/journal.csv", text); }
@@ -106,6 +128,16 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
              setJournal(line(60));
          }},
     };
+    // What is kept after the change is what a reading of the whole journal keeps.
+    const auto expectKeptAsWhole = [&] {
+        if (!fs::exists(path(keptName()))) return;
+        const std::string kept = read(keptName());
+        fs::remove(path(keptName()));
+        readKept();
+        if (fs::exists(path(keptName()))) { // nothing is kept of an empty text
+            EXPECT_EQ(kept, read(keptName()));
+        }
+    };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         setJournal(original);
@@ -114,6 +146,21 @@ TEST_F(KeptReading, IsTheReadingOfTheJournalAsItIsNow) {
         change.make();
         expectSame(readKept(), readFresh());
         expectSame(readKept(), readFresh()); // and as kept anew
+        expectKeptAsWhole();
+        // By player and operation, from what either way kept.
+        for (const bool tabbedFirst : {true, false}) {
+            setJournal(original);
+            fs::remove(path("child/journal-old.csv"));
+            if (tabbedFirst)
+                expectSame(readTabbed(), readFresh());
+            else
+                readKept();
+            change.make();
+            expectSame(readTabbed(), readFresh());
+            expectKeptAsWhole();
+            expectSame(readTabbed(), readFresh());
+            expectSame(readKept(), readFresh());
+        }
     }
 }
 
@@ -166,6 +213,9 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
         write(keptName(), damage.bytes);
         expectSame(readKept(), right);
         EXPECT_EQ(read(keptName()), good); // made again
+        write(keptName(), damage.bytes);
+        expectSame(readTabbed(), right);
+        EXPECT_EQ(read(keptName()), good);
     }
     // A sound kept file is trusted: a changed figure with its checksum is taken as it is.
     write(keptName(), withSum(changed(firstAt + 36, char(body[firstAt + 36] ^ 1))));
