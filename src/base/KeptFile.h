@@ -3,13 +3,18 @@
 #include "base/Checksum.h"
 #include "base/Fd.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,7 +52,8 @@ struct KeptBytes {
 
 // A kept file's bytes, without the checksum it ends with: nullopt unless it is a regular file (never read
 // through a link) of at most `largest` bytes ending in the checksum of all its bytes before it.
-inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_t largest, std::uint64_t seed) {
+inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_t largest,
+                                             std::uint64_t seed) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
@@ -73,12 +79,62 @@ inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_
     return bytes;
 }
 
+// A kept file not written again for this long is taken away: it is of a journal moved, renamed or
+// deleted, or of one unchanged for so long that reading it once anew costs nothing worth keeping.
+inline constexpr std::chrono::hours keptFilesKept{24 * 60};
+// A file left half-written beside a kept one (a program stopped while writing it) is taken away after
+// this long; one being written now is far younger.
+inline constexpr std::chrono::hours halfWrittenKept{24};
+
+// Takes away the kept files of folder last written before now - keptFilesKept, and the half-written
+// ones before now - halfWrittenKept. Only what writeKeptFile makes is touched: regular files named by
+// 16 hexadecimal digits, a dot and a lower-case suffix ("0123456789abcdef.entries"), or that and the six
+// characters of a file being written. Never follows a link; anything it cannot read or take away stays.
+inline void pruneKeptFiles(const std::string& folder, std::filesystem::file_time_type now) {
+    namespace fs = std::filesystem;
+    const auto keptName = [](std::string_view name, bool& halfWritten) {
+        if (name.size() < 18 || name[16] != '.') return false;
+        for (std::size_t i = 0; i < 16; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(name[i])) ||
+                std::isupper(static_cast<unsigned char>(name[i])))
+                return false;
+        std::string_view suffix = name.substr(17);
+        const std::size_t dot = suffix.find('.');
+        halfWritten = dot != std::string_view::npos;
+        if (halfWritten) {
+            if (suffix.size() - dot - 1 != 6) return false;
+            suffix = suffix.substr(0, dot);
+        }
+        return !suffix.empty() &&
+               std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        bool halfWritten = false;
+        if (!keptName(it->path().filename().native(), halfWritten)) continue;
+        std::error_code statError;
+        if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+        const fs::file_time_type written = it->last_write_time(statError);
+        if (statError || written >= now - (halfWritten ? halfWrittenKept : keptFilesKept)) continue;
+        fs::remove(it->path(), statError);
+    }
+}
+
 // Keeps the bytes and their checksum at path, in folder (made where it is missing): written beside and
-// renamed, so a kept file is whole or not there. False where it could not be written.
-inline bool writeKeptFile(const std::string& folder, const std::string& path, std::string bytes, std::uint64_t seed) {
+// renamed, so a kept file is whole or not there. False where it could not be written. The first time a
+// program writes into a folder, the files there not written for long are taken away (pruneKeptFiles).
+inline bool writeKeptFile(const std::string& folder, const std::string& path, std::string bytes,
+                          std::uint64_t seed) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return false;
+    {
+        static std::mutex guard;
+        static std::set<std::string> pruned;
+        const std::lock_guard lock(guard);
+        if (pruned.insert(folder).second)
+            pruneKeptFiles(folder, std::filesystem::file_time_type::clock::now());
+    }
     const std::uint64_t sum = checksum(bytes.data(), bytes.size(), seed);
     bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
     std::string temporary = path + ".XXXXXX";

@@ -3,6 +3,7 @@
 #include "JournalEntries.h"
 #include "JournalFolder.h"
 #include "KeptDamages.h"
+#include "base/KeptFile.h"
 #include "journal/JournalFile.h"
 #include "journal/KeptReading.h"
 
@@ -227,6 +228,55 @@ TEST_F(KeptReading, AFolderThatCannotBeWrittenKeepsNothing) {
     write("kept", "a file where the folder would be");
     expectSame(readKept(), readFresh());
     expectSame(readJournal(child, kept + "/below"), readFresh());
+}
+
+// What is kept does not grow for ever: files of journals gone or not changed for long are taken away,
+// and files left half-written; nothing else in the folder is touched.
+TEST_F(KeptReading, FilesNotWrittenForLongAreTakenAway) {
+    using namespace std::chrono_literals;
+    const auto now = fs::file_time_type::clock::now();
+    fs::create_directories(kept);
+    write("elsewhere.entries", "not kept here");
+    struct Case {
+        std::string name;
+        std::chrono::hours age;
+        bool stays;
+        enum { File, Folder, Link } kind = File;
+    } cases[] = {
+        {"0123456789abcdef.entries", keptFilesKept + 1h, false},
+        {"89abcdef01234567.summary", keptFilesKept + 1h, false},
+        {"0123456789abcde0.entries", keptFilesKept - 1h, true},
+        {"fedcba9876543210.entries.Ab12Cd", halfWrittenKept + 1h, false},
+        {"fedcba9876543211.entries.Xy34Zw", 1h, true},
+        {"notes.txt", keptFilesKept * 2, true},
+        {"0123456789ABCDEF.entries", keptFilesKept * 2, true},
+        {"0123456789abcdef.entries.Ab12C", keptFilesKept * 2, true},
+        {"0123456789abcdef0.entries", keptFilesKept * 2, true},
+        {"0123456789abcdef.", keptFilesKept * 2, true},
+        {"1111111111111111.entries", keptFilesKept * 2, true, Case::Folder},
+        {"2222222222222222.entries", keptFilesKept * 2, true, Case::Link},
+    };
+    for (const Case& c : cases) {
+        const fs::path at = fs::path(kept) / c.name;
+        if (c.kind == Case::Folder) fs::create_directory(at);
+        if (c.kind == Case::Link) fs::create_symlink(path("elsewhere.entries"), at);
+        if (c.kind == Case::File) write("kept/" + c.name, "kept");
+        fs::last_write_time(c.kind == Case::Link ? fs::path(path("elsewhere.entries")) : at, now - c.age);
+    }
+    pruneKeptFiles(kept, now);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::symlink_status(fs::path(kept) / c.name).type() != fs::file_type::not_found, c.stays)
+            << c.name;
+    EXPECT_TRUE(fs::exists(path("elsewhere.entries")));
+
+    // Reading a journal that keeps something takes the old files away; its own kept file stays.
+    write("kept/abcdefabcdefabcd.entries", "kept");
+    fs::last_write_time(path("kept/abcdefabcdefabcd.entries"), now - keptFilesKept - 1h);
+    setJournal(original);
+    expectSame(readKept(), readFresh());
+    EXPECT_FALSE(fs::exists(path("kept/abcdefabcdefabcd.entries")));
+    EXPECT_TRUE(fs::exists(path(keptName())));
+    expectSame(readKept(), readFresh());
 }
 
 } // namespace
