@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 namespace stolbik {
@@ -399,7 +400,12 @@ const TabbedReading::Slot* TabbedReading::slotOf(char player, char operation) co
 void TabbedReading::add(std::vector<JournalEntry> entries) {
     if (entries.empty()) return;
     last_ = {entries.back().player, entries.back().operation};
+    std::array<std::size_t, 8> counts{};
+    for (const JournalEntry& e : entries)
+        if (const int index = slotIndex(e.player, e.operation); index >= 0) ++counts[std::size_t(index)];
     std::array<std::vector<JournalEntry>, 8> made;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i].reserve(counts[i]);
     for (JournalEntry& e : entries)
         if (const int index = slotIndex(e.player, e.operation); index >= 0)
             made[std::size_t(index)].push_back(std::move(e));
@@ -407,8 +413,12 @@ void TabbedReading::add(std::vector<JournalEntry> entries) {
         if (made[i].empty()) continue;
         Slot& slot = slots_[i];
         slot.count += int(made[i].size());
-        slot.entries.reset();
-        slot.pieces.push_back({.kept = nullptr, .records = {}, .made = std::move(made[i])});
+        // Entries already made take the new ones after them; otherwise they wait with the rest.
+        if (slot.entries)
+            slot.entries->insert(slot.entries->end(), std::make_move_iterator(made[i].begin()),
+                                 std::make_move_iterator(made[i].end()));
+        else
+            slot.pieces.push_back({.kept = nullptr, .records = {}, .made = std::move(made[i])});
     }
 }
 
@@ -426,7 +436,8 @@ const std::vector<JournalEntry>& TabbedReading::entriesOf(char player, char oper
         entries.reserve(std::size_t(slot->count));
         for (Piece& piece : slot->pieces) {
             if (piece.kept == nullptr) {
-                entries.insert(entries.end(), piece.made.begin(), piece.made.end());
+                entries.insert(entries.end(), std::make_move_iterator(piece.made.begin()),
+                               std::make_move_iterator(piece.made.end()));
                 continue;
             }
             // Each record was checked when the kept file was read.
@@ -440,6 +451,7 @@ const std::vector<JournalEntry>& TabbedReading::entriesOf(char player, char oper
             }
         }
         slot->entries = std::move(entries);
+        slot->pieces.clear(); // all made now: what is added later goes straight after them
     }
     return *slot->entries;
 }

@@ -59,7 +59,7 @@ class TabbedReading {
         std::vector<JournalEntry> made;
     };
     struct Slot {
-        std::vector<Piece> pieces;
+        std::vector<Piece> pieces; // what is still to make: none once entries are made
         int count = 0;
         std::optional<std::vector<JournalEntry>> entries;
     };
