@@ -332,10 +332,13 @@ std::string keptReadingPath(const std::string& keptFolder, const std::string& fo
     return keptFolder + "/" + keptName(placeOf(folder, fileName));
 }
 
-JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
-                           const std::string& keptFolder) {
-    if (keptFolder.empty()) return readJournal(texts);
-    JournalReading reading;
+namespace {
+
+// The folder's journal files in their order into reading (a JournalReading or a TabbedReading): each one
+// found noted, one cut (too large) read whole by `whole`, any other from what was kept of it by `kept`.
+template <class Reading, class Whole, class Kept>
+void readFiles(const JournalTexts& texts, const std::string& folder, Reading& reading, Whole whole,
+               Kept kept) {
     reading.unreadable = texts.unreadable;
     reading.unreadableOwner = texts.unreadableOwner;
     const std::string_view names[] = {journalOldFileName, journalFileName};
@@ -346,10 +349,23 @@ JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
         reading.partial = reading.partial || file.cut;
         // A file cut begins at another line as it grows: it is read whole.
         if (file.cut)
-            readJournalText(file.text, reading);
+            whole(file.text);
         else
-            readKept(placeOf(folder, names[i]), file.text, keptFolder, Sink{.reading = &reading});
+            kept(placeOf(folder, names[i]), file.text);
     }
+}
+
+} // namespace
+
+JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
+                           const std::string& keptFolder) {
+    if (keptFolder.empty()) return readJournal(texts);
+    JournalReading reading;
+    readFiles(
+        texts, folder, reading, [&](std::string_view text) { readJournalText(text, reading); },
+        [&](const std::string& place, std::string_view text) {
+            readKept(place, text, keptFolder, Sink{.reading = &reading});
+        });
     return reading;
 }
 
@@ -361,23 +377,17 @@ TabbedReading readJournalTabbed(const std::string& folder, const std::string& ke
     if (keptFolder.empty()) return readJournal(folder);
     const JournalTexts texts = readJournalTexts(folder);
     TabbedReading reading;
-    reading.unreadable = texts.unreadable;
-    reading.unreadableOwner = texts.unreadableOwner;
-    const std::string_view names[] = {journalOldFileName, journalFileName};
-    for (std::size_t i = 0; i < texts.files.size(); ++i) {
-        const JournalFileText& file = texts.files[i];
-        if (!file.found) continue;
-        reading.found = true;
-        reading.partial = reading.partial || file.cut;
-        if (file.cut) {
+    readFiles(
+        texts, folder, reading,
+        [&](std::string_view text) {
             JournalReading cut;
-            readJournalText(file.text, cut);
+            readJournalText(text, cut);
             reading.damagedLines += cut.damagedLines;
             reading.add(std::move(cut.entries));
-        } else {
-            readKept(placeOf(folder, names[i]), file.text, keptFolder, Sink{.tabbed = &reading});
-        }
-    }
+        },
+        [&](const std::string& place, std::string_view text) {
+            readKept(place, text, keptFolder, Sink{.tabbed = &reading});
+        });
     return reading;
 }
 
