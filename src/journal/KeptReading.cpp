@@ -184,7 +184,6 @@ struct TabbedReading::KeptPart {
 
 namespace {
 
-// The slot of a player's operation among a tabbed reading's eight; -1 for one no journal line has.
 // The slots of the operations, by the operation's byte: -1 for any other.
 constexpr std::array<std::int8_t, 256> operationSlots = [] {
     std::array<std::int8_t, 256> slots{};
@@ -196,6 +195,7 @@ constexpr std::array<std::int8_t, 256> operationSlots = [] {
     return slots;
 }();
 
+// The slot of a player's operation among a tabbed reading's eight; -1 for one no journal line has.
 int slotIndex(char player, char operation) {
     const int o = operationSlots[std::uint8_t(operation)];
     if (o < 0 || (player != 'A' && player != 'E')) return -1;

@@ -354,6 +354,39 @@ std::shared_ptr<QTextLayout> shapedText(const QPainter& painter, const QString& 
     return layout;
 }
 
+// Where a block of `size` stands in an area of `area` as the painter aligns it by flags: its offset
+// from the area's corner.
+QPointF alignedIn(const QSizeF& area, const QSizeF& size, int flags) {
+    qreal down = 0, across = 0;
+    if (flags & Qt::AlignBottom)
+        down = area.height() - size.height();
+    else if (flags & Qt::AlignVCenter)
+        down = (area.height() - size.height()) / 2;
+    if (flags & Qt::AlignRight)
+        across = area.width() - size.width();
+    else if (flags & Qt::AlignHCenter)
+        across = (area.width() - size.width()) / 2;
+    return {across, down};
+}
+
+// A text laid out on one line drawn in rect as the painter places and clips such a text by flags, in
+// the painter's pen.
+void drawLine(QPainter& painter, const QRectF& rect, int flags, const QTextLayout& layout) {
+    const QTextLine line = layout.lineAt(0);
+    const QSizeF size(line.naturalTextWidth(), line.ascent() + line.descent());
+    const QPointF at = rect.topLeft() + alignedIn(rect.size(), size, flags);
+    const bool clip = !(flags & Qt::TextDontClip) && !rect.contains(QRectF(at, size));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    // The line is placed by its advance, the clip by its drawn width, as the painter does.
+    const QPointF drawnAt(rect.x() + alignedIn(rect.size(), QSizeF(line.horizontalAdvance(), 0), flags).x(),
+                          at.y());
+    line.draw(&painter, drawnAt);
+    if (clip) painter.restore();
+}
+
 } // namespace
 
 bool KeptLabel::shapedOnce() const {
@@ -381,24 +414,7 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
                     // As the style and the painter draw a text that stands on one line.
                     const QPen saved = painter.pen();
                     painter.setPen(QPen(palette().brush(foregroundRole()), saved.widthF()));
-                    const QRectF r(area);
-                    qreal down = 0, across = 0;
-                    if (flags & Qt::AlignBottom)
-                        down = r.height() - line.height;
-                    else if (flags & Qt::AlignVCenter)
-                        down = (r.height() - line.height) / 2;
-                    if (flags & Qt::AlignHCenter) across = (r.width() - line.width) / 2;
-                    const bool clip =
-                        !r.contains(QRectF(r.x() + across, r.y() + down, line.width, line.height));
-                    if (clip) {
-                        painter.save();
-                        painter.setClipRect(r, Qt::IntersectClip);
-                    }
-                    QTextLine first = line.layout->lineAt(0);
-                    const qreal x =
-                        flags & Qt::AlignHCenter ? (r.width() - first.horizontalAdvance()) / 2 : 0;
-                    first.draw(&painter, QPointF(r.x() + x, r.y() + down));
-                    if (clip) painter.restore();
+                    drawLine(painter, QRectF(area), flags, *line.layout);
                     painter.setPen(saved);
                     return;
                 }
@@ -499,63 +515,18 @@ void drawShaped(QPainter& painter, const QRectF& rect, int flags, const QString&
             ? nullptr
             : shapedText(painter, text);
     if (!layout || painter.pen().style() == Qt::NoPen) return painter.drawText(rect, flags, text);
-    // As the painter places and clips a text that stands on one line.
-    const QTextLine line = layout->lineAt(0);
-    const qreal width = line.naturalTextWidth(), height = line.ascent() + line.descent();
-    qreal down = 0, across = 0;
-    if (flags & Qt::AlignBottom)
-        down = rect.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        down = (rect.height() - height) / 2;
-    if (flags & Qt::AlignRight)
-        across = rect.width() - width;
-    else if (flags & Qt::AlignHCenter)
-        across = (rect.width() - width) / 2;
-    const bool clip = !(flags & Qt::TextDontClip) &&
-                      !rect.contains(QRectF(rect.x() + across, rect.y() + down, width, height));
-    if (clip) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-    }
-    qreal x = 0;
-    if (flags & Qt::AlignRight)
-        x = rect.width() - line.horizontalAdvance();
-    else if (flags & Qt::AlignHCenter)
-        x = (rect.width() - line.horizontalAdvance()) / 2;
-    line.draw(&painter, QPointF(rect.x() + x, rect.y() + down));
-    if (clip) painter.restore();
+    drawLine(painter, rect, flags, *layout);
 }
 
 QRect KeptLabel::textBounds(int width, int flags) const {
     // As QFontMetrics::boundingRect(0, 0, width, 2000, flags, text) lays the text out.
-    if (const OneLine line = oneLine(font(), logicalDpiY(), text()); line.fits(width)) {
-        const QRectF r(0, 0, width, 2000);
-        qreal down = 0, across = 0;
-        if (flags & Qt::AlignBottom)
-            down = r.height() - line.height;
-        else if (flags & Qt::AlignVCenter)
-            down = (r.height() - line.height) / 2;
-        if (flags & Qt::AlignRight)
-            across = r.width() - line.width;
-        else if (flags & Qt::AlignHCenter)
-            across = (r.width() - line.width) / 2;
-        return QRectF(across, down, line.width, line.height).toAlignedRect();
-    }
-    if (const OneLine line = oneLine(font(), logicalDpiY(), text()); line.layout) {
-        if (const std::optional<QSizeF> size = line.wrapped(std::max(0, width))) {
-            const QRectF r(0, 0, width, 2000);
-            qreal down = 0, across = 0;
-            if (flags & Qt::AlignBottom)
-                down = r.height() - size->height();
-            else if (flags & Qt::AlignVCenter)
-                down = (r.height() - size->height()) / 2;
-            if (flags & Qt::AlignRight)
-                across = r.width() - size->width();
-            else if (flags & Qt::AlignHCenter)
-                across = (r.width() - size->width()) / 2;
-            return QRectF(QPointF(across, down), *size).toAlignedRect();
-        }
-    }
+    const OneLine line = oneLine(font(), logicalDpiY(), text());
+    std::optional<QSizeF> size;
+    if (line.fits(width))
+        size = QSizeF(line.width, line.height);
+    else if (line.layout)
+        size = line.wrapped(std::max(0, width));
+    if (size) return QRectF(alignedIn(QSizeF(width, 2000), *size, flags), *size).toAlignedRect();
     return fontMetrics().boundingRect(0, 0, width, 2000, flags, text());
 }
 
