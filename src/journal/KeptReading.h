@@ -48,14 +48,19 @@ class TabbedReading {
     std::optional<std::pair<char, char>> last() const { return last_; }
     // How many entries a player has on an operation.
     int count(char player, char operation) const;
-    // A player's entries on an operation, in the order they were written, made at the first call.
+    // A player's entries on an operation, in the order they were written, made at the first call. Where
+    // what was kept of them is found damaged then, the journal is read anew whole and this reading becomes
+    // that one, every entry made, its counts, last entry and damaged lines too (timesReadAnew grows).
     const std::vector<JournalEntry>& entriesOf(char player, char operation);
+    // How many times entriesOf read the journal anew: whoever showed the counts or the rest before shows
+    // them again when it grows.
+    int timesReadAnew() const { return readAnew_; }
 
     struct KeptPart; // entries of a kept file, each made from its record when asked for
-    // A run of entries of one player on one operation: made, or records of a kept file still to make.
+    // A run of entries of one player on one operation: made, or a kept file's group still to check and make.
     struct Piece {
         std::shared_ptr<const KeptPart> kept;
-        std::vector<std::uint32_t> records; // where each record begins in kept
+        std::size_t group = 0; // of kept
         std::vector<JournalEntry> made;
     };
     struct Slot {
@@ -70,8 +75,12 @@ class TabbedReading {
     void setLast(char player, char operation) { last_ = {player, operation}; }
 
   private:
+    friend TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
+
     std::array<Slot, 8> slots_;
     std::optional<std::pair<char, char>> last_;
+    std::string folder_, keptFolder_; // where the journal and what is kept of it are, to read it anew
+    int readAnew_ = 0;
 };
 
 // readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files.
