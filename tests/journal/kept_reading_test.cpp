@@ -277,7 +277,7 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
     cases.insert(
         cases.end(),
         {
-            {"the head's checksum", set(kept.headAt, 5), Head},
+            {"the head's checksum", changed(kept.headAt, 5), Head},
             {"the last entry's group one with no entries, checksums and all",
              kept.resummed(set(kept.headAt + 4, 0)), Head},
             {"a group's count one more than its bytes hold, checksums and all", counted(aDivision, 1), Head},
