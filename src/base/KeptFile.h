@@ -131,7 +131,7 @@ inline void pruneKeptFiles(const std::string& folder, std::filesystem::file_time
 // Keeps the bytes at path as they are, in folder (made where it is missing): written beside and renamed,
 // so a kept file is whole or not there. False where it could not be written. The first time a program
 // writes into a folder, the files there not written for long are taken away (pruneKeptFiles).
-inline bool writeKeptBytes(const std::string& folder, const std::string& path, const std::string& bytes) {
+inline bool writeKeptBytes(const std::string& folder, const std::string& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return false;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <span>
 
@@ -63,7 +64,13 @@ struct Fixed {
     std::int32_t first, second, answer, remainder, wrongAnswers, seconds, scoreAfter;
 };
 
-void put(std::string& bytes, const JournalEntry& e) {
+// The bytes put() writes of an entry.
+std::size_t keptSize(const JournalEntry& e) {
+    return sizeof(Fixed) + (e.wrongGiven.empty() ? 0 : sizeof(std::uint32_t) + e.wrongGiven.joined().size());
+}
+
+// Writes an entry's record at `at`, keptSize(e) bytes; where they end.
+char* put(char* at, const JournalEntry& e) {
     Fixed f;
     std::memset(&f, 0, sizeof f); // the padding too: a kept file is the same for the same entries
     f.when = e.when.time_since_epoch().count();
@@ -80,12 +87,15 @@ void put(std::string& bytes, const JournalEntry& e) {
     f.wrongAnswers = e.wrongAnswers;
     f.seconds = e.seconds;
     f.scoreAfter = e.scoreAfter;
-    bytes.append(reinterpret_cast<const char*>(&f), sizeof f);
-    if (e.wrongGiven.empty()) return;
+    std::memcpy(at, &f, sizeof f);
+    at += sizeof f;
+    if (e.wrongGiven.empty()) return at;
     const std::string_view given = e.wrongGiven.joined();
     const auto size = std::uint32_t(given.size());
-    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-    bytes += given;
+    std::memcpy(at, &size, sizeof size);
+    at += sizeof size;
+    std::memcpy(at, given.data(), given.size());
+    return at + given.size();
 }
 
 // Whether a kept text holds `count` answers, none of them empty, one space apart.
@@ -269,45 +279,55 @@ bool readEntries(std::string_view bytes, const Head& head, JournalReading& readi
 
 // The bytes of a kept file: the key, the head, each group's records kept before (of bytes with `old`'s
 // head; none where `old` is null) and then those of the entries added, in their order; empty where an entry
-// is of no group.
-std::string keptBytes(const std::string& key, std::string_view bytes, const Head* old,
-                      std::span<const JournalEntry> added, std::int32_t damaged) {
-    std::array<std::string, groupCount + 1> more;
-    std::array<std::uint64_t, groupCount + 1> moreCount{};
-    for (const JournalEntry& e : added) {
-        const int group = slotIndex(e.player, e.operation);
-        if (group < 0) return {};
-        put(more[std::size_t(group)], e);
-        ++moreCount[std::size_t(group)];
-        more[groupCount] += char(group);
-    }
-    moreCount[groupCount] = added.size();
+// is of no group. Each record written once, in its place.
+std::optional<KeptBytes> keptBytes(const std::string& key, std::string_view bytes, const Head* old,
+                                   std::span<const JournalEntry> added, std::int32_t damaged) {
     Head head;
     std::memset(&head, 0, sizeof head);
     head.damaged = damaged;
     head.last = !added.empty() ? slotIndex(added.back().player, added.back().operation) : old ? old->last : -1;
-    std::size_t size = key.size() + sizeof head + sizeof(std::uint64_t);
+    // Each group's size and count: what was kept of it, then the entries added.
+    std::array<std::size_t, groupCount + 1> size{};
     for (std::size_t i = 0; i <= groupCount; ++i)
-        size += more[i].size() + (old ? std::size_t(old->sections[i].end - old->sections[i].begin) : 0);
-    std::string file;
-    file.reserve(size);
-    file = key;
-    file.resize(key.size() + sizeof head + sizeof(std::uint64_t));
-    for (std::size_t i = 0; i <= groupCount; ++i) {
-        Section& section = head.sections[i];
-        section.begin = file.size();
-        if (old)
-            file.append(bytes.substr(std::size_t(old->sections[i].begin),
-                                     std::size_t(old->sections[i].end - old->sections[i].begin)));
-        file += more[i];
-        section.end = file.size();
-        section.count = (old ? old->sections[i].count : 0) + moreCount[i];
-        section.sum = checksum(file.data() + section.begin, std::size_t(section.end - section.begin), fileSeed);
+        if (old) {
+            size[i] = std::size_t(old->sections[i].end - old->sections[i].begin);
+            head.sections[i].count = old->sections[i].count;
+        }
+    for (const JournalEntry& e : added) {
+        const int group = slotIndex(e.player, e.operation);
+        if (group < 0) return std::nullopt;
+        size[std::size_t(group)] += keptSize(e);
+        ++head.sections[group].count;
     }
-    std::memcpy(file.data() + key.size(), &head, sizeof head);
-    const std::uint64_t sum = checksum(file.data(), key.size() + sizeof head, fileSeed);
-    std::memcpy(file.data() + key.size() + sizeof head, &sum, sizeof sum);
-    return file;
+    size[groupCount] += added.size();
+    head.sections[groupCount].count += added.size();
+    std::size_t at = key.size() + sizeof head + sizeof(std::uint64_t);
+    std::array<char*, groupCount + 1> to;
+    const std::size_t total = at + std::accumulate(size.begin(), size.end(), std::size_t(0));
+    // Each byte written below.
+    KeptBytes kept{.data = std::make_unique_for_overwrite<char[]>(total), .size = total};
+    char* const file = kept.data.get();
+    std::memcpy(file, key.data(), key.size());
+    for (std::size_t i = 0; i <= groupCount; ++i) {
+        head.sections[i].begin = at;
+        head.sections[i].end = at += size[i];
+        to[i] = file + head.sections[i].begin;
+        if (!old) continue;
+        const std::size_t kept = std::size_t(old->sections[i].end - old->sections[i].begin);
+        std::memcpy(to[i], bytes.data() + old->sections[i].begin, kept);
+        to[i] += kept;
+    }
+    for (const JournalEntry& e : added) {
+        const auto group = std::size_t(slotIndex(e.player, e.operation));
+        to[group] = put(to[group], e);
+        *to[groupCount]++ = char(group);
+    }
+    for (Section& section : head.sections)
+        section.sum = checksum(file + section.begin, std::size_t(section.end - section.begin), fileSeed);
+    std::memcpy(file + key.size(), &head, sizeof head);
+    const std::uint64_t sum = checksum(file, key.size() + sizeof head, fileSeed);
+    std::memcpy(file + key.size() + sizeof head, &sum, sizeof sum);
+    return kept;
 }
 
 } // namespace
@@ -399,11 +419,11 @@ void readKept(const std::string& place, std::string_view text, const std::string
     if (whole.size() != read) {
         // What was kept, its groups as they were, each with the whole lines read after it.
         const std::string_view keptView = part ? part->bytes.view() : kept ? kept->view() : std::string_view{};
-        const std::string bytes =
+        const std::optional<KeptBytes> bytes =
             keptBytes(keyOf(place, whole), keptView, head ? &*head : nullptr,
                       std::span(lines.entries).subspan(start, wholeEnd - start),
                       (head ? head->damaged : 0) + std::int32_t(wholeDamaged));
-        if (!bytes.empty()) writeKeptBytes(keptFolder, path, bytes);
+        if (bytes) writeKeptBytes(keptFolder, path, bytes->view());
     }
     if (sink.tabbed != nullptr) {
         sink.tabbed->damagedLines += own.damagedLines;
