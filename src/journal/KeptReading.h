@@ -30,8 +30,8 @@ JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
 
 // A reading of the journal with each player's entries of each operation made only when first asked
-// for: what was kept of a journal stays in its kept form until then. The counts, the last task and
-// the rest of the reading are known from the start.
+// for: what was kept of a journal stays in its kept form until then, and is checked then. The counts,
+// the last task and the rest of the reading are known from the start, from the kept file's head.
 class TabbedReading {
   public:
     TabbedReading() = default;
@@ -83,7 +83,9 @@ class TabbedReading {
     int readAnew_ = 0;
 };
 
-// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files.
+// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files. Only
+// the head of a kept file is checked here; each player's operation's records when its entries are first
+// made (entriesOf), where one found damaged has the journal read anew.
 TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
 
 // The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends
