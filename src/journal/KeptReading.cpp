@@ -171,12 +171,13 @@ std::size_t groupOf(const Fixed& f) {
 constexpr std::size_t groupCount = 8;
 
 struct Section {
-    std::uint64_t count, begin, end, sum; // records; where its bytes begin and end in the file; their checksum
+    std::uint64_t count, begin, end,
+        sum; // records; where its bytes begin and end in the file; their checksum
 };
 struct Head {
     std::int32_t damaged;
-    std::int32_t last;                    // the group of the last entry; -1 for none
-    Section sections[groupCount + 1];     // the groups, then the order
+    std::int32_t last;                // the group of the last entry; -1 for none
+    Section sections[groupCount + 1]; // the groups, then the order
 };
 static_assert(sizeof(Head) == 8 + (groupCount + 1) * sizeof(Section)); // no padding: the same bytes each time
 
@@ -216,7 +217,8 @@ bool sectionSound(std::string_view bytes, const Section& section) {
 
 // The entries of a group's records appended to entries; false, with entries as they were, for anything
 // that is not what put() wrote of lines of the group's player and operation, as many as its count.
-bool makeGroup(std::string_view bytes, const Section& group, std::size_t index, std::vector<JournalEntry>& entries) {
+bool makeGroup(std::string_view bytes, const Section& group, std::size_t index,
+               std::vector<JournalEntry>& entries) {
     if (!sectionSound(bytes, group)) return false;
     const char* at = bytes.data() + group.begin;
     const char* const end = bytes.data() + group.end;
@@ -278,14 +280,16 @@ bool readEntries(std::string_view bytes, const Head& head, JournalReading& readi
 }
 
 // The bytes of a kept file: the key, the head, each group's records kept before (of bytes with `old`'s
-// head; none where `old` is null) and then those of the entries added, in their order; empty where an entry
+// head; none where `old` is null) and then those of the entries added, in their order; nullopt where an entry
 // is of no group. Each record written once, in its place.
 std::optional<KeptBytes> keptBytes(const std::string& key, std::string_view bytes, const Head* old,
                                    std::span<const JournalEntry> added, std::int32_t damaged) {
     Head head;
     std::memset(&head, 0, sizeof head);
     head.damaged = damaged;
-    head.last = !added.empty() ? slotIndex(added.back().player, added.back().operation) : old ? old->last : -1;
+    head.last = !added.empty() ? slotIndex(added.back().player, added.back().operation)
+                : old          ? old->last
+                               : -1;
     // Each group's size and count: what was kept of it, then the entries added.
     std::array<std::size_t, groupCount + 1> size{};
     for (std::size_t i = 0; i <= groupCount; ++i)
@@ -387,7 +391,8 @@ void readKept(const std::string& place, std::string_view text, const std::string
             if (kept->view().starts_with(key)) head = keptHead(kept->view(), key.size());
             bool used = false;
             if (head && sink.reading != nullptr) {
-                used = readEntries(kept->view(), *head, *sink.reading, (text.size() - std::size_t(size)) / 40 + 2);
+                used = readEntries(kept->view(), *head, *sink.reading,
+                                   (text.size() - std::size_t(size)) / 40 + 2);
             } else if (head) {
                 // Where the journal has grown, every group is written again with the lines added: each
                 // checked now, so that a damaged one is not kept as sound.
@@ -418,7 +423,9 @@ void readKept(const std::string& place, std::string_view text, const std::string
     readJournalText(text.substr(whole.size()), lines, whole.empty());
     if (whole.size() != read) {
         // What was kept, its groups as they were, each with the whole lines read after it.
-        const std::string_view keptView = part ? part->bytes.view() : kept ? kept->view() : std::string_view{};
+        const std::string_view keptView = part   ? part->bytes.view()
+                                          : kept ? kept->view()
+                                                 : std::string_view{};
         const std::optional<KeptBytes> bytes =
             keptBytes(keyOf(place, whole), keptView, head ? &*head : nullptr,
                       std::span(lines.entries).subspan(start, wholeEnd - start),

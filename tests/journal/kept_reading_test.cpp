@@ -44,9 +44,10 @@ void expectSame(TabbedReading got, const JournalReading& want, int readAnew = 0)
         for (const char player : {'A', 'E'})
             for (const char operation : {'+', '-', multiplicationSign, ':'})
                 EXPECT_EQ(got.count(player, operation),
-                          std::count_if(want.entries.begin(), want.entries.end(), [&](const JournalEntry& e) {
-                              return e.player == player && e.operation == operation;
-                          }))
+                          std::count_if(want.entries.begin(), want.entries.end(),
+                                        [&](const JournalEntry& e) {
+                                            return e.player == player && e.operation == operation;
+                                        }))
                     << player << ' ' << operation;
     };
     if (readAnew == 0) expectRest();
@@ -200,13 +201,16 @@ struct KeptLayout {
     std::size_t endAt(std::size_t group) const { return countAt(group) + 16; }
     std::size_t headEnd() const { return countAt(order + 1); }
     // Where a group's first record begins.
-    std::size_t first(const std::string& bytes, std::size_t group) const { return get(bytes, beginAt(group)); }
+    std::size_t first(const std::string& bytes, std::size_t group) const {
+        return get(bytes, beginAt(group));
+    }
     // bytes with every checksum made again over what they now hold.
     std::string resummed(std::string bytes) const {
         for (std::size_t group = 0; group <= order; ++group) {
             const std::uint64_t begin = get(bytes, beginAt(group)), end = get(bytes, endAt(group));
             if (begin <= end && end <= bytes.size())
-                set(bytes, countAt(group) + 24, keptReadingChecksum(std::string_view(bytes).substr(begin, end - begin)));
+                set(bytes, countAt(group) + 24,
+                    keptReadingChecksum(std::string_view(bytes).substr(begin, end - begin)));
         }
         set(bytes, headEnd(), keptReadingChecksum(std::string_view(bytes).substr(0, headEnd())));
         return bytes;
@@ -334,7 +338,8 @@ TEST_F(KeptReading, AKeptFileThatIsNotSoundIsNotUsed) {
         setJournal(original);
     }
     // A sound kept file is trusted: a changed figure with its checksums is taken as it is.
-    write(keptName(), kept.resummed(changed(kept.first(good, aMinus) + 36, char(good[kept.first(good, aMinus) + 36] ^ 1))));
+    write(keptName(), kept.resummed(changed(kept.first(good, aMinus) + 36,
+                                            char(good[kept.first(good, aMinus) + 36] ^ 1))));
     EXPECT_NE(readKept().entries[1].seconds, right.entries[1].seconds);
 }
 

@@ -814,7 +814,8 @@ TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
         return texts;
     };
     ASSERT_TRUE(notes(window).isEmpty());
-    const auto addition = std::find(ProgressWindow::tabs().begin(), ProgressWindow::tabs().end(), std::pair('A', '+'));
+    const auto addition =
+        std::find(ProgressWindow::tabs().begin(), ProgressWindow::tabs().end(), std::pair('A', '+'));
     const int tab = int(addition - ProgressWindow::tabs().begin());
     window.showTab(tab);
 
