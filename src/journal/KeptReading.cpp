@@ -297,10 +297,13 @@ std::optional<KeptBytes> keptBytes(const std::string& key, std::string_view byte
             size[i] = std::size_t(old->sections[i].end - old->sections[i].begin);
             head.sections[i].count = old->sections[i].count;
         }
-    for (const JournalEntry& e : added) {
-        const int group = slotIndex(e.player, e.operation);
+    // The order of the entries added: each one's group, worked out once.
+    const auto order = std::make_unique_for_overwrite<char[]>(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const int group = slotIndex(added[i].player, added[i].operation);
         if (group < 0) return std::nullopt;
-        size[std::size_t(group)] += keptSize(e);
+        order[i] = char(group);
+        size[std::size_t(group)] += keptSize(added[i]);
         ++head.sections[group].count;
     }
     size[groupCount] += added.size();
@@ -317,15 +320,15 @@ std::optional<KeptBytes> keptBytes(const std::string& key, std::string_view byte
         head.sections[i].end = at += size[i];
         to[i] = file + head.sections[i].begin;
         if (!old) continue;
-        const std::size_t kept = std::size_t(old->sections[i].end - old->sections[i].begin);
-        std::memcpy(to[i], bytes.data() + old->sections[i].begin, kept);
-        to[i] += kept;
+        const std::size_t before = std::size_t(old->sections[i].end - old->sections[i].begin);
+        std::memcpy(to[i], bytes.data() + old->sections[i].begin, before);
+        to[i] += before;
     }
-    for (const JournalEntry& e : added) {
-        const auto group = std::size_t(slotIndex(e.player, e.operation));
-        to[group] = put(to[group], e);
-        *to[groupCount]++ = char(group);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const auto group = std::size_t(order[i]);
+        to[group] = put(to[group], added[i]);
     }
+    std::memcpy(to[groupCount], order.get(), added.size());
     for (Section& section : head.sections)
         section.sum = checksum(file + section.begin, std::size_t(section.end - section.begin), fileSeed);
     std::memcpy(file + key.size(), &head, sizeof head);
