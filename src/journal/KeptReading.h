@@ -30,8 +30,8 @@ JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
 
 // A reading of the journal with each player's entries of each operation made only when first asked
-// for: what was kept of a journal stays in its kept form until then. The counts, the last task and
-// the rest of the reading are known from the start.
+// for: what was kept of a journal stays in its kept form until then, and is checked then. The counts,
+// the last task and the rest of the reading are known from the start, from the kept file's head.
 class TabbedReading {
   public:
     TabbedReading() = default;
@@ -48,14 +48,19 @@ class TabbedReading {
     std::optional<std::pair<char, char>> last() const { return last_; }
     // How many entries a player has on an operation.
     int count(char player, char operation) const;
-    // A player's entries on an operation, in the order they were written, made at the first call.
+    // A player's entries on an operation, in the order they were written, made at the first call. Where
+    // what was kept of them is found damaged then, the journal is read anew whole and this reading becomes
+    // that one, every entry made, its counts, last entry and damaged lines too (timesReadAnew grows).
     const std::vector<JournalEntry>& entriesOf(char player, char operation);
+    // How many times entriesOf read the journal anew: whoever showed the counts or the rest before shows
+    // them again when it grows.
+    int timesReadAnew() const { return readAnew_; }
 
     struct KeptPart; // entries of a kept file, each made from its record when asked for
-    // A run of entries of one player on one operation: made, or records of a kept file still to make.
+    // A run of entries of one player on one operation: made, or a kept file's group still to check and make.
     struct Piece {
         std::shared_ptr<const KeptPart> kept;
-        std::vector<std::uint32_t> records; // where each record begins in kept
+        std::size_t group = 0; // of kept
         std::vector<JournalEntry> made;
     };
     struct Slot {
@@ -70,11 +75,17 @@ class TabbedReading {
     void setLast(char player, char operation) { last_ = {player, operation}; }
 
   private:
+    friend TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
+
     std::array<Slot, 8> slots_;
     std::optional<std::pair<char, char>> last_;
+    std::string folder_, keptFolder_; // where the journal and what is kept of it are, to read it anew
+    int readAnew_ = 0;
 };
 
-// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files.
+// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files. Only
+// the head of a kept file is checked here; each player's operation's records when its entries are first
+// made (entriesOf), where one found damaged has the journal read anew.
 TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
 
 // The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends

@@ -546,9 +546,14 @@ void ProgressWindow::choose(char player, char operation) {
     nameTabs();
     static const Progress none;
     const int index = progressIndex(player, operation);
-    if (index >= 0 && !figures_[std::size_t(index)])
-        figures_[std::size_t(index)] =
-            progressOf(reading_.entriesOf(player, operation), player, operation, today_);
+    if (index >= 0 && !figures_[std::size_t(index)]) {
+        const int readAnew = reading_.timesReadAnew();
+        const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
+        // What was kept of the journal was found damaged and the journal read anew whole: the counts,
+        // the notes and the tab follow that reading, as after any new one.
+        if (reading_.timesReadAnew() != readAnew) return showTabs();
+        figures_[std::size_t(index)] = progressOf(entries, player, operation, today_);
+    }
     const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(
