@@ -79,8 +79,9 @@ class AccessibleTable final : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* accessibleTable(const QString&, QObject* object) {
-    if (auto* table = dynamic_cast<TextTable*>(object)) return new AccessibleTable(table);
+QAccessibleInterface* accessibleTable(const QString& className, QObject* object) {
+    if (className != QLatin1String(TextTable::staticMetaObject.className())) return nullptr;
+    if (auto* table = qobject_cast<TextTable*>(object)) return new AccessibleTable(table);
     return nullptr;
 }
 

@@ -21,6 +21,8 @@ namespace stolbik {
 // column takes the room the others leave. The titles do not react to the pointer.
 // It paints from a kept picture (PaintCache): a page brought back to the front only copies it.
 class TextTable final : public QFrame {
+    Q_OBJECT
+
   public:
     // `stretchColumn` takes the room the other columns leave.
     TextTable(const QStringList& headers, int stretchColumn, QWidget* parent = nullptr);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -132,6 +134,69 @@ TEST(TextTable, LooksAsTheStylesTableView) {
                     }
                 }
             }
+}
+
+// The table keeps its painting: after each change it looks as a table painted anew does.
+TEST(TextTable, LooksAsOnePaintedAnewAfterEachChange) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* kept = new TextTable(titles, 2);
+    layout->addWidget(kept);
+    int left = 2; // the columns aligned left
+    kept->setRows(rows, left);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::pair<const char*, std::function<void(TextTable*)>>> changes = {
+        {"as first shown", [](TextTable*) {}},
+        {"hidden and shown again",
+         [](TextTable* t) {
+             t->hide();
+             t->show();
+         }},
+        {"the rows in another order", [](TextTable* t) { t->setRows({rows[2], rows[0], rows[1]}, 2); }},
+        {"other rows", [&left](TextTable* t) { t->setRows({rows[1], rows[0]}, left = 1); }},
+        {"no rows", [&left](TextTable* t) { t->setRows({}, left = 1); }},
+        {"rows again", [&left](TextTable* t) { t->setRows(rows, left = 2); }},
+        {"wider", [](TextTable* t) { t->setFixedWidth(t->width() + 31); }},
+        {"a larger font",
+         [](TextTable* t) {
+             QFont larger = t->font();
+             larger.setPointSizeF(larger.pointSizeF() * 1.5);
+             t->setFont(larger);
+         }},
+        {"other colours",
+         [](TextTable* t) {
+             QPalette palette = t->palette();
+             palette.setColor(QPalette::Base, Qt::yellow);
+             t->setPalette(palette);
+         }},
+        {"switched off", [](TextTable* t) { t->setEnabled(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(kept);
+        QCoreApplication::processEvents();
+        const QImage shown = window.grab(kept->geometry()).toImage();
+        // A table made now with the same texts, font and colours, in the same place.
+        auto* fresh = new TextTable(titles, 2, &window);
+        std::vector<QStringList> same;
+        for (int row = 0; row < kept->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < kept->columnCount(); ++column)
+                cells << kept->text(row, column);
+            same.push_back(cells);
+        }
+        fresh->setFont(kept->font());
+        fresh->setPalette(kept->palette());
+        fresh->setEnabled(kept->isEnabled());
+        fresh->setRows(same, left);
+        fresh->setGeometry(kept->geometry());
+        fresh->show();
+        kept->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown, window.grab(fresh->geometry()).toImage()) << what;
+        delete fresh;
+        kept->show();
+    }
 }
 
 // The texts as code and assistive technology read them; a short row leaves its last cells empty.
