@@ -34,23 +34,6 @@ int cellWidth(const QFont& font, const QString& text) {
     return width;
 }
 
-// Events that only paint, show, hide or move the table: they leave what it shows as it was.
-bool leavesTheLook(const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::Paint:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-    case QEvent::Move:
-    case QEvent::UpdateLater:
-    case QEvent::UpdateRequest:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What assistive technology hears of a table: its titles as its name (unless it has a name of its own),
 // its rows as its description, each made when asked.
 class AccessibleTable final : public QAccessibleWidget {
@@ -96,15 +79,18 @@ TextTable::TextTable(const QStringList& headers, int stretchColumn, QWidget* par
     (void)accessible;
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The picture covers the whole table, on the window colour as under it: nothing under it is painted.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    measure();
 }
 
 void TextTable::setRows(std::vector<QStringList> rows, int leftColumns) {
     rows_ = std::move(rows);
     left_ = leftColumns;
-    measure();
+    changed();
+}
+
+void TextTable::changed() {
+    measured_ = false;
+    updateGeometry();
+    update();
 }
 
 QString TextTable::text(int row, int column) const {
@@ -118,6 +104,7 @@ QString TextTable::headerText(int column) const {
 }
 
 int TextTable::rowHeight() const {
+    measure();
     return rowHeight_;
 }
 
@@ -125,7 +112,9 @@ int TextTable::minimumSectionSize() const {
     return fontMetrics().maxWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
 }
 
-void TextTable::measure() {
+void TextTable::measure() const {
+    if (measured_) return;
+    measured_ = true;
     rowHeight_ = fontMetrics().height() + 6;
     const QFont font = this->font();
     // A cell's text between the style's margins on either side, and some room.
@@ -135,25 +124,39 @@ void TextTable::measure() {
         for (int column = 0; column < cells.size() && column < columnCount(); ++column)
             least_[std::size_t(column)] =
                 std::max(least_[std::size_t(column)], cellWidth(font, cells[column]) + padding);
-    // A title is measured in bold, as it would be shown highlighted.
-    QFont bold = font;
-    bold.setBold(true);
     headerHeight_ = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        QStyleOptionHeaderV2 option;
-        initHeaderOption(option, column, columnCount());
-        option.fontMetrics = QFontMetrics(bold);
-        const QSize title = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+        const QSize title = titleSize(column);
         least_[std::size_t(column)] =
             std::max(least_[std::size_t(column)], std::max(title.width(), minimumSectionSize()));
         headerHeight_ = std::max(headerHeight_, title.height());
     }
-    painted_.clear();
-    updateGeometry();
-    update();
+}
+
+QSize TextTable::titleSize(int column) const {
+    // The same titles stand on every tab's page: each is measured once per font, style and dots per inch.
+    static QHash<QString, QSize> sizes;
+    const QString key = QString("%1 %2 %3 %4\n")
+                            .arg(logicalDpiX())
+                            .arg(logicalDpiY())
+                            .arg(quintptr(style()))
+                            .arg(int(isEnabled())) +
+                        style()->name() + '\n' + font().toString() + '\n' + headerText(column);
+    if (const auto found = sizes.constFind(key); found != sizes.constEnd()) return *found;
+    // A title is measured in bold, as it would be shown highlighted.
+    QFont bold = font();
+    bold.setBold(true);
+    QStyleOptionHeaderV2 option;
+    initHeaderOption(option, column, columnCount());
+    option.fontMetrics = QFontMetrics(bold);
+    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    if (sizes.size() >= 1024) sizes.clear();
+    sizes.insert(key, size);
+    return size;
 }
 
 std::vector<int> TextTable::widths() const {
+    measure();
     std::vector<int> shown = least_;
     if (stretch_ < 0 || stretch_ >= columnCount()) return shown;
     int others = 0;
@@ -170,6 +173,7 @@ int TextTable::columnWidth(int column) const {
 }
 
 QSize TextTable::minimumSizeHint() const {
+    measure();
     return {2 * frameWidth() + std::accumulate(least_.begin(), least_.end(), 0),
             2 * frameWidth() + headerHeight_ + rowCount() * rowHeight_};
 }
@@ -179,14 +183,13 @@ QSize TextTable::sizeHint() const {
 }
 
 bool TextTable::event(QEvent* event) {
-    if (!leavesTheLook(*event)) painted_.clear();
-    const bool handled = QFrame::event(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measure();
-    return handled;
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) changed();
+    return QFrame::event(event);
 }
 
-void TextTable::paintEvent(QPaintEvent*) {
-    painted_.paint(*this, [this](QPainter& painter) { draw(painter); });
+void TextTable::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    draw(painter, event->rect());
 }
 
 void TextTable::initHeaderOption(QStyleOptionHeader& option, int column, int columns) const {
@@ -202,9 +205,9 @@ void TextTable::initHeaderOption(QStyleOptionHeader& option, int column, int col
     const bool first = column == 0, last = column == columns - 1;
     const bool reversed = layoutDirection() == Qt::RightToLeft;
     option.position = first && last ? QStyleOptionHeader::OnlyOneSection
-                      : first        ? (reversed ? QStyleOptionHeader::End : QStyleOptionHeader::Beginning)
-                      : last         ? (reversed ? QStyleOptionHeader::Beginning : QStyleOptionHeader::End)
-                                     : QStyleOptionHeader::Middle;
+                      : first       ? (reversed ? QStyleOptionHeader::End : QStyleOptionHeader::Beginning)
+                      : last        ? (reversed ? QStyleOptionHeader::Beginning : QStyleOptionHeader::End)
+                                    : QStyleOptionHeader::Middle;
     option.selectedPosition = QStyleOptionHeader::NotAdjacent;
     option.sortIndicator = QStyleOptionHeader::None;
     if (auto* v2 = qstyleoption_cast<QStyleOptionHeaderV2*>(&option)) v2->textElideMode = Qt::ElideRight;
@@ -228,7 +231,8 @@ void TextTable::initCellOption(QStyleOptionViewItem& option) const {
     option.widget = this;
 }
 
-void TextTable::draw(QPainter& painter) {
+void TextTable::draw(QPainter& painter, const QRect& exposed) {
+    measure();
     drawFrame(&painter);
     const QRect inside = contentsRect();
     const std::vector<int> shown = widths();
@@ -236,50 +240,57 @@ void TextTable::draw(QPainter& painter) {
 
     // The titles, on the button colour.
     const QRect head(inside.left(), inside.top(), inside.width(), headerHeight_);
-    painter.save();
-    painter.setClipRect(head);
-    painter.translate(head.topLeft());
-    painter.fillRect(QRect(QPoint(), head.size()), palette().brush(QPalette::Button));
-    painter.setPen(QPen(palette().brush(QPalette::ButtonText), 1));
-    int x = 0;
-    for (int column = 0; column < columns; ++column) {
-        const int w = shown[std::size_t(column)];
-        if (w <= 0) continue;
-        QStyleOptionHeaderV2 option;
-        initHeaderOption(option, column, columns);
-        option.rect = QRect(x, 0, w, headerHeight_);
+    if (head.intersects(exposed)) {
         painter.save();
-        style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+        painter.setClipRect(head);
+        painter.translate(head.topLeft());
+        painter.fillRect(QRect(QPoint(), head.size()), palette().brush(QPalette::Button));
+        painter.setPen(QPen(palette().brush(QPalette::ButtonText), 1));
+        int x = 0;
+        for (int column = 0; column < columns; ++column) {
+            const int w = shown[std::size_t(column)];
+            if (w <= 0) continue;
+            QStyleOptionHeaderV2 option;
+            initHeaderOption(option, column, columns);
+            option.rect = QRect(x, 0, w, headerHeight_);
+            painter.save();
+            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+            painter.restore();
+            x += w;
+        }
+        if (x < head.width()) {
+            QStyleOption option;
+            option.initFrom(this);
+            option.rect = QRect(x, 0, head.width() - x, headerHeight_);
+            style()->drawControl(QStyle::CE_HeaderEmptyArea, &option, &painter, this);
+        }
         painter.restore();
-        x += w;
     }
-    if (x < head.width()) {
-        QStyleOption option;
-        option.initFrom(this);
-        option.rect = QRect(x, 0, head.width() - x, headerHeight_);
-        style()->drawControl(QStyle::CE_HeaderEmptyArea, &option, &painter, this);
-    }
-    painter.restore();
 
-    // The cells, on the base colour, each short of its grid lines on the right and below.
+    // The cells, on the base colour, each short of its grid lines on the right and below: the rows in
+    // the part to paint, as a long table stands mostly out of view.
     const QRect view(inside.left(), inside.top() + headerHeight_, inside.width(),
                      inside.height() - headerHeight_);
+    if (!view.intersects(exposed) || rowHeight_ <= 0) return;
+    const QRect part = exposed.intersected(view).translated(-view.topLeft());
+    const int firstRow = std::max(0, part.top() / rowHeight_);
+    const int lastRow = std::min(rowCount() - 1, part.bottom() / rowHeight_);
     painter.save();
     painter.setClipRect(view);
     painter.translate(view.topLeft());
-    painter.fillRect(QRect(QPoint(), view.size()), palette().brush(QPalette::Base));
+    painter.fillRect(part, palette().brush(QPalette::Base));
     painter.setPen(QPen(palette().brush(QPalette::Text), 1));
     QStyleOptionViewItem cell;
     initCellOption(cell);
-    const QPen grid(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this))), 1,
-                    Qt::SolidLine);
+    const QPen grid(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, this))),
+                    1, Qt::SolidLine);
     if (cell.state & QStyle::State_Enabled) cell.palette.setCurrentColorGroup(QPalette::Normal);
     const int length = std::accumulate(shown.begin(), shown.end(), 0);
     QRect drawn(QPoint(), view.size());
     drawn.setRight(std::min(drawn.right(), length - 1));
     drawn.setBottom(std::min(drawn.bottom(), rowCount() * rowHeight_ - 1));
     if (drawn.isValid()) {
-        for (int row = 0; row < rowCount(); ++row) {
+        for (int row = firstRow; row <= lastRow; ++row) {
             int left = 0;
             for (int column = 0; column < columns; ++column) {
                 const int w = shown[std::size_t(column)];
@@ -300,7 +311,7 @@ void TextTable::draw(QPainter& painter) {
         }
         // The grid: a line under each row and right of each column.
         painter.setPen(grid);
-        for (int row = 0; row < rowCount(); ++row) {
+        for (int row = firstRow; row <= lastRow; ++row) {
             const int y = row * rowHeight_ + rowHeight_ - 1;
             painter.drawLine(QLineF(drawn.left(), y, drawn.right(), y).translated(0.5, 0.5));
         }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "progress/PaintCache.h"
-
 #include <QFrame>
 #include <QString>
 #include <QStringList>
@@ -19,7 +17,7 @@ namespace stolbik {
 // the row numbers hidden, the grid shown, nothing chosen, nothing edited and no scroll bars: the same
 // frame, titles, cells, grid lines and colours. Each column is as wide as its widest cell or title; one
 // column takes the room the others leave. The titles do not react to the pointer.
-// It paints from a kept picture (PaintCache): a page brought back to the front only copies it.
+// It is measured when first asked for its size and paints only the rows in view.
 class TextTable final : public QFrame {
     Q_OBJECT
 
@@ -47,21 +45,24 @@ class TextTable final : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void measure(); // the columns' least widths and the title row's height, for this font and style
+    void changed(); // measured anew when next asked, and painted anew
+    // The columns' least widths, the title row's and the rows' heights, for this font and style.
+    void measure() const;
+    QSize titleSize(int column) const;
     std::vector<int> widths() const; // of each column at the present width
     int minimumSectionSize() const;
     void initHeaderOption(QStyleOptionHeader& option, int column, int columns) const;
     void initCellOption(QStyleOptionViewItem& option) const;
-    void draw(QPainter& painter);
+    void draw(QPainter& painter, const QRect& exposed);
 
     QStringList headers_;
     int stretch_ = 0;
     std::vector<QStringList> rows_;
     int left_ = 0;
-    std::vector<int> least_; // each column's width from its widest text, the stretched one's too
-    int headerHeight_ = 0;
-    int rowHeight_ = 0;
-    PaintCache painted_;
+    mutable bool measured_ = false;
+    mutable std::vector<int> least_; // each column's width from its widest text, the stretched one's too
+    mutable int headerHeight_ = 0;
+    mutable int rowHeight_ = 0;
 };
 
 } // namespace stolbik

@@ -122,21 +122,29 @@ TEST(TextTable, LooksAsTheStylesTableView) {
                     QCoreApplication::processEvents();
                     const std::string at = what + ", " + std::to_string(width) + " wide";
                     for (int column = 0; column < own->columnCount(); ++column)
-                        EXPECT_EQ(own->columnWidth(column), view->columnWidth(column)) << at << ", column " << column;
-                    const QImage expected = viewWindow->grab(view->geometry()).toImage();
-                    const QImage shown = ownWindow->grab(own->geometry()).toImage();
-                    EXPECT_EQ(shown.size(), expected.size()) << at;
-                    if (shown != expected) {
-                        ADD_FAILURE() << at << ": the pixels differ (table-expected.png, table-shown.png)";
-                        expected.save("table-expected.png");
-                        shown.save("table-shown.png");
-                        return;
+                        EXPECT_EQ(own->columnWidth(column), view->columnWidth(column))
+                            << at << ", column " << column;
+                    // The whole table, and a part of it beginning and ending within rows, as a page
+                    // scrolled over it paints it.
+                    const QRect whole(QPoint(), view->size());
+                    const QRect part(5, whole.height() / 2 + 3, whole.width() / 2, whole.height() / 3);
+                    for (const QRect& shownPart : {whole, part}) {
+                        const QImage expected = view->grab(shownPart).toImage();
+                        const QImage shown = own->grab(shownPart).toImage();
+                        EXPECT_EQ(shown.size(), expected.size()) << at;
+                        if (shown != expected) {
+                            ADD_FAILURE()
+                                << at << ": the pixels differ (table-expected.png, table-shown.png)";
+                            expected.save("table-expected.png");
+                            shown.save("table-shown.png");
+                            return;
+                        }
                     }
                 }
             }
 }
 
-// The table keeps its painting: after each change it looks as a table painted anew does.
+// After each change the table looks as one made anew with the same texts, font and colours does.
 TEST(TextTable, LooksAsOnePaintedAnewAfterEachChange) {
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
@@ -153,8 +161,14 @@ TEST(TextTable, LooksAsOnePaintedAnewAfterEachChange) {
              t->hide();
              t->show();
          }},
-        {"the rows in another order", [](TextTable* t) { t->setRows({rows[2], rows[0], rows[1]}, 2); }},
-        {"other rows", [&left](TextTable* t) { t->setRows({rows[1], rows[0]}, left = 1); }},
+        {"the rows in another order",
+         [](TextTable* t) {
+             t->setRows({rows[2], rows[0], rows[1]}, 2);
+         }},
+        {"other rows",
+         [&left](TextTable* t) {
+             t->setRows({rows[1], rows[0]}, left = 1);
+         }},
         {"no rows", [&left](TextTable* t) { t->setRows({}, left = 1); }},
         {"rows again", [&left](TextTable* t) { t->setRows(rows, left = 2); }},
         {"wider", [](TextTable* t) { t->setFixedWidth(t->width() + 31); }},
