@@ -16,7 +16,8 @@ namespace stolbik {
 // page's scroll bar is the only one. It looks as a table view of the style does with its header shown,
 // the row numbers hidden, the grid shown, nothing chosen, nothing edited and no scroll bars: the same
 // frame, titles, cells, grid lines and colours. Each column is as wide as its widest cell or title; one
-// column takes the room the others leave. The titles do not react to the pointer.
+// column takes the room the others leave. The titles do not react to the pointer, and the columns stand
+// left to right whatever the layout direction (the window is Russian only).
 // It is measured when first asked for its size and paints only the rows in view.
 class TextTable final : public QFrame {
     Q_OBJECT
