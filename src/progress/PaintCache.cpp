@@ -85,22 +85,6 @@ bool leavesTheLook(const QEvent& event) {
     }
 }
 
-// While a widget's own paint event draws its kept picture, its painter paints on the picture.
-class DrawnInto final : public QWidget {
-  public:
-    QImage* picture = nullptr;
-
-  protected:
-    QPaintDevice* redirected(QPoint* offset) const override {
-        if (picture == nullptr) return QWidget::redirected(offset);
-        if (offset != nullptr) *offset = QPoint();
-        return picture;
-    }
-    QPainter* sharedPainter() const override {
-        return picture != nullptr ? nullptr : QWidget::sharedPainter();
-    }
-};
-
 } // namespace
 
 bool KeptScrollBar::event(QEvent* event) {
@@ -132,77 +116,6 @@ QPaintDevice* KeptScrollBar::redirected(QPoint* offset) const {
 
 QPainter* KeptScrollBar::sharedPainter() const {
     return drawing_ != nullptr ? nullptr : QScrollBar::sharedPainter();
-}
-
-KeptHeader::KeptHeader(Qt::Orientation orientation) : QHeaderView(orientation) {
-    // The sections are painted on a viewport that can paint on the picture, set up as the one it
-    // replaces; the picture covers the whole viewport, its background too.
-    QWidget* old = viewport();
-    auto* drawn = new DrawnInto;
-    drawn->setBackgroundRole(old->backgroundRole());
-    drawn->setAutoFillBackground(old->autoFillBackground());
-    drawn->setMouseTracking(old->hasMouseTracking());
-    drawn->setAttribute(Qt::WA_OpaquePaintEvent);
-    setViewport(drawn);
-}
-
-bool KeptHeader::event(QEvent* event) {
-    if (!leavesTheLook(*event)) painted_.clear();
-    return QHeaderView::event(event);
-}
-
-bool KeptHeader::viewportEvent(QEvent* event) {
-    if (!leavesTheLook(*event)) painted_.clear();
-    // Shown or hidden with its page, the header lays its sections out again and has the table place it
-    // anew: not needed where nothing changed since it was last painted (its size, its sections, any
-    // event). A table resized while hidden has placed it at its own resize, before this.
-    const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (showOrHide && !painted_.stale(*viewport(), sections()))
-        return QAbstractItemView::viewportEvent(event);
-    return QHeaderView::viewportEvent(event);
-}
-
-void KeptHeader::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    painted_.clear();
-    QHeaderView::selectionChanged(selected, deselected);
-}
-
-void KeptHeader::currentChanged(const QModelIndex& current, const QModelIndex& old) {
-    painted_.clear();
-    QHeaderView::currentChanged(current, old);
-}
-
-QString KeptHeader::sections() const {
-    QString shown = QString::number(offset());
-    if (isSortIndicatorShown())
-        shown += QString(" sorted %1 %2").arg(sortIndicatorSection()).arg(int(sortIndicatorOrder()));
-    if (model() == nullptr) return shown;
-    for (int visual = 0; visual < count(); ++visual) {
-        const int logical = logicalIndex(visual);
-        if (isSectionHidden(logical)) continue;
-        shown += QString("\n%1 %2 %3 ")
-                     .arg(logical)
-                     .arg(sectionViewportPosition(logical))
-                     .arg(sectionSize(logical));
-        for (int role : {Qt::DisplayRole, Qt::DecorationRole, Qt::TextAlignmentRole, Qt::FontRole,
-                         Qt::ForegroundRole, Qt::BackgroundRole})
-            shown += " " + model()->headerData(logical, orientation(), role).toString();
-    }
-    return shown;
-}
-
-void KeptHeader::paintEvent(QPaintEvent*) {
-    auto* drawn = static_cast<DrawnInto*>(viewport());
-    if ((drawn->size() * drawn->devicePixelRatioF()).isEmpty()) return;
-    const QString shown = sections();
-    if (painted_.stale(*drawn, shown)) {
-        drawn->picture = &painted_.fresh(*drawn, shown, drawn->backgroundRole());
-        // The whole picture, not only the part the event asks for.
-        QPaintEvent whole(drawn->rect());
-        QHeaderView::paintEvent(&whole);
-        drawn->picture = nullptr;
-    }
-    painted_.show(*drawn);
 }
 
 namespace {
@@ -443,27 +356,6 @@ template <class Measure> QSize measuredOnce(const QString& key, Measure measure)
 }
 
 } // namespace
-
-QSize KeptHeader::sectionSizeFromContents(int logicalIndex) const {
-    const QAbstractItemModel* shown = model();
-    if (shown == nullptr) return QHeaderView::sectionSizeFromContents(logicalIndex);
-    // A section with a size of its own or a picture is measured as any.
-    if (shown->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-        shown->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
-        return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QVariant ownFont = shown->headerData(logicalIndex, orientation(), Qt::FontRole);
-    const QString key = QString("section %1 %2 %3 %4 %5\n")
-                            .arg(int(orientation()))
-                            .arg(int(isSortIndicatorShown()))
-                            .arg(logicalDpiX())
-                            .arg(logicalDpiY())
-                            .arg(quintptr(style())) +
-                        style()->name() + '\n' + font().toString() + '\n' +
-                        (ownFont.canConvert<QFont>() ? ownFont.value<QFont>().toString() : QString()) + '\n' +
-                        shown->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    return measuredOnce(key,
-                        [this, logicalIndex] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
-}
 
 QString KeptLabel::measured() const {
     // The text made again only when something in it changed: a layout asks many times over.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -72,31 +71,6 @@ class KeptScrollBar final : public QScrollBar {
   private:
     PaintCache painted_;
     QImage* drawing_ = nullptr;
-};
-
-// A table's header that keeps its painting, as the scroll bar above does: it paints its sections again
-// only when they change (their number, places, sizes and texts, the scrolling, the cells selected or
-// current), at any event but those that only show, hide or move it (the pointer over a section, a
-// press...), or as PaintCache says.
-// Its sections' texts are measured once for the whole program per text, font and style, as the labels'
-// below: the same titles on every tab's page, and its size asked again at each layout, are not measured
-// anew.
-class KeptHeader final : public QHeaderView {
-  public:
-    explicit KeptHeader(Qt::Orientation orientation);
-
-  protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override;
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    // The sections of the selected and the current cells are highlighted.
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& old) override;
-
-  private:
-    QString sections() const; // what the sections show, as a text to compare
-    PaintCache painted_;
 };
 
 // A label of plain text that keeps its painting until its text, size, font or colours change: a page

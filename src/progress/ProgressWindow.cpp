@@ -8,6 +8,7 @@
 #include "progress/PaintCache.h"
 #include "progress/Players.h"
 #include "progress/RussianText.h"
+#include "progress/TextTable.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -25,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -108,78 +106,6 @@ QFrame* panel(const QString& title, std::initializer_list<QWidget*> parts) {
     for (QWidget* part : parts)
         layout->addWidget(part, part->sizePolicy().verticalPolicy() == QSizePolicy::Expanding ? 1 : 0);
     return frame;
-}
-
-// A read-only table as tall as its rows, so that the page's scroll bar is the only one. Its columns
-// are sized once per filling (fillTable), not after every cell.
-QTableWidget* table(const QStringList& headers, int stretchColumn) {
-    auto* t = new QTableWidget(0, int(headers.size()));
-    // Its header keeps its painting: a page brought forward copies it. Set as the table sets its own.
-    auto* header = new KeptHeader(Qt::Horizontal);
-    header->setSectionsClickable(true);
-    header->setHighlightSections(true);
-    t->setHorizontalHeader(header);
-    t->setHorizontalHeaderLabels(headers);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setWordWrap(false);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->horizontalHeader()->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return t;
-}
-
-// The width of a cell's text in the tables' font. The same texts ("да", "нет", the levels, the points...)
-// stand in many cells of every page: each is measured once, until the font changes.
-int cellWidth(const QFont& font, const QString& text) {
-    static QFont measuredFont;
-    static QHash<QString, int> widths;
-    if (font != measuredFont || widths.size() >= 4096) {
-        measuredFont = font;
-        widths.clear();
-    }
-    if (const auto found = widths.constFind(text); found != widths.constEnd()) return *found;
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    widths.insert(text, width);
-    return width;
-}
-
-// Fills a table's rows, then makes each column as wide as its widest cell and the table exactly as tall
-// as its rows: the cells are measured here once, with the table's font, rather than by the header
-// after every cell set.
-void fillTable(QTableWidget* t, const std::vector<QStringList>& rows, int leftColumns) {
-    t->setUpdatesEnabled(false);
-    t->clearContents();
-    t->setRowCount(int(rows.size()));
-    const QFont font = t->font();
-    const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 8;
-    std::vector<int> widths(std::size_t(t->columnCount()), 0);
-    for (int row = 0; row < int(rows.size()); ++row)
-        for (int column = 0; column < rows[std::size_t(row)].size() && column < t->columnCount(); ++column) {
-            const QString& text = rows[std::size_t(row)][column];
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(column < leftColumns ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            t->setItem(row, column, item);
-            widths[std::size_t(column)] =
-                std::max(widths[std::size_t(column)], cellWidth(font, text) + padding);
-        }
-    QHeaderView* header = t->horizontalHeader();
-    int width = 2 * t->frameWidth();
-    for (int column = 0; column < t->columnCount(); ++column) {
-        const int w = std::max(widths[std::size_t(column)], header->sectionSizeHint(column));
-        if (header->sectionResizeMode(column) != QHeaderView::Stretch) header->resizeSection(column, w);
-        width += w;
-    }
-    t->setMinimumWidth(width);
-    t->setFixedHeight(2 * t->frameWidth() + header->sizeHint().height() +
-                      t->rowCount() * t->verticalHeader()->defaultSectionSize());
-    t->setUpdatesEnabled(true);
 }
 
 // Two panels side by side where the width allows, one above the other where not, so that a
@@ -653,10 +579,10 @@ std::unique_ptr<ProgressWindow::FiguresPage> ProgressWindow::makePage() {
     f.mistakesPanel->setObjectName("mistakes");
     grid->addWidget(f.mistakesPanel, 3, 0, 1, 2);
 
-    f.lastTasks = table(
+    f.lastTasks = new TextTable(
         {tr("Когда"), tr("Пример"), tr("Уровень"), tr("Ошибок"), tr("Подсказка"), tr("Время"), tr("Очки")},
         1);
-    f.wrongTasks = table({tr("Когда"), tr("Пример"), tr("Неверные ответы"), tr("Подсказка")}, 2);
+    f.wrongTasks = new TextTable({tr("Когда"), tr("Пример"), tr("Неверные ответы"), tr("Подсказка")}, 2);
     f.noWrongTasks = wrapped(tr("Ошибок не было: каждый пример решён с первой попытки."));
     grid->addWidget(new PairRow(panel(tr("Последние примеры"), {f.lastTasks}),
                                 panel(tr("Где были ошибки: пример и неверные ответы ребёнка"),
@@ -719,7 +645,7 @@ void ProgressWindow::fill(FiguresPage& f, const Progress& p) {
                         QString::fromStdString(levelCaption(e.operation, e.level)),
                         QString::number(e.wrongAnswers), e.helpUsed ? tr("да") : tr("нет"),
                         seconds(e.seconds), QString::number(e.points)});
-    fillTable(f.lastTasks, last, 2);
+    f.lastTasks->setRows(std::move(last), 2);
 
     std::vector<QStringList> wrong;
     for (const JournalEntry& e : p.wrongTasks) {
@@ -735,9 +661,10 @@ void ProgressWindow::fill(FiguresPage& f, const Progress& p) {
         wrong.push_back({whenText(e, today_), taskText(e, e.answer), given.join(", "),
                          e.helpUsed ? tr("да") : tr("нет")});
     }
-    fillTable(f.wrongTasks, wrong, 3);
-    f.wrongTasks->setVisible(!wrong.empty());
-    f.noWrongTasks->setVisible(wrong.empty());
+    const bool anyWrong = !wrong.empty();
+    f.wrongTasks->setRows(std::move(wrong), 3);
+    f.wrongTasks->setVisible(anyWrong);
+    f.noWrongTasks->setVisible(!anyWrong);
     f.filled = true;
 }
 

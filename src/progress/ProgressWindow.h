@@ -21,13 +21,13 @@ class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTabBar;
-class QTableWidget;
 
 namespace stolbik {
 
 class PageShelf;
 class PointsChart;
 class SharesChart;
+class TextTable;
 class TimeChart;
 
 // "Успехи": a parent's view of the journal, a row of tabs for the players who have played and under it
@@ -71,8 +71,8 @@ class ProgressWindow final : public QWidget {
         QWidget* kindsPanel = nullptr;
         TimeChart* time = nullptr;
         QLabel* timeVerdict = nullptr;
-        QTableWidget* lastTasks = nullptr;
-        QTableWidget* wrongTasks = nullptr;
+        TextTable* lastTasks = nullptr;
+        TextTable* wrongTasks = nullptr;
         QLabel* noWrongTasks = nullptr;
         QWidget* mistakesPanel = nullptr; // the named mistakes, hidden when there are none
         QWidget* mistakesList = nullptr;

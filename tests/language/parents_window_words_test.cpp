@@ -15,6 +15,7 @@
 #include "progress/ClassView.h"
 #include "progress/MistakeNotes.h"
 #include "progress/ParentsWindow.h"
+#include "progress/TextTable.h"
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
 #include "progress/SettingsPage.h"
@@ -88,6 +89,13 @@ QStringList visibleTexts(const QWidget& top) {
                 add(w, "tab", t->tabText(i));
                 add(w, "tab tip", t->tabToolTip(i));
             }
+        if (const auto* t = qobject_cast<const TextTable*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                add(w, "header", t->headerText(c));
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    add(w, "cell", t->text(r, c));
+        }
         if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
             for (int c = 0; c < t->columnCount(); ++c)
                 if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) add(w, "header", h->text());

@@ -8,6 +8,7 @@
 #include "progress/ProgressWindow.h"
 #include "progress/RussianText.h"
 #include "progress/SettingsPage.h"
+#include "progress/TextTable.h"
 #include "progress/WindowFit.h"
 #include "settings/Settings.h"
 
@@ -31,7 +32,6 @@
 #include <QStackedWidget>
 #include <QStyleOptionSlider>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -80,8 +80,8 @@ QWidget* shownPage(const ProgressWindow& window) {
 }
 
 // The tables of the page shown.
-QList<QTableWidget*> shownTables(const ProgressWindow& window) {
-    return shownPage(window)->findChildren<QTableWidget*>();
+QList<TextTable*> shownTables(const ProgressWindow& window) {
+    return shownPage(window)->findChildren<TextTable*>();
 }
 
 QString shownText(const ProgressWindow& window) {
@@ -260,13 +260,13 @@ TEST_F(SampleJournal, ListsTheTasksGotWrongWithTheWrongAnswersGiven) {
     journal.close();
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.resize(1200, 820);
-    const QList<QTableWidget*> tables = shownTables(window);
+    const QList<TextTable*> tables = shownTables(window);
     ASSERT_EQ(tables.size(), 2);
-    const QTableWidget* wrong = tables[1];
+    const TextTable* wrong = tables[1];
     ASSERT_GE(wrong->rowCount(), 2);
-    EXPECT_EQ(wrong->item(0, 1)->text(), "603 − 45 = 558");
-    EXPECT_EQ(wrong->item(0, 2)->text(), "568, 6_8") << "as written, the gap included";
-    EXPECT_THAT(wrong->item(1, 2)->text().toStdString(), ::testing::StartsWith("не записан"));
+    EXPECT_EQ(wrong->text(0, 1), "603 − 45 = 558");
+    EXPECT_EQ(wrong->text(0, 2), "568, 6_8") << "as written, the gap included";
+    EXPECT_THAT(wrong->text(1, 2).toStdString(), ::testing::StartsWith("не записан"));
 
     const std::string shown = shownText(window).toStdString();
     EXPECT_THAT(shown, HasSubstr("Что даётся труднее"));
@@ -546,12 +546,15 @@ TEST_F(SampleJournal, TheParentsWindowFitsEachDisplayWithNothingCut) {
         EXPECT_TRUE(window.isMaximized()); // 1200 x 860 fits neither
         EXPECT_LE(window.minimumSizeHint().width(), area.width());
         EXPECT_LE(window.minimumSizeHint().height(), area.height());
-        for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        // Every cell's text wholly shown, between the style's margins.
+        for (const TextTable* table : window.findChildren<TextTable*>()) {
             EXPECT_GT(table->width(), 0);
+            const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
             for (int column = 0; column < table->columnCount(); ++column)
-                EXPECT_GE(table->columnWidth(column),
-                          static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
-                    << table->horizontalHeaderItem(column)->text().toStdString();
+                for (int row = 0; row < table->rowCount(); ++row)
+                    EXPECT_GE(table->columnWidth(column),
+                              table->fontMetrics().horizontalAdvance(table->text(row, column)) + margins)
+                        << table->headerText(column).toStdString() << " " << row;
         }
         for (const QLabel* label : window.findChildren<QLabel*>())
             EXPECT_FALSE(label->text().contains(folder.path())) << "the folder is shown on request only";
@@ -725,10 +728,10 @@ TEST(FollowingTheGame, TheWindowReadsTheJournalAgainWhenItChanges) {
 // Everything a tab's page says: its texts, the tables' cells.
 QString pageText(const ProgressWindow& window) {
     QString text = shownText(window);
-    for (const QTableWidget* table : shownTables(window))
+    for (const TextTable* table : shownTables(window))
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column)
-                text += "|" + table->item(row, column)->text();
+                text += "|" + table->text(row, column);
     return text;
 }
 
@@ -901,11 +904,11 @@ TEST(PlayerTabs, OnlyForAPlayerWhoHasPlayed) {
 TEST_F(SampleJournal, NamesTheLevelsAsTheChildsButtonsDo) {
     ProgressWindow window(readJournal(folder.path().toStdString()), sampleToday);
     window.showTab(1); // A's addition
-    const QTableWidget* last = shownTables(window).at(0);
+    const TextTable* last = shownTables(window).at(0);
     ASSERT_GT(last->rowCount(), 0);
     QSet<QString> shown;
     for (int row = 0; row < last->rowCount(); ++row)
-        shown << last->item(row, 2)->text();
+        shown << last->text(row, 2);
     for (const QString& level : shown)
         EXPECT_TRUE(level == "9" || level == "99" || level == "999") << level.toStdString();
 }
@@ -998,83 +1001,6 @@ TEST(KeptScrollBar, LooksAsOnePaintedAnewAfterEachChange) {
         change(plain);
         QCoreApplication::processEvents();
         EXPECT_TRUE(kept->grab().toImage() == plain->grab().toImage()) << what;
-    }
-}
-
-// A table's header keeps its painting too: after each change it looks as a header painted anew does.
-TEST(KeptHeader, LooksAsOnePaintedAnewAfterEachChange) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* kept = new QTableWidget(2, 3);
-    auto* header = new KeptHeader(Qt::Horizontal);
-    header->setSectionsClickable(true);
-    header->setHighlightSections(true);
-    kept->setHorizontalHeader(header);
-    auto* plain = new QTableWidget(2, 3);
-    for (QTableWidget* table : {kept, plain}) {
-        table->setFixedSize(300, 120);
-        table->setFocusPolicy(Qt::NoFocus); // neither takes the focus first: both as they are told
-        table->setHorizontalHeaderLabels({"Когда", "Пример", "Очки"});
-        layout->addWidget(table);
-    }
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const std::vector<std::pair<const char*, std::function<void(QTableWidget*)>>> changes = {
-        {"as first shown", [](QTableWidget*) {}},
-        {"hidden and shown again",
-         [](QTableWidget* t) {
-             t->hide();
-             t->show();
-         }},
-        {"a new title",
-         [](QTableWidget* t) {
-             t->setHorizontalHeaderLabels({"Когда", "Пример", "Время"});
-         }},
-        {"a wider section", [](QTableWidget* t) { t->horizontalHeader()->resizeSection(0, 120); }},
-        {"a section hidden", [](QTableWidget* t) { t->horizontalHeader()->hideSection(1); }},
-        {"a cell chosen", [](QTableWidget* t) { t->setCurrentCell(1, 2); }},
-        {"none chosen", [](QTableWidget* t) { t->clearSelection(); }},
-        {"scrolled", [](QTableWidget* t) { t->horizontalHeader()->setOffset(30); }},
-        {"sorted", [](QTableWidget* t) { t->horizontalHeader()->setSortIndicatorShown(true); }},
-        {"a title of two lines",
-         [](QTableWidget* t) {
-             t->setHorizontalHeaderLabels({"Когда", "Пример\nребёнка", "Время"});
-         }},
-        {"a larger font",
-         [](QTableWidget* t) {
-             QFont larger = t->font();
-             larger.setPointSizeF(larger.pointSizeF() * 1.5);
-             t->setFont(larger);
-         }},
-        {"a title's own font",
-         [](QTableWidget* t) {
-             QFont small = t->font();
-             small.setPointSizeF(small.pointSizeF() / 2);
-             t->horizontalHeaderItem(1)->setFont(small);
-         }},
-        {"a section pressed",
-         [](QTableWidget* t) {
-             QTest::mousePress(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
-         }},
-        {"let go",
-         [](QTableWidget* t) {
-             QTest::mouseRelease(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
-         }},
-        {"switched off", [](QTableWidget* t) { t->setEnabled(false); }},
-    };
-    for (const auto& [what, change] : changes) {
-        change(kept);
-        change(plain);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(kept->horizontalHeader()->viewport()->grab().toImage() ==
-                    plain->horizontalHeader()->viewport()->grab().toImage())
-            << what;
-        // Its titles measured before, the header is as large as one measuring them anew.
-        EXPECT_EQ(kept->horizontalHeader()->sizeHint(), plain->horizontalHeader()->sizeHint()) << what;
-        for (int section = 0; section < 3; ++section)
-            EXPECT_EQ(kept->horizontalHeader()->sectionSizeHint(section),
-                      plain->horizontalHeader()->sectionSizeHint(section))
-                << what << " " << section;
     }
 }
 
