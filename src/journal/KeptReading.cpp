@@ -373,6 +373,26 @@ JournalReading readJournal(const std::string& folder, const std::string& keptFol
     return readJournal(readJournalTexts(folder), folder, keptFolder);
 }
 
+namespace {
+
+std::string textsKeyOf(const JournalTexts& texts, const std::string& folder) {
+    std::string key = absoluteFolder(folder);
+    const auto put = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(std::uint32_t(key.size()));
+    for (const JournalFileText& file : texts.files) {
+        put(std::uint8_t(file.found));
+        put(std::uint8_t(file.cut));
+        put(std::uint64_t(file.text.size()));
+        put(file.found ? checksum(file.text.data(), file.text.size(), textSeed) : std::uint64_t(0));
+    }
+    put(std::uint32_t(texts.unreadable.size()));
+    key += texts.unreadable;
+    put(std::uint32_t(texts.unreadableOwner));
+    return key;
+}
+
+} // namespace
+
 TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder) {
     if (keptFolder.empty()) return readJournal(folder);
     const JournalTexts texts = readJournalTexts(folder);
@@ -388,6 +408,9 @@ TabbedReading readJournalTabbed(const std::string& folder, const std::string& ke
         [&](const std::string& place, std::string_view text) {
             readKept(place, text, keptFolder, Sink{.tabbed = &reading});
         });
+    reading.keptFolder = keptFolder;
+    reading.folder = folder;
+    reading.textsKey = textsKeyOf(texts, folder);
     return reading;
 }
 

@@ -42,6 +42,12 @@ class TabbedReading {
     bool partial = false;
     std::string unreadable;
     unsigned unreadableOwner = 0;
+    // What the reading was made from, for what is worked out from it and kept beside it: the folder,
+    // each journal file's place, size and checksum, and any file that could not be read; with the kept
+    // folder it was read through and the journal's folder. All empty for a reading not kept.
+    std::string textsKey;
+    std::string keptFolder;
+    std::string folder;
 
     bool empty() const { return !last_; }
     // The player and the operation of the last entry read; nullopt for no entries.

@@ -1,5 +1,7 @@
 #include "progress/ProgressWindow.h"
 
+#include "base/CommandLine.h"
+
 #include "base/Folder.h"
 #include "mistakes/Diagnosis.h"
 #include "progress/MistakeNotes.h"
@@ -449,6 +451,8 @@ void ProgressWindow::showTabs() {
     const std::size_t figured = tabs().size();
     figures_.assign(figured, std::nullopt);
     notes_.assign(figured, std::nullopt);
+    kept_ = KeptFigures(keptFiguresPath(reading_.keptFolder, reading_.folder), reading_.textsKey, today_,
+                        programVersion());
     figuresPages_.resize(figured);
     // The pages made so far show the reading before: each is filled again when it is next shown.
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
@@ -546,9 +550,15 @@ void ProgressWindow::choose(char player, char operation) {
     nameTabs();
     static const Progress none;
     const int index = progressIndex(player, operation);
-    if (index >= 0 && !figures_[std::size_t(index)])
-        figures_[std::size_t(index)] =
-            progressOf(reading_.entriesOf(player, operation), player, operation, today_);
+    if (index >= 0 && !figures_[std::size_t(index)]) {
+        // Figures worked out before from the same journal texts on the same day are taken as they were.
+        std::optional<Progress>& figures = figures_[std::size_t(index)];
+        figures = kept_.progress(index);
+        if (!figures) {
+            figures = progressOf(reading_.entriesOf(player, operation), player, operation, today_);
+            kept_.keep(index, *figures);
+        }
+    }
     const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
         noTasks_->setText(
@@ -758,9 +768,12 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     const int index = progressIndex(shown_.first, shown_.second);
     if (index < 0) return f.mistakesPanel->setVisible(false);
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
-    if (!kept)
+    if (!kept) kept = kept_.notes(index, practising_);
+    if (!kept) {
         kept = mistakeNotes(reading_.entriesOf(shown_.first, shown_.second), shown_.first, shown_.second,
                             practising_);
+        kept_.keep(index, practising_, *kept);
+    }
     const std::vector<MistakeNote>& notes = *kept;
     for (const MistakeNote& n : notes) {
         const QString description = QCoreApplication::translate("Mistakes", n.what.c_str());
