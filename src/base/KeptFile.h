@@ -50,14 +50,13 @@ struct KeptBytes {
     std::string_view view() const { return {data.get(), size}; }
 };
 
-// A kept file's bytes, without the checksum it ends with: nullopt unless it is a regular file (never read
-// through a link) of at most `largest` bytes ending in the checksum of all its bytes before it.
-inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_t largest,
-                                             std::uint64_t seed) {
+// A kept file's bytes as they are: nullopt unless it is a regular file (never read through a link) of at
+// most `largest` bytes. Whatever checks its bytes is the caller's (a file with parts checked apart).
+inline std::optional<KeptBytes> readKeptBytes(const std::string& path, std::size_t largest) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        std::uint64_t(info.st_size) > largest || std::size_t(info.st_size) < sizeof(std::uint64_t))
+        std::uint64_t(info.st_size) > largest)
         return std::nullopt;
     const std::size_t room = std::size_t(info.st_size) + 1; // one byte more: a file grown since is seen
     KeptBytes bytes{.data = std::make_unique_for_overwrite<char[]>(room)};
@@ -70,12 +69,21 @@ inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_
         done += std::size_t(n);
         if (done == room) return std::nullopt;
     }
-    if (done < sizeof(std::uint64_t)) return std::nullopt;
-    const std::size_t body = done - sizeof(std::uint64_t);
+    bytes.size = done;
+    return bytes;
+}
+
+// A kept file's bytes, without the checksum it ends with: nullopt unless it is a regular file (never read
+// through a link) of at most `largest` bytes ending in the checksum of all its bytes before it.
+inline std::optional<KeptBytes> readKeptFile(const std::string& path, std::size_t largest,
+                                             std::uint64_t seed) {
+    std::optional<KeptBytes> bytes = readKeptBytes(path, largest);
+    if (!bytes || bytes->size < sizeof(std::uint64_t)) return std::nullopt;
+    const std::size_t body = bytes->size - sizeof(std::uint64_t);
     std::uint64_t sum = 0;
-    std::memcpy(&sum, bytes.data.get() + body, sizeof sum);
-    if (sum != checksum(bytes.data.get(), body, seed)) return std::nullopt;
-    bytes.size = body;
+    std::memcpy(&sum, bytes->data.get() + body, sizeof sum);
+    if (sum != checksum(bytes->data.get(), body, seed)) return std::nullopt;
+    bytes->size = body;
     return bytes;
 }
 
@@ -120,11 +128,10 @@ inline void pruneKeptFiles(const std::string& folder, std::filesystem::file_time
     }
 }
 
-// Keeps the bytes and their checksum at path, in folder (made where it is missing): written beside and
-// renamed, so a kept file is whole or not there. False where it could not be written. The first time a
-// program writes into a folder, the files there not written for long are taken away (pruneKeptFiles).
-inline bool writeKeptFile(const std::string& folder, const std::string& path, std::string bytes,
-                          std::uint64_t seed) {
+// Keeps the bytes at path as they are, in folder (made where it is missing): written beside and renamed,
+// so a kept file is whole or not there. False where it could not be written. The first time a program
+// writes into a folder, the files there not written for long are taken away (pruneKeptFiles).
+inline bool writeKeptBytes(const std::string& folder, const std::string& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return false;
@@ -135,8 +142,6 @@ inline bool writeKeptFile(const std::string& folder, const std::string& path, st
         if (pruned.insert(folder).second)
             pruneKeptFiles(folder, std::filesystem::file_time_type::clock::now());
     }
-    const std::uint64_t sum = checksum(bytes.data(), bytes.size(), seed);
-    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
@@ -151,6 +156,14 @@ inline bool writeKeptFile(const std::string& folder, const std::string& path, st
     if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+// Keeps the bytes and their checksum at path, as writeKeptBytes does.
+inline bool writeKeptFile(const std::string& folder, const std::string& path, std::string bytes,
+                          std::uint64_t seed) {
+    const std::uint64_t sum = checksum(bytes.data(), bytes.size(), seed);
+    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+    return writeKeptBytes(folder, path, bytes);
 }
 
 } // namespace stolbik

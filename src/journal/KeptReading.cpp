@@ -3,21 +3,29 @@
 #include "base/Checksum.h"
 #include "base/KeptFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <numeric>
 #include <optional>
+#include <span>
 
 namespace stolbik {
 
 namespace {
 
 // The file: the key (the folder and the journal file's name, how many bytes of its text were read and
-// their checksum), then the damaged lines and the entries read from them, then a checksum of all that.
+// their checksum); the head (the damaged lines, the group of the last entry, and of each group how many
+// records it holds, where its bytes begin and end and their checksum) and the checksum of all bytes before
+// it; then the groups' bytes one after another to the file's end. A group is the records of one player's
+// operation in the order they were written; the last group is the order itself, a byte a record naming its
+// group. The head is checked whole when read; a group when its entries are first made.
 constexpr char magic[8] = {'S', 'T', 'L', 'B', 'J', 'R', 'N', '1'};
-constexpr std::uint32_t formatVersion = 2; // 2: the wrong answers given kept as one text
+// 2: the wrong answers given kept as one text; 3: the records by player and operation.
+constexpr std::uint32_t formatVersion = 3;
 constexpr std::uint64_t textSeed = 0x4b45'5054'5445'5854ULL;
 constexpr std::uint64_t fileSeed = 0x4b45'5054'4a52'4e31ULL;
 // Past any journal's entries: the reader takes at most readLimitBytes of a file, a line of over 40 bytes.
@@ -56,7 +64,13 @@ struct Fixed {
     std::int32_t first, second, answer, remainder, wrongAnswers, seconds, scoreAfter;
 };
 
-void put(std::string& bytes, const JournalEntry& e) {
+// The bytes put() writes of an entry.
+std::size_t keptSize(const JournalEntry& e) {
+    return sizeof(Fixed) + (e.wrongGiven.empty() ? 0 : sizeof(std::uint32_t) + e.wrongGiven.joined().size());
+}
+
+// Writes an entry's record at `at`, keptSize(e) bytes; where they end.
+char* put(char* at, const JournalEntry& e) {
     Fixed f;
     std::memset(&f, 0, sizeof f); // the padding too: a kept file is the same for the same entries
     f.when = e.when.time_since_epoch().count();
@@ -73,12 +87,15 @@ void put(std::string& bytes, const JournalEntry& e) {
     f.wrongAnswers = e.wrongAnswers;
     f.seconds = e.seconds;
     f.scoreAfter = e.scoreAfter;
-    bytes.append(reinterpret_cast<const char*>(&f), sizeof f);
-    if (e.wrongGiven.empty()) return;
+    std::memcpy(at, &f, sizeof f);
+    at += sizeof f;
+    if (e.wrongGiven.empty()) return at;
     const std::string_view given = e.wrongGiven.joined();
     const auto size = std::uint32_t(given.size());
-    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-    bytes += given;
+    std::memcpy(at, &size, sizeof size);
+    at += sizeof size;
+    std::memcpy(at, given.data(), given.size());
+    return at + given.size();
 }
 
 // Whether a kept text holds `count` answers, none of them empty, one space apart.
@@ -128,62 +145,6 @@ void makeEntry(const Fixed& f, std::string_view given, std::vector<JournalEntry>
     if (f.given != 0) e.wrongGiven.assignJoined(given, f.given);
 }
 
-// The damaged lines and the records of a kept file's bytes after its key; nullopt unless the count of
-// records is one the bytes may hold.
-struct KeptRecords {
-    std::int32_t damaged = 0;
-    std::uint64_t count = 0;
-    const char* at = nullptr; // the first record
-};
-std::optional<KeptRecords> keptRecords(std::string_view bytes) {
-    KeptRecords kept;
-    if (bytes.size() < sizeof kept.damaged + sizeof kept.count) return std::nullopt;
-    std::memcpy(&kept.damaged, bytes.data(), sizeof kept.damaged);
-    std::memcpy(&kept.count, bytes.data() + sizeof kept.damaged, sizeof kept.count);
-    kept.at = bytes.data() + sizeof kept.damaged + sizeof kept.count;
-    if (kept.damaged < 0 || kept.count > std::size_t(bytes.data() + bytes.size() - kept.at) / sizeof(Fixed))
-        return std::nullopt;
-    return kept;
-}
-
-// The entries of a kept file's bytes after its key, appended to reading with room for `room` more; false,
-// with reading as it was, for anything that is not what put() wrote of lines the reader accepts.
-// Walked with a pointer, each entry made in place from its record in one go: the start-up of a kept
-// journal of many lines is mostly this loop.
-bool readEntries(std::string_view bytes, JournalReading& reading, std::size_t room) {
-    const std::optional<KeptRecords> kept = keptRecords(bytes);
-    if (!kept) return false;
-    const char* at = kept->at;
-    const char* const end = bytes.data() + bytes.size();
-    const std::size_t before = reading.entries.size();
-    std::vector<JournalEntry>& entries = reading.entries;
-    entries.reserve(before + std::size_t(kept->count) + room); // room for the lines read after them
-    for (std::uint64_t i = 0; i < kept->count; ++i) {
-        Fixed f;
-        std::string_view given;
-        at = checkRecord(at, end, f, given);
-        if (at == nullptr) {
-            entries.resize(before);
-            return false;
-        }
-        makeEntry(f, given, entries);
-    }
-    if (at != end) {
-        entries.resize(before);
-        return false;
-    }
-    reading.damagedLines += kept->damaged;
-    return true;
-}
-
-} // namespace
-
-struct TabbedReading::KeptPart {
-    KeptBytes bytes;
-};
-
-namespace {
-
 // The slots of the operations, by the operation's byte: -1 for any other.
 constexpr std::array<std::int8_t, 256> operationSlots = [] {
     std::array<std::int8_t, 256> slots{};
@@ -195,54 +156,222 @@ constexpr std::array<std::int8_t, 256> operationSlots = [] {
     return slots;
 }();
 
-// The slot of a player's operation among a tabbed reading's eight; -1 for one no journal line has.
+// The group of a player's operation, among the eight: -1 for one no journal line has.
 int slotIndex(char player, char operation) {
     const int o = operationSlots[std::uint8_t(operation)];
     if (o < 0 || (player != 'A' && player != 'E')) return -1;
     return (player == 'E' ? 4 : 0) + o;
 }
 
+// The group of a record checkRecord took (it takes only the players and operations of the groups).
+std::size_t groupOf(const Fixed& f) {
+    return std::size_t((f.player == 'E' ? 4 : 0) + operationSlots[std::uint8_t(f.operation)]);
+}
+
+constexpr std::size_t groupCount = 8;
+
+struct Section {
+    std::uint64_t count, begin, end,
+        sum; // records; where its bytes begin and end in the file; their checksum
+};
+struct Head {
+    std::int32_t damaged;
+    std::int32_t last;                // the group of the last entry; -1 for none
+    Section sections[groupCount + 1]; // the groups, then the order
+};
+static_assert(sizeof(Head) == 8 + (groupCount + 1) * sizeof(Section)); // no padding: the same bytes each time
+
+// The head of a kept file's bytes whose key is `keyEnd` bytes: nullopt unless its checksum is right, the
+// groups lie one after another from the head's checksum to the file's end, each of room for its records,
+// the order names as many records as the groups hold, and the last entry's group has some.
+std::optional<Head> keptHead(std::string_view bytes, std::size_t keyEnd) {
+    const std::size_t headEnd = keyEnd + sizeof(Head);
+    std::uint64_t sum = 0;
+    if (bytes.size() < headEnd + sizeof sum) return std::nullopt;
+    Head head;
+    std::memcpy(&head, bytes.data() + keyEnd, sizeof head);
+    std::memcpy(&sum, bytes.data() + headEnd, sizeof sum);
+    if (sum != checksum(bytes.data(), headEnd, fileSeed)) return std::nullopt;
+    std::uint64_t at = headEnd + sizeof sum, records = 0;
+    for (std::size_t i = 0; i < groupCount; ++i) {
+        const Section& group = head.sections[i];
+        if (group.begin != at || group.end < group.begin || group.end > bytes.size() ||
+            (group.end - group.begin) / sizeof(Fixed) < group.count)
+            return std::nullopt;
+        at = group.end;
+        records += group.count;
+    }
+    const Section& order = head.sections[groupCount];
+    if (order.begin != at || order.end != bytes.size() || order.count != records ||
+        order.end - order.begin != records || head.damaged < 0 || head.last < -1 ||
+        head.last >= int(groupCount) || (head.last < 0) != (records == 0) ||
+        (head.last >= 0 && head.sections[head.last].count == 0))
+        return std::nullopt;
+    return head;
+}
+
+bool sectionSound(std::string_view bytes, const Section& section) {
+    return checksum(bytes.data() + section.begin, std::size_t(section.end - section.begin), fileSeed) ==
+           section.sum;
+}
+
+// The entries of a group's records appended to entries; false, with entries as they were, for anything
+// that is not what put() wrote of lines of the group's player and operation, as many as its count.
+bool makeGroup(std::string_view bytes, const Section& group, std::size_t index,
+               std::vector<JournalEntry>& entries) {
+    if (!sectionSound(bytes, group)) return false;
+    const char* at = bytes.data() + group.begin;
+    const char* const end = bytes.data() + group.end;
+    const std::size_t before = entries.size();
+    entries.reserve(before + std::size_t(group.count));
+    for (std::uint64_t i = 0; i < group.count; ++i) {
+        Fixed f;
+        std::string_view given;
+        at = checkRecord(at, end, f, given);
+        if (at == nullptr || groupOf(f) != index) {
+            entries.resize(before);
+            return false;
+        }
+        makeEntry(f, given, entries);
+    }
+    if (at == end) return true;
+    entries.resize(before);
+    return false;
+}
+
+// The entries of a kept file's groups in the order they were written, appended to reading with room for
+// `room` more; false, with reading as it was, for anything that is not what put() wrote of lines the reader
+// accepts, each group's in its place. The start-up of a kept journal of many lines is mostly this loop.
+bool readEntries(std::string_view bytes, const Head& head, JournalReading& reading, std::size_t room) {
+    for (const Section& section : head.sections)
+        if (!sectionSound(bytes, section)) return false;
+    std::array<const char*, groupCount> at, end;
+    for (std::size_t i = 0; i < groupCount; ++i) {
+        at[i] = bytes.data() + head.sections[i].begin;
+        end[i] = bytes.data() + head.sections[i].end;
+    }
+    const Section& order = head.sections[groupCount];
+    const std::size_t before = reading.entries.size();
+    std::vector<JournalEntry>& entries = reading.entries;
+    entries.reserve(before + std::size_t(order.count) + room); // room for the lines read after them
+    const auto fail = [&] {
+        entries.resize(before);
+        return false;
+    };
+    std::array<std::uint64_t, groupCount> taken{};
+    std::uint8_t group = 0;
+    for (std::uint64_t i = 0; i < order.count; ++i) {
+        group = std::uint8_t(bytes[std::size_t(order.begin + i)]);
+        if (group >= groupCount) return fail();
+        Fixed f;
+        std::string_view given;
+        const char* const next = checkRecord(at[group], end[group], f, given);
+        if (next == nullptr || groupOf(f) != group) return fail();
+        at[group] = next;
+        ++taken[group];
+        makeEntry(f, given, entries);
+    }
+    // Each group's records all taken, and no more: as many as the order names, ending where it ends.
+    for (std::size_t i = 0; i < groupCount; ++i)
+        if (at[i] != end[i] || taken[i] != head.sections[i].count) return fail();
+    if (order.count > 0 && group != std::uint8_t(head.last)) return fail();
+    reading.damagedLines += head.damaged;
+    return true;
+}
+
+// The bytes of a kept file: the key, the head, each group's records kept before (of bytes with `old`'s
+// head; none where `old` is null) and then those of the entries added, in their order; nullopt where an entry
+// is of no group. Each record written once, in its place.
+std::optional<KeptBytes> keptBytes(const std::string& key, std::string_view bytes, const Head* old,
+                                   std::span<const JournalEntry> added, std::int32_t damaged) {
+    Head head;
+    std::memset(&head, 0, sizeof head);
+    head.damaged = damaged;
+    head.last = !added.empty() ? slotIndex(added.back().player, added.back().operation)
+                : old          ? old->last
+                               : -1;
+    // Each group's size and count: what was kept of it, then the entries added.
+    std::array<std::size_t, groupCount + 1> size{};
+    for (std::size_t i = 0; i <= groupCount; ++i)
+        if (old) {
+            size[i] = std::size_t(old->sections[i].end - old->sections[i].begin);
+            head.sections[i].count = old->sections[i].count;
+        }
+    // The order of the entries added: each one's group, worked out once.
+    const auto order = std::make_unique_for_overwrite<char[]>(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const int group = slotIndex(added[i].player, added[i].operation);
+        if (group < 0) return std::nullopt;
+        order[i] = char(group);
+        size[std::size_t(group)] += keptSize(added[i]);
+        ++head.sections[group].count;
+    }
+    size[groupCount] += added.size();
+    head.sections[groupCount].count += added.size();
+    std::size_t at = key.size() + sizeof head + sizeof(std::uint64_t);
+    std::array<char*, groupCount + 1> to;
+    const std::size_t total = at + std::accumulate(size.begin(), size.end(), std::size_t(0));
+    // Each byte written below.
+    KeptBytes kept{.data = std::make_unique_for_overwrite<char[]>(total), .size = total};
+    char* const file = kept.data.get();
+    std::memcpy(file, key.data(), key.size());
+    for (std::size_t i = 0; i <= groupCount; ++i) {
+        head.sections[i].begin = at;
+        head.sections[i].end = at += size[i];
+        to[i] = file + head.sections[i].begin;
+        if (!old) continue;
+        const std::size_t before = std::size_t(old->sections[i].end - old->sections[i].begin);
+        std::memcpy(to[i], bytes.data() + old->sections[i].begin, before);
+        to[i] += before;
+    }
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const auto group = std::size_t(order[i]);
+        to[group] = put(to[group], added[i]);
+    }
+    std::memcpy(to[groupCount], order.get(), added.size());
+    for (Section& section : head.sections)
+        section.sum = checksum(file + section.begin, std::size_t(section.end - section.begin), fileSeed);
+    std::memcpy(file + key.size(), &head, sizeof head);
+    const std::uint64_t sum = checksum(file, key.size() + sizeof head, fileSeed);
+    std::memcpy(file + key.size() + sizeof head, &sum, sizeof sum);
+    return kept;
+}
+
+} // namespace
+
+struct TabbedReading::KeptPart {
+    KeptBytes bytes;
+    std::size_t headAt = 0; // where its head begins, after the key
+
+    // The entries of a group appended to entries; false, with entries as they were, for a group not sound.
+    bool make(std::size_t group, std::vector<JournalEntry>& entries) const {
+        Head head;
+        std::memcpy(&head, bytes.data.get() + headAt, sizeof head);
+        return makeGroup(bytes.view(), head.sections[group], group, entries);
+    }
+};
+
+namespace {
+
 // Where a journal's lines go as one file's text is read: all made into a JournalReading, or into a
 // TabbedReading with what was kept left to make.
 struct Sink {
     JournalReading* reading = nullptr;
     TabbedReading* tabbed = nullptr;
+    std::string* textKey = nullptr; // where the text's key is added, with any unfinished line it ends with
 };
 
-// The records of a kept file's bytes after its key, each checked, into tabbed: where each player's
-// operation's records begin; false, with tabbed as it was, for anything that is not what put() wrote of
-// lines the reader accepts.
-bool placeEntries(std::shared_ptr<TabbedReading::KeptPart> part, std::size_t keyEnd, TabbedReading& tabbed) {
-    const std::string_view bytes = part->bytes.view().substr(keyEnd);
-    const std::optional<KeptRecords> kept = keptRecords(bytes);
-    if (!kept) return false;
-    const char* const begin = part->bytes.data.get();
-    const char* at = kept->at;
-    const char* const end = bytes.data() + bytes.size();
-    std::array<std::vector<std::uint32_t>, 8> records;
-    char lastPlayer = 0, lastOperation = 0;
-    for (std::uint64_t i = 0; i < kept->count; ++i) {
-        Fixed f;
-        std::string_view given;
-        const char* const record = at;
-        at = checkRecord(at, end, f, given);
-        if (at == nullptr) return false;
-        // checkRecord took only the players and operations of the slots.
-        records[std::size_t((f.player == 'E' ? 4 : 0) + operationSlots[std::uint8_t(f.operation)])].push_back(
-            std::uint32_t(record - begin));
-        lastPlayer = f.player;
-        lastOperation = f.operation;
-    }
-    if (at != end) return false;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].empty()) continue;
+// A kept file's groups into tabbed, each to be checked and made when its entries are first asked for.
+void placeGroups(const std::shared_ptr<const TabbedReading::KeptPart>& part, const Head& head,
+                 TabbedReading& tabbed) {
+    for (std::size_t i = 0; i < groupCount; ++i) {
+        if (head.sections[i].count == 0) continue;
         TabbedReading::Slot& slot = *tabbed.slotOf("AE"[i / 4], "+-x:"[i % 4]);
-        slot.count += int(records[i].size());
-        slot.pieces.push_back({.kept = part, .records = std::move(records[i]), .made = {}});
+        slot.count += int(head.sections[i].count);
+        slot.pieces.push_back({.kept = part, .group = i, .made = {}});
     }
-    if (kept->count > 0) tabbed.setLast(lastPlayer, lastOperation);
-    tabbed.damagedLines += kept->damaged;
-    return true;
+    if (head.last >= 0) tabbed.setLast("AE"[head.last / 4], "+-x:"[head.last % 4]);
+    tabbed.damagedLines += head.damaged;
 }
 
 // One journal file's text, as readJournalText reads it, from what was kept of it where its text begins
@@ -252,12 +381,11 @@ void readKept(const std::string& place, std::string_view text, const std::string
     // What is kept ends at a line break: a line still being written is read again.
     const std::size_t lastBreak = text.rfind('\n');
     const std::string_view whole = text.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
-    std::size_t read = 0;             // the bytes of the text whose entries came from the kept file
-    std::string_view keptRecordBytes; // those entries' records and what the kept file held of them
-    std::int32_t keptDamaged = 0;
-    std::uint64_t keptCount = 0;
+    std::size_t read = 0;     // the bytes of the text whose entries came from the kept file
+    std::optional<Head> head; // the head of the kept file used
+    std::optional<KeptBytes> kept = readKeptBytes(path, largestKept);
     std::shared_ptr<TabbedReading::KeptPart> part;
-    std::optional<KeptBytes> kept = readKeptFile(path, largestKept, fileSeed);
+    std::string wholeKey; // keyOf(place, whole), once worked out
     if (kept) {
         // The key says how many bytes it was made from; the text must begin with those very bytes.
         std::uint64_t size = 0;
@@ -265,27 +393,28 @@ void readKept(const std::string& place, std::string_view text, const std::string
         if (kept->size >= sizeAt + sizeof size) std::memcpy(&size, kept->data.get() + sizeAt, sizeof size);
         if (size > 0 && size <= whole.size()) {
             const std::string key = keyOf(place, whole.substr(0, std::size_t(size)));
-            if (kept->view().starts_with(key)) {
-                bool used = false;
-                if (sink.reading != nullptr) {
-                    used = readEntries(kept->view().substr(key.size()), *sink.reading,
-                                       (text.size() - std::size_t(size)) / 40 + 2);
-                } else {
-                    part =
-                        std::make_shared<TabbedReading::KeptPart>(TabbedReading::KeptPart{std::move(*kept)});
-                    used = placeEntries(part, key.size(), *sink.tabbed);
-                    kept = std::nullopt;
-                }
+            if (size == whole.size()) wholeKey = key;
+            if (kept->view().starts_with(key)) head = keptHead(kept->view(), key.size());
+            bool used = false;
+            if (head && sink.reading != nullptr) {
+                used = readEntries(kept->view(), *head, *sink.reading,
+                                   (text.size() - std::size_t(size)) / 40 + 2);
+            } else if (head) {
+                // Where the journal has grown, every group is written again with the lines added: each
+                // checked now, so that a damaged one is not kept as sound.
+                used = size == whole.size() ||
+                       std::all_of(std::begin(head->sections), std::end(head->sections),
+                                   [&](const Section& s) { return sectionSound(kept->view(), s); });
                 if (used) {
-                    read = std::size_t(size);
-                    const std::string_view bytes =
-                        (part ? part->bytes.view() : kept->view()).substr(key.size());
-                    const KeptRecords records = *keptRecords(bytes);
-                    keptDamaged = records.damaged;
-                    keptCount = records.count;
-                    keptRecordBytes = bytes.substr(std::size_t(records.at - bytes.data()));
+                    part = std::make_shared<TabbedReading::KeptPart>(
+                        TabbedReading::KeptPart{.bytes = std::move(*kept), .headAt = key.size()});
+                    placeGroups(part, *head, *sink.tabbed);
                 }
             }
+            if (used)
+                read = std::size_t(size);
+            else
+                head = std::nullopt;
         }
     }
     // Split at a line break, the text reads as it does whole; only its start may begin with the byte-order
@@ -299,21 +428,27 @@ void readKept(const std::string& place, std::string_view text, const std::string
     const int wholeDamaged = lines.damagedLines - damagedAtStart;
     readJournalText(text.substr(whole.size()), lines, whole.empty());
     if (whole.size() != read) {
-        // What was kept, its records as they were, then the whole lines read after it.
-        std::string bytes = keyOf(place, whole);
-        const std::int32_t damaged = keptDamaged + wholeDamaged;
-        const std::uint64_t count = keptCount + std::uint64_t(wholeEnd - start);
-        bytes.append(reinterpret_cast<const char*>(&damaged), sizeof damaged);
-        bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
-        bytes.reserve(bytes.size() + keptRecordBytes.size() + (wholeEnd - start) * (sizeof(Fixed) + 8));
-        bytes += keptRecordBytes;
-        for (std::size_t i = start; i < wholeEnd; ++i)
-            put(bytes, lines.entries[i]);
-        writeKeptFile(keptFolder, path, std::move(bytes), fileSeed);
+        // What was kept, its groups as they were, each with the whole lines read after it.
+        const std::string_view keptView = part   ? part->bytes.view()
+                                          : kept ? kept->view()
+                                                 : std::string_view{};
+        if (wholeKey.empty()) wholeKey = keyOf(place, whole);
+        const std::optional<KeptBytes> bytes =
+            keptBytes(wholeKey, keptView, head ? &*head : nullptr,
+                      std::span(lines.entries).subspan(start, wholeEnd - start),
+                      (head ? head->damaged : 0) + std::int32_t(wholeDamaged));
+        if (bytes) writeKeptBytes(keptFolder, path, bytes->view());
     }
     if (sink.tabbed != nullptr) {
         sink.tabbed->damagedLines += own.damagedLines;
         sink.tabbed->add(std::move(own.entries));
+    }
+    if (sink.textKey != nullptr) {
+        const std::string_view unfinished = text.substr(whole.size());
+        *sink.textKey += wholeKey.empty() ? keyOf(place, whole) : wholeKey;
+        const std::uint64_t size = unfinished.size();
+        sink.textKey->append(reinterpret_cast<const char*>(&size), sizeof size);
+        *sink.textKey += unfinished;
     }
 }
 
@@ -373,30 +508,12 @@ JournalReading readJournal(const std::string& folder, const std::string& keptFol
     return readJournal(readJournalTexts(folder), folder, keptFolder);
 }
 
-namespace {
-
-std::string textsKeyOf(const JournalTexts& texts, const std::string& folder) {
-    std::string key = absoluteFolder(folder);
-    const auto put = [&](auto value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    put(std::uint32_t(key.size()));
-    for (const JournalFileText& file : texts.files) {
-        put(std::uint8_t(file.found));
-        put(std::uint8_t(file.cut));
-        put(std::uint64_t(file.text.size()));
-        put(file.found ? checksum(file.text.data(), file.text.size(), textSeed) : std::uint64_t(0));
-    }
-    put(std::uint32_t(texts.unreadable.size()));
-    key += texts.unreadable;
-    put(std::uint32_t(texts.unreadableOwner));
-    return key;
-}
-
-} // namespace
-
 TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder) {
     if (keptFolder.empty()) return readJournal(folder);
     const JournalTexts texts = readJournalTexts(folder);
     TabbedReading reading;
+    reading.folder_ = folder;
+    reading.keptFolder_ = keptFolder;
     readFiles(
         texts, folder, reading,
         [&](std::string_view text) {
@@ -404,13 +521,19 @@ TabbedReading readJournalTabbed(const std::string& folder, const std::string& ke
             readJournalText(text, cut);
             reading.damagedLines += cut.damagedLines;
             reading.add(std::move(cut.entries));
+            // A file cut: the text read, after the key of any file before it.
+            reading.textsKey_ += "cut";
+            const std::uint64_t fields[] = {text.size(), checksum(text.data(), text.size(), textSeed)};
+            reading.textsKey_.append(reinterpret_cast<const char*>(fields), sizeof fields);
         },
         [&](const std::string& place, std::string_view text) {
-            readKept(place, text, keptFolder, Sink{.tabbed = &reading});
+            readKept(place, text, keptFolder, Sink{.tabbed = &reading, .textKey = &reading.textsKey_});
         });
-    reading.keptFolder = keptFolder;
-    reading.folder = folder;
-    reading.textsKey = textsKeyOf(texts, folder);
+    // Each file read is in the key with its place, so one missing is too; so is one that may not be read.
+    reading.textsKey_ += absoluteFolder(folder);
+    const std::uint64_t owner = texts.unreadableOwner;
+    reading.textsKey_.append(reinterpret_cast<const char*>(&owner), sizeof owner);
+    reading.textsKey_ += texts.unreadable;
     return reading;
 }
 
@@ -451,7 +574,7 @@ void TabbedReading::add(std::vector<JournalEntry> entries) {
             slot.entries->insert(slot.entries->end(), std::make_move_iterator(made[i].begin()),
                                  std::make_move_iterator(made[i].end()));
         else
-            slot.pieces.push_back({.kept = nullptr, .records = {}, .made = std::move(made[i])});
+            slot.pieces.push_back({.kept = nullptr, .group = 0, .made = std::move(made[i])});
     }
 }
 
@@ -473,14 +596,16 @@ const std::vector<JournalEntry>& TabbedReading::entriesOf(char player, char oper
                                std::make_move_iterator(piece.made.end()));
                 continue;
             }
-            // Each record was checked when the kept file was read.
-            const char* const begin = piece.kept->bytes.data.get();
-            const char* const end = begin + piece.kept->bytes.size;
-            for (const std::uint32_t at : piece.records) {
-                Fixed f;
-                std::string_view given;
-                checkRecord(begin + at, end, f, given);
-                makeEntry(f, given, entries);
+            // A kept group found damaged only now: the counts and the rest of the reading may be as wrong
+            // as it, so the journal is read anew whole, the kept files with it.
+            if (!piece.kept->make(piece.group, entries)) {
+                TabbedReading anew(readJournal(folder_, keptFolder_));
+                anew.folder_ = std::move(folder_);
+                anew.keptFolder_ = std::move(keptFolder_);
+                anew.readAnew_ = readAnew_ + 1;
+                // Read from texts that may have changed since: nothing worked out from it is kept.
+                *this = std::move(anew);
+                return entriesOf(player, operation); // all made now
             }
         }
         slot->entries = std::move(entries);

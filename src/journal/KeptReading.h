@@ -30,8 +30,8 @@ JournalReading readJournal(const JournalTexts& texts, const std::string& folder,
 JournalReading readJournal(const std::string& folder, const std::string& keptFolder);
 
 // A reading of the journal with each player's entries of each operation made only when first asked
-// for: what was kept of a journal stays in its kept form until then. The counts, the last task and
-// the rest of the reading are known from the start.
+// for: what was kept of a journal stays in its kept form until then, and is checked then. The counts,
+// the last task and the rest of the reading are known from the start, from the kept file's head.
 class TabbedReading {
   public:
     TabbedReading() = default;
@@ -42,26 +42,31 @@ class TabbedReading {
     bool partial = false;
     std::string unreadable;
     unsigned unreadableOwner = 0;
-    // What the reading was made from, for what is worked out from it and kept beside it: the folder,
-    // each journal file's place, size and checksum, and any file that could not be read; with the kept
-    // folder it was read through and the journal's folder. All empty for a reading not kept.
-    std::string textsKey;
-    std::string keptFolder;
-    std::string folder;
+    // What the reading was made from, for what is worked out from it and kept beside it: each journal
+    // file's place, size and checksum (with any unfinished last line), and any file that may not be read;
+    // empty for a reading not kept, or read anew by entriesOf. With the folders it was read from.
+    const std::string& textsKey() const { return textsKey_; }
+    const std::string& folder() const { return folder_; }
+    const std::string& keptFolder() const { return keptFolder_; }
 
     bool empty() const { return !last_; }
     // The player and the operation of the last entry read; nullopt for no entries.
     std::optional<std::pair<char, char>> last() const { return last_; }
     // How many entries a player has on an operation.
     int count(char player, char operation) const;
-    // A player's entries on an operation, in the order they were written, made at the first call.
+    // A player's entries on an operation, in the order they were written, made at the first call. Where
+    // what was kept of them is found damaged then, the journal is read anew whole and this reading becomes
+    // that one, every entry made, its counts, last entry and damaged lines too (timesReadAnew grows).
     const std::vector<JournalEntry>& entriesOf(char player, char operation);
+    // How many times entriesOf read the journal anew: whoever showed the counts or the rest before shows
+    // them again when it grows.
+    int timesReadAnew() const { return readAnew_; }
 
     struct KeptPart; // entries of a kept file, each made from its record when asked for
-    // A run of entries of one player on one operation: made, or records of a kept file still to make.
+    // A run of entries of one player on one operation: made, or a kept file's group still to check and make.
     struct Piece {
         std::shared_ptr<const KeptPart> kept;
-        std::vector<std::uint32_t> records; // where each record begins in kept
+        std::size_t group = 0; // of kept
         std::vector<JournalEntry> made;
     };
     struct Slot {
@@ -76,11 +81,18 @@ class TabbedReading {
     void setLast(char player, char operation) { last_ = {player, operation}; }
 
   private:
+    friend TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
+
     std::array<Slot, 8> slots_;
     std::optional<std::pair<char, char>> last_;
+    std::string folder_, keptFolder_; // where the journal and what is kept of it are, to read it anew
+    std::string textsKey_;
+    int readAnew_ = 0;
 };
 
-// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files.
+// readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files. Only
+// the head of a kept file is checked here; each player's operation's records when its entries are first
+// made (entriesOf), where one found damaged has the journal read anew.
 TabbedReading readJournalTabbed(const std::string& folder, const std::string& keptFolder);
 
 // The name of the file kept for a journal file of a folder in keptFolder, and the checksum a kept file ends

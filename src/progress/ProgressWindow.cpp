@@ -451,7 +451,7 @@ void ProgressWindow::showTabs() {
     const std::size_t figured = tabs().size();
     figures_.assign(figured, std::nullopt);
     notes_.assign(figured, std::nullopt);
-    kept_ = KeptFigures(keptFiguresPath(reading_.keptFolder, reading_.folder), reading_.textsKey, today_,
+    kept_ = KeptFigures(keptFiguresPath(reading_.keptFolder(), reading_.folder()), reading_.textsKey(), today_,
                         programVersion());
     figuresPages_.resize(figured);
     // The pages made so far show the reading before: each is filled again when it is next shown.
@@ -555,7 +555,12 @@ void ProgressWindow::choose(char player, char operation) {
         std::optional<Progress>& figures = figures_[std::size_t(index)];
         figures = kept_.progress(index);
         if (!figures) {
-            figures = progressOf(reading_.entriesOf(player, operation), player, operation, today_);
+            const int readAnew = reading_.timesReadAnew();
+            const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
+            // What was kept of the journal was found damaged and the journal read anew whole: the counts,
+            // the notes and the tab follow that reading, as after any new one.
+            if (reading_.timesReadAnew() != readAnew) return showTabs();
+            figures = progressOf(entries, player, operation, today_);
             kept_.keep(index, *figures);
         }
     }
@@ -770,8 +775,11 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
     if (!kept) kept = kept_.notes(index, practising_);
     if (!kept) {
-        kept = mistakeNotes(reading_.entriesOf(shown_.first, shown_.second), shown_.first, shown_.second,
-                            practising_);
+        const int readAnew = reading_.timesReadAnew();
+        const std::vector<JournalEntry>& entries = reading_.entriesOf(shown_.first, shown_.second);
+        // The figures were kept, the entries not sound: the window shows the journal read anew.
+        if (reading_.timesReadAnew() != readAnew) return showTabs();
+        kept = mistakeNotes(entries, shown_.first, shown_.second, practising_);
         kept_.keep(index, practising_, *kept);
     }
     const std::vector<MistakeNote>& notes = *kept;

@@ -53,7 +53,7 @@ class KeptFigures : public JournalFolder {
     // The reading as the window gets it, and the figures kept beside it.
     stolbik::KeptFigures keptFor(const TabbedReading& reading, chr::local_days day = today,
                                  const char* by = program) const {
-        return stolbik::KeptFigures(keptFiguresPath(kept, child), reading.textsKey, day, by);
+        return stolbik::KeptFigures(keptFiguresPath(kept, child), reading.textsKey(), day, by);
     }
     TabbedReading reading() const { return readJournalTabbed(child, kept); }
     std::string journal() const { return read("child/journal.csv"); }
@@ -77,7 +77,7 @@ class KeptFigures : public JournalFolder {
 
 TEST_F(KeptFigures, AreTheFiguresAndNotesAsWorkedOut) {
     TabbedReading r = reading();
-    ASSERT_FALSE(r.textsKey.empty());
+    ASSERT_FALSE(r.textsKey().empty());
     {
         stolbik::KeptFigures figures = keptFor(r);
         EXPECT_FALSE(figures.progress(progressIndex('A', '-')));
@@ -183,7 +183,7 @@ TEST_F(KeptFigures, AKeptFileThatIsNotSoundIsNotUsed) {
 
 TEST_F(KeptFigures, NothingIsKeptWithoutAKeptFolderOrWhereItCannotBeWritten) {
     const TabbedReading unkept = readJournalTabbed(child, "");
-    EXPECT_TRUE(unkept.textsKey.empty());
+    EXPECT_TRUE(unkept.textsKey().empty());
     write("kept", "a file where the folder would be");
     stolbik::KeptFigures figures = keptFor(reading());
     figures.keep(0, Progress{.tasks = 1});

@@ -220,7 +220,7 @@ TEST_F(SampleJournal, TakesTheFiguresOfAnEarlierWindowOnlyWhileTheJournalIsAsItW
     const TabbedReading reading = readJournalTabbed(journal, kept);
     ASSERT_TRUE(reading.last());
     const int shown = progressIndex(reading.last()->first, reading.last()->second);
-    KeptFigures figures(keptFiguresPath(kept, journal), reading.textsKey, sampleToday, programVersion());
+    KeptFigures figures(keptFiguresPath(kept, journal), reading.textsKey(), sampleToday, programVersion());
     ASSERT_TRUE(figures.progress(shown));
     Progress planted = *figures.progress(shown);
     planted.tasks = 777;
@@ -816,6 +816,58 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
         tabsWithMistakes += pageText(opened).contains("Пример ребёнка");
     }
     EXPECT_GT(tabsWithMistakes, 0) << "the journal names mistakes";
+}
+
+// What was kept of a journal is checked a tab at a time: a tab's entries found damaged when it is first
+// shown have the journal read anew, and the window shows that reading throughout (the counts, the note of
+// damaged lines, the tab), as a window opened on it does, never the counts kept before beside it.
+TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
+    QTemporaryDir folder, kept;
+    const QString journal = folder.filePath("journal.csv");
+    append(journal, line('A', "+", "2 + 2", "4", 1) + line('A', "+", "3 + 2", "5", 2) +
+                        line('A', "-", "9 - 2", "7", 3) + line('A', "-", "8 - 2", "6", 4) +
+                        line('A', "-", "7 - 2", "5", 5));
+    readJournalTabbed(folder.path().toStdString(), kept.path().toStdString());
+    const QString keptFile = QString::fromStdString(
+        keptReadingPath(kept.path().toStdString(), folder.path().toStdString(), journalFileName));
+    // A byte of the last record of the additions, before the three of the subtractions (48 bytes each,
+    // no wrong answers) and the five bytes of the records' order that end the file.
+    QFile file(keptFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() - 5 - 3 * 48 - 10] ^= 1;
+    ASSERT_TRUE(file.seek(0));
+    file.write(bytes);
+    file.close();
+    TabbedReading reading = readJournalTabbed(folder.path().toStdString(), kept.path().toStdString());
+    // Then the game writes on: a line damaged, an addition.
+    append(journal, "a damaged line\n" + line('A', "+", "4 + 2", "6", 6));
+
+    ProgressWindow window(std::move(reading), sampleToday);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 3 примера", "сложение: 2 примера"}));
+    const auto notes = [](const ProgressWindow& shown) {
+        QStringList texts;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("повреждённых")) texts << label->text();
+        return texts;
+    };
+    ASSERT_TRUE(notes(window).isEmpty());
+    const auto addition =
+        std::find(ProgressWindow::tabs().begin(), ProgressWindow::tabs().end(), std::pair('A', '+'));
+    const int tab = int(addition - ProgressWindow::tabs().begin());
+    window.showTab(tab);
+
+    ProgressWindow opened(readJournal(folder.path().toStdString()), sampleToday);
+    opened.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+    opened.showTab(tab);
+    EXPECT_EQ(window.currentTab(), tab);
+    EXPECT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 3 примера", "сложение: 3 примера"}));
+    EXPECT_EQ(tabTexts(window, "operations"), tabTexts(opened, "operations"));
+    EXPECT_EQ(notes(window), QStringList{"Пропущено повреждённых строк журнала: 1."});
+    EXPECT_EQ(pageText(window), pageText(opened));
 }
 
 // The pages kept for the tabs not shown follow the window's size: each shown again after the window
