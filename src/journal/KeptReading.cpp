@@ -358,6 +358,7 @@ namespace {
 struct Sink {
     JournalReading* reading = nullptr;
     TabbedReading* tabbed = nullptr;
+    std::string* textKey = nullptr; // where the text's key is added, with any unfinished line it ends with
 };
 
 // A kept file's groups into tabbed, each to be checked and made when its entries are first asked for.
@@ -384,6 +385,7 @@ void readKept(const std::string& place, std::string_view text, const std::string
     std::optional<Head> head; // the head of the kept file used
     std::optional<KeptBytes> kept = readKeptBytes(path, largestKept);
     std::shared_ptr<TabbedReading::KeptPart> part;
+    std::string wholeKey; // keyOf(place, whole), once worked out
     if (kept) {
         // The key says how many bytes it was made from; the text must begin with those very bytes.
         std::uint64_t size = 0;
@@ -391,6 +393,7 @@ void readKept(const std::string& place, std::string_view text, const std::string
         if (kept->size >= sizeAt + sizeof size) std::memcpy(&size, kept->data.get() + sizeAt, sizeof size);
         if (size > 0 && size <= whole.size()) {
             const std::string key = keyOf(place, whole.substr(0, std::size_t(size)));
+            if (size == whole.size()) wholeKey = key;
             if (kept->view().starts_with(key)) head = keptHead(kept->view(), key.size());
             bool used = false;
             if (head && sink.reading != nullptr) {
@@ -429,8 +432,9 @@ void readKept(const std::string& place, std::string_view text, const std::string
         const std::string_view keptView = part   ? part->bytes.view()
                                           : kept ? kept->view()
                                                  : std::string_view{};
+        if (wholeKey.empty()) wholeKey = keyOf(place, whole);
         const std::optional<KeptBytes> bytes =
-            keptBytes(keyOf(place, whole), keptView, head ? &*head : nullptr,
+            keptBytes(wholeKey, keptView, head ? &*head : nullptr,
                       std::span(lines.entries).subspan(start, wholeEnd - start),
                       (head ? head->damaged : 0) + std::int32_t(wholeDamaged));
         if (bytes) writeKeptBytes(keptFolder, path, bytes->view());
@@ -438,6 +442,13 @@ void readKept(const std::string& place, std::string_view text, const std::string
     if (sink.tabbed != nullptr) {
         sink.tabbed->damagedLines += own.damagedLines;
         sink.tabbed->add(std::move(own.entries));
+    }
+    if (sink.textKey != nullptr) {
+        const std::string_view unfinished = text.substr(whole.size());
+        *sink.textKey += wholeKey.empty() ? keyOf(place, whole) : wholeKey;
+        const std::uint64_t size = unfinished.size();
+        sink.textKey->append(reinterpret_cast<const char*>(&size), sizeof size);
+        *sink.textKey += unfinished;
     }
 }
 
@@ -510,10 +521,19 @@ TabbedReading readJournalTabbed(const std::string& folder, const std::string& ke
             readJournalText(text, cut);
             reading.damagedLines += cut.damagedLines;
             reading.add(std::move(cut.entries));
+            // A file cut: the text read, after the key of any file before it.
+            reading.textsKey_ += "cut";
+            const std::uint64_t fields[] = {text.size(), checksum(text.data(), text.size(), textSeed)};
+            reading.textsKey_.append(reinterpret_cast<const char*>(fields), sizeof fields);
         },
         [&](const std::string& place, std::string_view text) {
-            readKept(place, text, keptFolder, Sink{.tabbed = &reading});
+            readKept(place, text, keptFolder, Sink{.tabbed = &reading, .textKey = &reading.textsKey_});
         });
+    // Each file read is in the key with its place, so one missing is too; so is one that may not be read.
+    reading.textsKey_ += absoluteFolder(folder);
+    const std::uint64_t owner = texts.unreadableOwner;
+    reading.textsKey_.append(reinterpret_cast<const char*>(&owner), sizeof owner);
+    reading.textsKey_ += texts.unreadable;
     return reading;
 }
 
@@ -583,6 +603,7 @@ const std::vector<JournalEntry>& TabbedReading::entriesOf(char player, char oper
                 anew.folder_ = std::move(folder_);
                 anew.keptFolder_ = std::move(keptFolder_);
                 anew.readAnew_ = readAnew_ + 1;
+                // Read from texts that may have changed since: nothing worked out from it is kept.
                 *this = std::move(anew);
                 return entriesOf(player, operation); // all made now
             }

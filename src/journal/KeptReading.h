@@ -42,6 +42,12 @@ class TabbedReading {
     bool partial = false;
     std::string unreadable;
     unsigned unreadableOwner = 0;
+    // What the reading was made from, for what is worked out from it and kept beside it: each journal
+    // file's place, size and checksum (with any unfinished last line), and any file that may not be read;
+    // empty for a reading not kept, or read anew by entriesOf. With the folders it was read from.
+    const std::string& textsKey() const { return textsKey_; }
+    const std::string& folder() const { return folder_; }
+    const std::string& keptFolder() const { return keptFolder_; }
 
     bool empty() const { return !last_; }
     // The player and the operation of the last entry read; nullopt for no entries.
@@ -80,6 +86,7 @@ class TabbedReading {
     std::array<Slot, 8> slots_;
     std::optional<std::pair<char, char>> last_;
     std::string folder_, keptFolder_; // where the journal and what is kept of it are, to read it anew
+    std::string textsKey_;
     int readAnew_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "progress/KeptSummaries.h"
 
+#include "base/ByteFields.h"
 #include "base/Checksum.h"
 #include "base/KeptFile.h"
 #include "progress/ProgressModel.h"
@@ -26,41 +27,8 @@ constexpr std::uint64_t fileSeed = 0x5355'4d4d'4152'5931ULL;
 constexpr std::size_t largestKept = 64 * 1024;
 constexpr std::uint32_t mostMistakes = 256, longestId = 256;
 
-class Writer {
-  public:
-    template <typename T> void put(T value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
-    void put(std::string_view text) {
-        put(std::uint32_t(text.size()));
-        bytes.append(text);
-    }
-    std::string bytes;
-};
-
-// Reads what Writer wrote, never past the end: any read beyond it fails, and so does the rest.
-class Reader {
-  public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
-    template <typename T> bool get(T& value) {
-        if (rest_.size() < sizeof value) return false;
-        std::memcpy(&value, rest_.data(), sizeof value);
-        rest_.remove_prefix(sizeof value);
-        return true;
-    }
-    bool get(std::string& text, std::uint32_t longest) {
-        std::uint32_t size = 0;
-        if (!get(size) || size > longest || rest_.size() < size) return false;
-        text.assign(rest_.data(), size);
-        rest_.remove_prefix(size);
-        return true;
-    }
-    bool atEnd() const { return rest_.empty(); }
-
-  private:
-    std::string_view rest_;
-};
-
 std::string keyOf(const std::string& folder, const JournalTexts& texts, chr::local_days today, bool practising) {
-    Writer w;
+    ByteWriter w;
     w.bytes.append(magic, sizeof magic);
     w.put(formatVersion);
     w.put(std::int64_t(today.time_since_epoch().count()));
@@ -76,7 +44,7 @@ std::string keyOf(const std::string& folder, const JournalTexts& texts, chr::loc
 }
 
 std::string rowsOf(const FolderSummaries& summaries) {
-    Writer w;
+    ByteWriter w;
     w.put(std::uint8_t(summaries.found));
     w.put(std::int32_t(summaries.damagedLines));
     w.put(std::uint32_t(summaries.rows.size()));
@@ -94,10 +62,10 @@ std::string rowsOf(const FolderSummaries& summaries) {
     return w.bytes;
 }
 
-// The rows of a kept file's bytes after its key, checksum removed; nullopt for anything Writer would not
+// The rows of a kept file's bytes after its key, checksum removed; nullopt for anything ByteWriter would not
 // have written.
 std::optional<FolderSummaries> readRows(std::string_view bytes) {
-    Reader r(bytes);
+    ByteReader r(bytes);
     FolderSummaries s;
     std::uint8_t found = 0;
     std::int32_t damaged = 0;

@@ -29,6 +29,7 @@ struct MistakeNote {
         Practised,     // overcomeByPractice such tasks in a row right at the first try
     };
     Why overcomeWhy = Why::None; // why it counts as overcome
+    bool operator==(const MistakeNote&) const = default;
 };
 
 // What a child following the procedure does, as a sentence for parents (Russian, marked for the

@@ -1,5 +1,7 @@
 #include "progress/ProgressWindow.h"
 
+#include "base/CommandLine.h"
+
 #include "base/Folder.h"
 #include "mistakes/Diagnosis.h"
 #include "progress/MistakeNotes.h"
@@ -375,6 +377,8 @@ void ProgressWindow::showTabs() {
     const std::size_t figured = tabs().size();
     figures_.assign(figured, std::nullopt);
     notes_.assign(figured, std::nullopt);
+    kept_ = KeptFigures(keptFiguresPath(reading_.keptFolder(), reading_.folder()), reading_.textsKey(), today_,
+                        programVersion());
     figuresPages_.resize(figured);
     // The pages made so far show the reading before: each is filled again when it is next shown.
     for (const std::unique_ptr<FiguresPage>& page : figuresPages_)
@@ -473,12 +477,18 @@ void ProgressWindow::choose(char player, char operation) {
     static const Progress none;
     const int index = progressIndex(player, operation);
     if (index >= 0 && !figures_[std::size_t(index)]) {
-        const int readAnew = reading_.timesReadAnew();
-        const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
-        // What was kept of the journal was found damaged and the journal read anew whole: the counts,
-        // the notes and the tab follow that reading, as after any new one.
-        if (reading_.timesReadAnew() != readAnew) return showTabs();
-        figures_[std::size_t(index)] = progressOf(entries, player, operation, today_);
+        // Figures worked out before from the same journal texts on the same day are taken as they were.
+        std::optional<Progress>& figures = figures_[std::size_t(index)];
+        figures = kept_.progress(index);
+        if (!figures) {
+            const int readAnew = reading_.timesReadAnew();
+            const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
+            // What was kept of the journal was found damaged and the journal read anew whole: the counts,
+            // the notes and the tab follow that reading, as after any new one.
+            if (reading_.timesReadAnew() != readAnew) return showTabs();
+            figures = progressOf(entries, player, operation, today_);
+            kept_.keep(index, *figures);
+        }
     }
     const Progress& progress = index >= 0 ? *figures_[std::size_t(index)] : none;
     if (progress.tasks == 0) {
@@ -690,9 +700,15 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     const int index = progressIndex(shown_.first, shown_.second);
     if (index < 0) return f.mistakesPanel->setVisible(false);
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
-    if (!kept)
-        kept = mistakeNotes(reading_.entriesOf(shown_.first, shown_.second), shown_.first, shown_.second,
-                            practising_);
+    if (!kept) kept = kept_.notes(index, practising_);
+    if (!kept) {
+        const int readAnew = reading_.timesReadAnew();
+        const std::vector<JournalEntry>& entries = reading_.entriesOf(shown_.first, shown_.second);
+        // The figures were kept, the entries not sound: the window shows the journal read anew.
+        if (reading_.timesReadAnew() != readAnew) return showTabs();
+        kept = mistakeNotes(entries, shown_.first, shown_.second, practising_);
+        kept_.keep(index, practising_, *kept);
+    }
     const std::vector<MistakeNote>& notes = *kept;
     for (const MistakeNote& n : notes) {
         const QString description = QCoreApplication::translate("Mistakes", n.what.c_str());

@@ -2,6 +2,7 @@
 
 #include "journal/JournalReader.h"
 #include "journal/KeptReading.h"
+#include "progress/KeptFigures.h"
 #include "progress/MistakeNotes.h"
 #include "progress/ProgressModel.h"
 
@@ -98,6 +99,7 @@ class ProgressWindow final : public QWidget {
     std::vector<std::optional<Progress>> figures_;
     // The named mistakes of each tab of this reading, at progressIndex, once the tab has been shown.
     std::vector<std::optional<std::vector<MistakeNote>>> notes_;
+    KeptFigures kept_; // the figures and notes worked out from this reading before, and kept for the next
     std::pair<char, char> shown_{0, 0}; // the tab whose figures are on the page
     bool choosing_ = false;
     QLabel* damaged_ = nullptr;

@@ -1,5 +1,6 @@
 // The progress window "Успехи" with the sample journal and with none: what it shows, and that it
 // writes nothing. Its rendering is kept as progress.png in the test's folder to be looked at.
+#include "base/CommandLine.h"
 #include "journal/JournalReader.h"
 #include "journal/KeptReading.h"
 #include "progress/PaintCache.h"
@@ -201,6 +202,45 @@ TEST_F(SampleJournal, SaysWhenItShowsOnlyTheEndOfAHugeJournal) {
     EXPECT_THAT(labelsOf(ProgressWindow(reading, sampleToday)), Not(HasSubstr(note)));
     reading.partial = true;
     EXPECT_THAT(labelsOf(ProgressWindow(reading, sampleToday)), HasSubstr(note));
+}
+
+// A window opened again on the same journal the same day takes the figures worked out the time before;
+// once the game has written to the journal, it works them out anew.
+TEST_F(SampleJournal, TakesTheFiguresOfAnEarlierWindowOnlyWhileTheJournalIsAsItWas) {
+    const auto labelsOf = [](const ProgressWindow& window) {
+        QStringList labels;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (!label->isHidden()) labels << label->text();
+        return labels.join("\n").toStdString();
+    };
+    QTemporaryDir cache;
+    const std::string journal = folder.path().toStdString(), kept = cache.path().toStdString();
+    const std::string worked = labelsOf(ProgressWindow(readJournal(journal), sampleToday));
+    EXPECT_EQ(labelsOf(ProgressWindow(readJournalTabbed(journal, kept), sampleToday)), worked);
+    const TabbedReading reading = readJournalTabbed(journal, kept);
+    ASSERT_TRUE(reading.last());
+    const int shown = progressIndex(reading.last()->first, reading.last()->second);
+    KeptFigures figures(keptFiguresPath(kept, journal), reading.textsKey(), sampleToday, programVersion());
+    ASSERT_TRUE(figures.progress(shown));
+    Progress planted = *figures.progress(shown);
+    planted.tasks = 777;
+    figures.keep(shown, planted);
+    EXPECT_THAT(labelsOf(ProgressWindow(readJournalTabbed(journal, kept), sampleToday)), HasSubstr("777"));
+
+    QFile file(folder.filePath("journal.csv"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    JournalEntry played;
+    played.when = std::chrono::local_seconds{sampleToday.time_since_epoch()} + std::chrono::hours{12};
+    played.player = reading.last()->first;
+    played.operation = reading.last()->second;
+    played.first = 2;
+    played.second = 1;
+    played.answer = played.operation == '+' ? 3 : played.operation == '-' ? 1 : 2;
+    file.write(formatLine(played).c_str());
+    file.close();
+    const std::string now = labelsOf(ProgressWindow(readJournal(journal), sampleToday));
+    ASSERT_NE(now, worked);
+    EXPECT_EQ(labelsOf(ProgressWindow(readJournalTabbed(journal, kept), sampleToday)), now);
 }
 
 TEST(EmptyJournal, ShowsAFriendlyLineInsteadOfEmptyCharts) {
