@@ -186,7 +186,9 @@ TEST_F(KeptFigures, NothingIsKeptWithoutAKeptFolderOrWhereItCannotBeWritten) {
     EXPECT_TRUE(unkept.textsKey().empty());
     write("kept", "a file where the folder would be");
     stolbik::KeptFigures figures = keptFor(reading());
-    figures.keep(0, Progress{.tasks = 1});
+    Progress one;
+    one.tasks = 1;
+    figures.keep(0, one);
     EXPECT_FALSE(keptFor(reading()).progress(0));
 }
 
