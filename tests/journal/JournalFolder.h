@@ -37,3 +37,16 @@ class JournalFolder : public ::testing::Test {
 
     std::string folder;
 };
+
+// A child's folder, "child", and beside it "kept" for what is kept of the child's journal between runs.
+class ChildFolder : public JournalFolder {
+  protected:
+    void SetUp() override {
+        JournalFolder::SetUp();
+        child = path("child");
+        kept = path("kept");
+        std::filesystem::create_directories(child);
+    }
+
+    std::string child, kept;
+};

@@ -23,13 +23,10 @@ namespace {
 const chr::local_days today = chr::floor<chr::days>(at("2026-12-16 00:00:00"));
 constexpr const char* program = "1.0+100";
 
-class KeptFigures : public JournalFolder {
+class KeptFigures : public ChildFolder {
   protected:
     void SetUp() override {
-        JournalFolder::SetUp();
-        child = path("child");
-        kept = path("kept");
-        fs::create_directories(child);
+        ChildFolder::SetUp();
         JournalFile file(child);
         // A subtracts, lowering no digit after a borrow (one of them left with three wrong answers, one
         // of division with a remainder), and gets five such tasks right at the first try afterwards.
@@ -72,7 +69,6 @@ class KeptFigures : public JournalFolder {
             }
     }
 
-    std::string child, kept;
 };
 
 TEST_F(KeptFigures, AreTheFiguresAndNotesAsWorkedOut) {

@@ -74,13 +74,10 @@ std::string line(int minute, int wrong = 0) {
     return formatLine(e);
 }
 
-class KeptReading : public JournalFolder {
+class KeptReading : public ChildFolder {
   protected:
     void SetUp() override {
-        JournalFolder::SetUp();
-        child = path("child");
-        kept = path("kept");
-        fs::create_directories(child);
+        ChildFolder::SetUp();
         original = std::string(byteOrderMark) + std::string(journalHeader) + "\n";
         for (int minute = 0; minute < 30; ++minute)
             original += line(minute, minute % 7 == 0 ? 3 : 0) + (minute == 12 ? "not a task\n" : "");
@@ -95,7 +92,7 @@ class KeptReading : public JournalFolder {
         return "kept/" + fs::path(keptReadingPath(kept, child, journalFileName)).filename().string();
     }
 
-    std::string child, kept, original;
+    std::string original;
 };
 
 // Each change, made after the journal was read and kept, gives the reading of the journal as it now is.

@@ -33,13 +33,10 @@ namespace {
 const chr::local_days today = chr::floor<chr::days>(at("2026-12-16 00:00:00"));
 const PlayerNames names{"Маша", "Петя"};
 
-class KeptSummaries : public JournalFolder {
+class KeptSummaries : public ChildFolder {
   protected:
     void SetUp() override {
-        JournalFolder::SetUp();
-        child = path("child");
-        kept = path("kept");
-        fs::create_directories(child);
+        ChildFolder::SetUp();
         JournalFile file(child);
         // A subtracts, lowering no digit after a borrow, then gets five such tasks right at the first try:
         // with the practice on, that mistake is overcome.
@@ -64,7 +61,6 @@ class KeptSummaries : public JournalFolder {
     void setJournal(const std::string& text) const { write("child/journal.csv", text); }
     std::string keptFile() const { return keptSummaryPath(kept, child); }
 
-    std::string child, kept;
 };
 
 TEST_F(KeptSummaries, AreTheRowsOfTheJournalWithTheNamesOfTheSettings) {

@@ -121,6 +121,14 @@ constexpr QRgb barColour = 0x2e8b3e;   // the points and the first-try shares
 constexpr QRgb todayColour = 0x1b5e20; // today's bar
 constexpr QRgb helpColour = 0x1e6fb5;  // the shares without help
 
+// The texts of a window's labels that are not hidden, one a line.
+std::string labelsOf(const QWidget& window) {
+    QStringList labels;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (!label->isHidden()) labels << label->text();
+    return labels.join("\n").toStdString();
+}
+
 class SampleJournal : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -191,12 +199,6 @@ TEST_F(SampleJournal, SaysHowManyDamagedLinesItSkipped) {
 }
 
 TEST_F(SampleJournal, SaysWhenItShowsOnlyTheEndOfAHugeJournal) {
-    const auto labelsOf = [](const ProgressWindow& window) {
-        QStringList labels;
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (!label->isHidden()) labels << label->text();
-        return labels.join("\n").toStdString();
-    };
     JournalReading reading = readJournal(folder.path().toStdString());
     const std::string note = "Журнал очень большой: показаны только последние записи.";
     EXPECT_THAT(labelsOf(ProgressWindow(reading, sampleToday)), Not(HasSubstr(note)));
@@ -207,12 +209,6 @@ TEST_F(SampleJournal, SaysWhenItShowsOnlyTheEndOfAHugeJournal) {
 // A window opened again on the same journal the same day takes the figures worked out the time before;
 // once the game has written to the journal, it works them out anew.
 TEST_F(SampleJournal, TakesTheFiguresOfAnEarlierWindowOnlyWhileTheJournalIsAsItWas) {
-    const auto labelsOf = [](const ProgressWindow& window) {
-        QStringList labels;
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            if (!label->isHidden()) labels << label->text();
-        return labels.join("\n").toStdString();
-    };
     QTemporaryDir cache;
     const std::string journal = folder.path().toStdString(), kept = cache.path().toStdString();
     const std::string worked = labelsOf(ProgressWindow(readJournal(journal), sampleToday));
