@@ -106,8 +106,11 @@ for j in $journals; do
     callgrind program "$program"
     if [ "$j" != empty ]; then
         # Kept without the last 100 lines (the report keeps the folder's reading), which are then added.
+        # The window's figures kept by the run before are of the whole journal: taken away, so that they
+        # are worked out anew, as at the first start after a game.
         mv journal.csv full.csv && head -n -100 full.csv >journal.csv
         "$program" --report "$work/$j" >/dev/null 2>&1 || true
+        rm -f "$XDG_CACHE_HOME"/stolbik/journals/*.figures
         mv full.csv journal.csv && callgrind grown "$program" program
     fi
 done
