@@ -454,6 +454,22 @@ void readKept(const std::string& place, std::string_view text, const std::string
 
 } // namespace
 
+void appendKeptEntry(std::string& bytes, const JournalEntry& entry) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + keptSize(entry));
+    put(bytes.data() + at, entry);
+}
+
+std::optional<JournalEntry> readKeptEntry(std::string_view record) {
+    Fixed f;
+    std::string_view given;
+    const char* const end = record.data() + record.size();
+    if (checkRecord(record.data(), end, f, given) != end) return std::nullopt;
+    std::vector<JournalEntry> made;
+    makeEntry(f, given, made);
+    return std::move(made.front());
+}
+
 std::uint64_t keptReadingChecksum(std::string_view bytes) {
     return checksum(bytes.data(), bytes.size(), fileSeed);
 }

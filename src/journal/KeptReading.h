@@ -90,6 +90,11 @@ class TabbedReading {
     int readAnew_ = 0;
 };
 
+// One entry as the kept files hold it, appended to bytes; and read back from a record of exactly those
+// bytes: nullopt for anything not so written of a line the journal's reader accepts.
+void appendKeptEntry(std::string& bytes, const JournalEntry& entry);
+std::optional<JournalEntry> readKeptEntry(std::string_view record);
+
 // readJournal(folder, keptFolder) as a TabbedReading: the same entries, damaged lines and kept files. Only
 // the head of a kept file is checked here; each player's operation's records when its entries are first
 // made (entriesOf), where one found damaged has the journal read anew.

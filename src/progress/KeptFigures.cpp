@@ -3,6 +3,7 @@
 #include "base/ByteFields.h"
 #include "base/Checksum.h"
 #include "base/KeptFile.h"
+#include "journal/KeptReading.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,53 +58,19 @@ bool getSeconds(ByteReader& r, chr::local_seconds& when) {
     return true;
 }
 
+// An entry as the kept reading holds it: the same record, checked the same way when read back.
 void put(ByteWriter& w, const JournalEntry& e) {
-    putDays(w, e.when);
-    w.put(e.player);
-    w.put(e.operation);
-    for (std::int32_t field : {std::int32_t(e.level), e.first, e.second, e.answer, e.remainder,
-                               std::int32_t(e.wrongAnswers), std::int32_t(e.seconds), std::int32_t(e.points),
-                               e.scoreAfter})
-        w.put(field);
-    w.put(std::uint8_t(e.helpUsed));
-    w.put(std::uint32_t(e.wrongGiven.size()));
-    w.put(e.wrongGiven.joined());
-}
-
-// Whether text holds count answers one space apart, none of them empty.
-bool answersFit(std::string_view text, std::uint32_t count) {
-    if (count == 0) return text.empty();
-    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
-    std::uint32_t spaces = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == ' ') {
-            if (text[i - 1] == ' ') return false;
-            ++spaces;
-        }
-    return spaces + 1 == count;
+    std::string record;
+    appendKeptEntry(record, e);
+    w.put(std::string_view(record));
 }
 
 bool get(ByteReader& r, JournalEntry& e) {
-    std::int32_t fields[9] = {};
-    std::uint8_t help = 0;
-    std::uint32_t count = 0;
-    std::string given;
-    if (!getSeconds(r, e.when) || !r.get(e.player) || !r.get(e.operation)) return false;
-    for (std::int32_t& field : fields)
-        if (!r.get(field)) return false;
-    if (!r.get(help) || help > 1 || !r.get(count) || !r.get(given, longestText) || !answersFit(given, count))
-        return false;
-    e.level = fields[0];
-    e.first = fields[1];
-    e.second = fields[2];
-    e.answer = fields[3];
-    e.remainder = fields[4];
-    e.wrongAnswers = fields[5];
-    e.seconds = fields[6];
-    e.points = fields[7];
-    e.scoreAfter = fields[8];
-    e.helpUsed = help == 1;
-    e.wrongGiven.assignJoined(given, count);
+    std::string record;
+    if (!r.get(record, longestText)) return false;
+    std::optional<JournalEntry> read = readKeptEntry(record);
+    if (!read) return false;
+    e = std::move(*read);
     return true;
 }
 

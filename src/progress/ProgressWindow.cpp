@@ -1,7 +1,6 @@
 #include "progress/ProgressWindow.h"
 
 #include "base/CommandLine.h"
-
 #include "base/Folder.h"
 #include "mistakes/Diagnosis.h"
 #include "progress/MistakeNotes.h"
@@ -481,12 +480,9 @@ void ProgressWindow::choose(char player, char operation) {
         std::optional<Progress>& figures = figures_[std::size_t(index)];
         figures = kept_.progress(index);
         if (!figures) {
-            const int readAnew = reading_.timesReadAnew();
-            const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
-            // What was kept of the journal was found damaged and the journal read anew whole: the counts,
-            // the notes and the tab follow that reading, as after any new one.
-            if (reading_.timesReadAnew() != readAnew) return showTabs();
-            figures = progressOf(entries, player, operation, today_);
+            const std::vector<JournalEntry>* entries = entriesOf(player, operation);
+            if (entries == nullptr) return;
+            figures = progressOf(*entries, player, operation, today_);
             kept_.keep(index, *figures);
         }
     }
@@ -499,13 +495,12 @@ void ProgressWindow::choose(char player, char operation) {
         return;
     }
     std::unique_ptr<FiguresPage>& kept = figuresPages_[std::size_t(index)];
-    const bool made = !kept;
-    if (made) kept = makePage();
+    if (!kept) kept = makePage();
     FiguresPage& page = *kept;
     if (!page.filled) fill(page, progress);
-    if (!page.mistakesFilled) fillMistakes(page);
+    if (!page.mistakesFilled && !fillMistakes(page)) return;
     // Into the scroll area once filled: its size is worked out once, for the figures it shows.
-    if (made) page.scroll->setWidget(page.page);
+    if (page.scroll->widget() == nullptr) page.scroll->setWidget(page.page);
     showPage(page);
 }
 
@@ -689,7 +684,17 @@ void ProgressWindow::setPractising(bool practising) {
         fillMistakes(*lastFigures_);
 }
 
-void ProgressWindow::fillMistakes(FiguresPage& f) {
+const std::vector<JournalEntry>* ProgressWindow::entriesOf(char player, char operation) {
+    const int readAnew = reading_.timesReadAnew();
+    const std::vector<JournalEntry>& entries = reading_.entriesOf(player, operation);
+    if (reading_.timesReadAnew() == readAnew) return &entries;
+    // What was kept of the journal was found damaged and the journal read anew whole: the counts, the notes
+    // and the tab follow that reading, as after any new one.
+    showTabs();
+    return nullptr;
+}
+
+bool ProgressWindow::fillMistakes(FiguresPage& f) {
     f.mistakesFilled = true;
     QLayout* list = f.mistakesList->layout();
     while (QLayoutItem* item = list->takeAt(0)) {
@@ -698,15 +703,17 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     }
     // The mistakes of a tab are worked out when it is first shown, and kept until the next reading.
     const int index = progressIndex(shown_.first, shown_.second);
-    if (index < 0) return f.mistakesPanel->setVisible(false);
+    if (index < 0) {
+        f.mistakesPanel->setVisible(false);
+        return true;
+    }
     std::optional<std::vector<MistakeNote>>& kept = notes_[std::size_t(index)];
     if (!kept) kept = kept_.notes(index, practising_);
     if (!kept) {
-        const int readAnew = reading_.timesReadAnew();
-        const std::vector<JournalEntry>& entries = reading_.entriesOf(shown_.first, shown_.second);
-        // The figures were kept, the entries not sound: the window shows the journal read anew.
-        if (reading_.timesReadAnew() != readAnew) return showTabs();
-        kept = mistakeNotes(entries, shown_.first, shown_.second, practising_);
+        // Where the figures were kept, the entries are made only now.
+        const std::vector<JournalEntry>* entries = entriesOf(shown_.first, shown_.second);
+        if (entries == nullptr) return false;
+        kept = mistakeNotes(*entries, shown_.first, shown_.second, practising_);
         kept_.keep(index, practising_, *kept);
     }
     const std::vector<MistakeNote>& notes = *kept;
@@ -739,6 +746,7 @@ void ProgressWindow::fillMistakes(FiguresPage& f) {
     }
     paintOpaque(f.mistakesList);
     f.mistakesPanel->setVisible(!notes.empty());
+    return true;
 }
 
 } // namespace stolbik

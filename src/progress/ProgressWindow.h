@@ -83,7 +83,11 @@ class ProgressWindow final : public QWidget {
 
     std::unique_ptr<FiguresPage> makePage(); // its scroll area holds it, not yet shown
     void fill(FiguresPage& page, const Progress& progress);
-    void fillMistakes(FiguresPage& page);
+    // False where the journal was read anew instead (entriesOf): the window then shows that reading.
+    bool fillMistakes(FiguresPage& page);
+    // A tab's entries; nullptr where making them found what was kept of the journal damaged, and the window
+    // shows the journal read anew whole.
+    const std::vector<JournalEntry>* entriesOf(char player, char operation);
     void showPage(FiguresPage& page);
     void nameTabs();
     void showTabs(); // which tabs there are, after a new reading

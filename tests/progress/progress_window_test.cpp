@@ -820,12 +820,26 @@ TEST(FollowingTheGame, EachTabShowsTheNewReadingAsAWindowOpenedOnIt) {
 // What was kept of a journal is checked a tab at a time: a tab's entries found damaged when it is first
 // shown have the journal read anew, and the window shows that reading throughout (the counts, the note of
 // damaged lines, the tab), as a window opened on it does, never the counts kept before beside it.
+// Found when the tab's figures are worked out, or, where they were kept, when its named mistakes are; the
+// window then shows the journal read anew as a window opened on it, the tab asked for in front.
 TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
+  struct Case {
+    const char* what;
+    bool figuresKept;
+    QByteArray played; // the task the game writes after the damage
+  };
+  for (const Case& c : {Case{"the figures worked out", false, line('A', "+", "4 + 2", "6", 6)},
+                        Case{"the figures kept", true, line('A', "+", "4 + 2", "6", 6)},
+                        Case{"the figures kept, a subtraction played", true, line('A', "-", "6 - 2", "4", 6)}}) {
+    SCOPED_TRACE(c.what);
     QTemporaryDir folder, kept;
     const QString journal = folder.filePath("journal.csv");
     append(journal, line('A', "+", "2 + 2", "4", 1) + line('A', "+", "3 + 2", "5", 2) +
                         line('A', "-", "9 - 2", "7", 3) + line('A', "-", "8 - 2", "6", 4) +
                         line('A', "-", "7 - 2", "5", 5));
+    const auto addition =
+        std::find(ProgressWindow::tabs().begin(), ProgressWindow::tabs().end(), std::pair('A', '+'));
+    const int tab = int(addition - ProgressWindow::tabs().begin());
     readJournalTabbed(folder.path().toStdString(), kept.path().toStdString());
     const QString keptFile = QString::fromStdString(
         keptReadingPath(kept.path().toStdString(), folder.path().toStdString(), journalFileName));
@@ -839,8 +853,13 @@ TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
     file.write(bytes);
     file.close();
     TabbedReading reading = readJournalTabbed(folder.path().toStdString(), kept.path().toStdString());
+    if (c.figuresKept)
+        KeptFigures(keptFiguresPath(reading.keptFolder(), reading.folder()), reading.textsKey(), sampleToday,
+                    programVersion())
+            .keep(progressIndex('A', '+'),
+                  progressOf(readJournal(folder.path().toStdString()).entries, 'A', '+', sampleToday));
     // Then the game writes on: a line damaged, an addition.
-    append(journal, "a damaged line\n" + line('A', "+", "4 + 2", "6", 6));
+    append(journal, "a damaged line\n" + c.played);
 
     ProgressWindow window(std::move(reading), sampleToday);
     window.show();
@@ -853,9 +872,6 @@ TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
         return texts;
     };
     ASSERT_TRUE(notes(window).isEmpty());
-    const auto addition =
-        std::find(ProgressWindow::tabs().begin(), ProgressWindow::tabs().end(), std::pair('A', '+'));
-    const int tab = int(addition - ProgressWindow::tabs().begin());
     window.showTab(tab);
 
     ProgressWindow opened(readJournal(folder.path().toStdString()), sampleToday);
@@ -863,10 +879,10 @@ TEST(FollowingTheGame, ATabFoundDamagedWhenFirstShownShowsTheJournalReadAnew) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
     opened.showTab(tab);
     EXPECT_EQ(window.currentTab(), tab);
-    EXPECT_EQ(tabTexts(window, "operations"), (QStringList{"вычитание: 3 примера", "сложение: 3 примера"}));
     EXPECT_EQ(tabTexts(window, "operations"), tabTexts(opened, "operations"));
     EXPECT_EQ(notes(window), QStringList{"Пропущено повреждённых строк журнала: 1."});
     EXPECT_EQ(pageText(window), pageText(opened));
+  }
 }
 
 // The pages kept for the tabs not shown follow the window's size: each shown again after the window
